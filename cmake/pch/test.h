@@ -1,0 +1,3 @@
+#include "std.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+/// The key-value store of settings and saves. Reads and writes touch only memory; the platform collects the changes
+/// between frames, so whatever one frame wrote reaches the disk together.
+class Preferences {
+public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+    /// A key without a value was deleted.
+    using Changes = std::map<std::string, std::optional<std::string>>;
+
+    explicit Preferences(Values stored = {}) : _values(std::move(stored)) {}
+
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+
+    void SetString(std::string_view key, std::string value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void DeleteKey(std::string_view key);
+
+    const Values& All() const { return _values; }
+    /// What has changed since the last call.
+    Changes TakeChanges();
+
+private:
+    Values _values;
+    std::set<std::string> _changed;
+};
+
+/// The running device's store.
+Preferences& Prefs();
