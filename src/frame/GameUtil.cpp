@@ -1,0 +1,46 @@
+#include "frame/GameUtil.h"
+
+#include <fmt/format.h>
+
+#include "engine/Device.h"
+#include "engine/Numbers.h"
+
+namespace GameUtil {
+
+namespace {
+DateTime serverTime;
+}
+
+DateTime ServerTime() { return serverTime; }
+
+void SetServerTime(DateTime time) { serverTime = time; }
+
+std::string GetNowServerTimeText() { return ServerTime().ToString(); }
+
+std::string GetNowTimeText() { return UtcNow().ToString(); }
+
+std::string ToTimeString_Type1(int second) {
+    second = std::max(second, 0);
+    return fmt::format("{:02}:{:02}", second / 60, second % 60);
+}
+
+std::string ToTimeString_Type2(int second) {
+    second = std::max(second, 0);
+    return fmt::format("{:02}:{}", second / 3600, ToTimeString_Type1(second % 3600));
+}
+
+std::string ToValueMultipleString(int value) {
+    return fmt::format("x{}", (FloorToInt(static_cast<float>(value) * 0.1f) + 100) / 100);
+}
+
+Vec3 MaxMovePosition(Vec3 move) {
+    constexpr float Edge = 12;
+    return {std::clamp(move.x, -Edge, Edge), move.y, std::clamp(move.z, -Edge, Edge)};
+}
+
+float MoveToPosY(float y, float slotHeight, float height) {
+    if (height <= 0) return 1;
+    return Clamp01(1 - (std::abs(y) - slotHeight) / height);
+}
+
+}  // namespace GameUtil
