@@ -1,0 +1,21 @@
+"""Compiles the models: build.py GAME_PACK PROPS_PACK SHOT_LIST"""
+
+import sys
+from pathlib import Path
+
+from hero import wardrobe
+from kit.catalogue import Catalogue
+from kit.pack import pack
+
+
+def main(game_pack, props_pack, shot_list):
+    catalogue = Catalogue()
+    for subject in (wardrobe,):
+        subject.register(catalogue)
+    game_pack.write_bytes(pack(catalogue.models))
+    props_pack.write_bytes(pack(catalogue.props))
+    shot_list.write_text(catalogue.shot_list())
+
+
+if __name__ == "__main__":
+    main(*map(Path, sys.argv[1:]))

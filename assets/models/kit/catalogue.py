@@ -1,0 +1,43 @@
+"""Collects the models of the game and the pictures to take of them."""
+
+from collections import namedtuple
+
+from kit.figure import Figure
+
+# `frame` is (x, y, half size) in the turned model's space, or None to fit the model.
+View = namedtuple("View", "yaw pitch roll frame", defaults=(0, 0, 0, None))
+PORTRAIT = View(yaw=24, pitch=14)
+
+
+def _figure(thing):
+    return thing if isinstance(thing, Figure) else Figure(thing)
+
+
+class Catalogue:
+    def __init__(self):
+        self.models = {}
+        self.props = {}
+        self._shots = []
+
+    def model(self, name, thing):
+        if name in self.models:
+            raise ValueError(f"two models are named {name}")
+        self.models[name] = _figure(thing)
+
+    def sprite(self, name, subject, view=PORTRAIT):
+        """A sprite of a model, given by name, or of a shape that is only there to be pictured."""
+        if not isinstance(subject, str):
+            self.props[name] = _figure(subject)
+            subject = name
+        self._shot("sprite", name, subject, view)
+
+    def exhibit(self, sheet, model, view=PORTRAIT):
+        """Shows a model, or the subject of a sprite, on a contact sheet."""
+        self._shot(sheet, model, model, view)
+
+    def _shot(self, album, name, model, view):
+        fields = (album, name, model, view.yaw, view.pitch, view.roll, *(view.frame or (0, 0, 0)))
+        self._shots.append(" ".join(map(str, fields)) + "\n")
+
+    def shot_list(self):
+        return "".join(self._shots)

@@ -1,0 +1,191 @@
+"""The modelling vocabulary. Every solid takes its paint first; `n` is the number of sides."""
+
+from functools import lru_cache
+
+from kit.shape import Mesh, Shape
+from kit.space import add, cos, cross, dot, sin, sub, times, triple, unit
+
+SMOOTH = 62
+FACETED = 0
+
+
+def _skin(rings, crease, capped=True):
+    """Joins rings of equally many points, each running from the front to the right when the next is above it."""
+    n = len(rings[0])
+    faces = [(row * n + i, row * n + (i + 1) % n, (row + 1) * n + (i + 1) % n, (row + 1) * n + i)
+             for row in range(len(rings) - 1) for i in range(n)]
+    if capped:
+        faces += [tuple(reversed(range(n))), tuple(range((len(rings) - 1) * n, len(rings) * n))]
+    return Mesh([point for ring in rings for point in ring], faces, crease)
+
+
+@lru_cache(None)
+def _lathe(profile, n, crease, capped=True):
+    return _skin([[(r * sin(360 * i / n), y, r * cos(360 * i / n)) for i in range(n)] for r, y in profile],
+                 crease, capped)
+
+
+def lathe(paint, profile, n=10, flat=False, capped=True):
+    """Spins (radius, height) points, given from the foot upward, about the vertical axis."""
+    return Shape.of(_lathe(tuple(profile), n, FACETED if flat else SMOOTH, capped), paint)
+
+
+def _arc(start, steps):
+    return tuple((cos(start + (90 - start) * i / steps), sin(start + (90 - start) * i / steps))
+                 for i in range(steps + 1))
+
+
+def ball(paint, radii, n=8, flat=False):
+    return Shape.of(_lathe(_arc(-90, max(3, round(n * 0.6))), n, FACETED if flat else 89), paint).scale(*triple(radii))
+
+
+def dome(paint, radii, n=10, start=0, flat=False):
+    """The part of a ball above the latitude `start`."""
+    return lathe(paint, _arc(start, max(2, round(n * (90 - start) / 320))), n, flat).scale(*triple(radii))
+
+
+def cone(paint, radius, height, n=6, flat=False):
+    return Shape.of(_lathe(((1, 0), (0, 4)), n, FACETED if flat else 91), paint).scale(radius, height / 4, radius)
+
+
+def rod(paint, radius, height, n=8, flat=False):
+    return lathe(paint, ((1, 0), (1, 1)), n, flat).scale(radius, height, radius)
+
+
+def hoop(paint, radius, thickness, n=12, m=4):
+    """A ring lying flat, with `m` sides to its wire."""
+    wire = tuple((radius + thickness * cos(360 * i / m), thickness * sin(360 * i / m)) for i in range(m + 1))
+    return Shape.of(_lathe(wire, n, 100, False), paint)
+
+
+def crystal(paint, radius, height, n=5):
+    return lathe(paint, ((0.6, 0), (1, 0.68), (0, 1)), n, flat=True).scale(radius, height, radius)
+
+
+def jewel(paint, width, height=None, n=6):
+    """A cut stone that faces forward."""
+    cut = lathe(paint, ((1, 0), (0.55, 0.5)), n, flat=True)
+    return cut.turn(x=90).scale(width, height or width, width).glowing(0.3)
+
+
+def spot(paint, width, height=None, n=8):
+    """A thin oval that faces forward, for eyes and markings."""
+    cap = lathe(paint, ((1, 0), (0, 0.12)), n, capped=False)
+    return cap.turn(x=90).scale(width, height or width, min(width, height or width))
+
+
+@lru_cache(None)
+def _box(x, y, z, bevel):
+    def ring(inset, height):
+        a, c, cut = x - inset, z - inset, bevel - inset
+        corners = ((a - cut, c), (a, c - cut), (a, cut - c), (a - cut, -c))
+        return [(u, height, v) for u, v in corners] + [(-u, height, -v) for u, v in corners]
+
+    return _skin([ring(bevel, -y), ring(0, bevel - y), ring(0, y - bevel), ring(bevel, y)], FACETED)
+
+
+def box(paint, width, height, depth, bevel=0):
+    return Shape.of(_box(width / 2, height / 2, depth / 2, bevel), paint)
+
+
+@lru_cache(None)
+def _tube(path, n, crease):
+    rings, side = [], None
+    for i, (*centre, radius) in enumerate(path):
+        ahead = unit(sub(path[min(i + 1, len(path) - 1)], path[max(i - 1, 0)]))
+        side = side or ((0, 0, 1) if abs(ahead[2]) < 0.9 else (0, 1, 0))
+        side = unit(sub(side, times(ahead, dot(side, ahead))))
+        other = cross(ahead, side)
+        rings.append([add(centre, add(times(side, radius * cos(360 * k / n)), times(other, radius * sin(360 * k / n))))
+                      for k in range(n)])
+    return _skin(rings, crease)
+
+
+def tube(paint, *path, n=6, flat=False):
+    """A limb, horn or tail through (x, y, z, radius) points."""
+    return Shape.of(_tube(path, n, FACETED if flat else 80), paint)
+
+
+@lru_cache(None)
+def _blade(stations, thickness):
+    rings = []
+    for height, half, *shift in stations:
+        x, z = sum(shift), thickness / 2 if half else 0
+        rings.append([(x, height, z), (x + half, height, 0), (x, height, -z), (x - half, height, 0)])
+    return _skin(rings, FACETED)
+
+
+def blade(paint, stations, thickness=0.16):
+    """A ridged blade, leaf or feather through (height, half width[, sideways shift]) stations."""
+    return Shape.of(_blade(tuple(stations), thickness), paint)
+
+
+def leaf(paint, width, height, thickness=0.12):
+    return blade(paint, ((0, 0.15), (0.5, 0.5), (0.8, 0.36), (1, 0)), thickness).scale(width, height, 1)
+
+
+def _turns(a, b, c):
+    return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+
+
+def _anticlockwise(outline):
+    area = sum(_turns((0, 0), outline[i - 1], outline[i]) for i in range(len(outline)))
+    return tuple(outline if area > 0 else reversed(outline))
+
+
+def _ears(outline):
+    left, triangles = list(range(len(outline))), []
+    while len(left) > 2:
+        for i in range(len(left)):
+            ear = (left[i - 2], left[i - 1], left[i])
+            a, b, c = (outline[k] for k in ear)
+            others = (outline[k] for k in left if k not in ear)
+            if _turns(a, b, c) >= 0 and not any(min(_turns(a, b, p), _turns(b, c, p), _turns(c, a, p)) > 0
+                                                for p in others):
+                triangles.append(ear)
+                del left[i - 1]
+                break
+        else:
+            raise ValueError(f"the outline crosses itself: {outline}")
+    return triangles
+
+
+@lru_cache(None)
+def _slab(outline, depth):
+    n, ears = len(outline), _ears(outline)
+    points = [(x, y, z) for z in (depth / 2, -depth / 2) for x, y in outline]
+    walls = [(i, i + n, (i + 1) % n + n, (i + 1) % n) for i in range(n)] if depth else []
+    return Mesh(points, ears + [(c + n, b + n, a + n) for a, b, c in ears] + walls, FACETED)
+
+
+def slab(paint, outline, depth=0):
+    """An (x, y) outline that faces forward, `depth` thick; a sheet with two faces when that is 0."""
+    return Shape.of(_slab(_anticlockwise(outline), depth), paint)
+
+
+@lru_cache(None)
+def _relief(outline, depth, plateau, crease):
+    def ring(share, z):
+        return [(x * share, y * share, z) for x, y in outline]
+
+    rings = [ring(0, -depth), ring(plateau, -depth), ring(1, 0), ring(plateau, depth), ring(0, depth)]
+    return _skin(rings, crease, capped=False)
+
+
+def relief(paint, outline, depth, plateau=0, flat=True):
+    """An outline round the origin that rises on both faces to a peak, or to a plateau of that share of its size."""
+    return Shape.of(_relief(_anticlockwise(outline), depth, plateau, FACETED if flat else SMOOTH), paint)
+
+
+def symmetric(*half):
+    """A whole outline from its right half."""
+    return tuple(half) + tuple((-x, y) for x, y in reversed(half) if x)
+
+
+def circle(radius, n=12):
+    return tuple((radius * sin(360 * i / n), radius * cos(360 * i / n)) for i in range(n))
+
+
+def starburst(outer, inner, points=5):
+    return tuple((x * (inner if i % 2 else outer), y * (inner if i % 2 else outer))
+                 for i, (x, y) in enumerate(circle(1, points * 2)))
