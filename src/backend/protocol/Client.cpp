@@ -1,0 +1,201 @@
+#include "backend/protocol/Client.h"
+
+#include <fmt/format.h>
+
+#include "backend/protocol/Secrets.h"
+#include "backend/protocol/Wire.h"
+#include "engine/Log.h"
+
+namespace backend {
+namespace {
+
+/// Reads a call's result, and returns the step that hands it to the caller.
+using Reader = std::function<std::function<void()>(const Json& result)>;
+
+template <class... Result>
+std::function<void()> Bind(Client::Done<Result...> done, Result... result) {
+    return [=] {
+        if (done) done(result...);
+    };
+}
+
+Reader Nothing(Client::Done<> done) {
+    return [done](const Json&) { return Bind(done); };
+}
+
+template <class Result>
+Reader Field(const char* key, Client::Done<Result> done) {
+    return [key, done](const Json& result) { return Bind(done, result.at(key).get<Result>()); };
+}
+
+void RunLogged(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& exception) {
+        Log::Error(fmt::format("The handler of a backend answer failed: {}", exception.what()));
+    }
+}
+
+std::function<void()> ReadAnswer(const std::string& text, const Reader& read, const Client::Failed& failed) {
+    try {
+        const Json answer = ParseJson(text);
+        if (answer.contains("error")) return Bind(failed, answer.at("error").get<Error>());
+        return read(answer.at("result"));
+    } catch (const Json::exception&) {
+        return Bind(failed, Error{ErrorCode::ConnectionFailed, "The server's answer cannot be read."});
+    }
+}
+
+Json CredentialBody(const Credential& credential) {
+    return {{"provider", ProviderName(credential.provider)}, {"secret", credential.secret}};
+}
+
+/// The request id lets a connection repeat a script whose answer was lost without running it twice.
+Json RecordedScript(Json arguments) {
+    constexpr size_t RequestIdBytes = 12;
+    return {{"arguments", std::move(arguments)}, {"record", true}, {"requestId", RandomHex(RequestIdBytes)}};
+}
+
+SignInResult ReadSignIn(const Json& result) {
+    SignInResult account{.accountId = result.at("accountId"),
+                         .displayName = result.at("displayName"),
+                         .avatar = result.at("avatar"),
+                         .statistics = result.at("statistics")};
+    if (result.contains("lastLoginTime")) {
+        account.lastLoginTime = DateTime::FromUnixMilliseconds(result.at("lastLoginTime"));
+    }
+    return account;
+}
+
+}  // namespace
+
+Client::Client(Connection& connection) : _connection(connection), _token(std::make_shared<std::string>()) {}
+
+template <class Body, class Read>
+void Client::Send(const char* call, const Body& body, Read read, Failed failed) {
+    _connection.Send({call, *_token, ToText(body)},
+                     [alive = std::weak_ptr(_token), read = Reader(read), failed](const std::string& answer) {
+                         if (!alive.expired()) RunLogged(ReadAnswer(answer, read, failed));
+                     });
+}
+
+void Client::SignIn(const SignInRequest& request, Done<SignInResult> done, Failed failed) {
+    Json body = CredentialBody(request.credential);
+    body.update({{"titleId", request.titleId}, {"createAccount", request.createAccount}, {"tags", request.tags}});
+    const Reader read = [this, done](const Json& result) {
+        const SignInResult account = ReadSignIn(result);
+        *_token = result.at("token");
+        return Bind(done, account);
+    };
+    Send(Call::SignIn, body, read, failed);
+}
+
+void Client::Link(const Credential& credential, bool force, Done<> done, Failed failed) {
+    Json body = CredentialBody(credential);
+    body["force"] = force;
+    Send(Call::Link, body, Nothing(done), failed);
+}
+
+void Client::RefreshToken(Done<> done, Failed failed) {
+    const Reader read = [this, done](const Json& result) {
+        *_token = result.at("token");
+        return Bind(done);
+    };
+    Send(Call::RefreshToken, Json::object(), read, failed);
+}
+
+void Client::GetChatToken(const std::string& appId, Done<std::string> done, Failed failed) {
+    Send(Call::GetChatToken, Json{{"appId", appId}}, Field("token", done), failed);
+}
+
+void Client::SetDisplayName(const std::string& name, Done<> done, Failed failed) {
+    Send(Call::SetDisplayName, Json{{"name", name}}, Nothing(done), failed);
+}
+
+void Client::SetAvatar(const std::string& avatar, Done<> done, Failed failed) {
+    Send(Call::SetAvatar, Json{{"avatar", avatar}}, Nothing(done), failed);
+}
+
+void Client::GetUserData(const std::vector<std::string>& keys, Done<Values> done, Failed failed) {
+    Send(Call::GetUserData, Json{{"keys", keys}}, Field("values", done), failed);
+}
+
+void Client::GetUserDataOf(const std::string& accountId, const std::vector<std::string>& keys, Done<Values> done,
+                           Failed failed) {
+    Send(Call::GetUserData, Json{{"accountId", accountId}, {"keys", keys}}, Field("values", done), failed);
+}
+
+void Client::UpdateUserData(const Values& values, Done<> done, Failed failed) {
+    Send(Call::UpdateUserData, Json{{"values", values}}, Nothing(done), failed);
+}
+
+void Client::GetTitleData(const std::vector<std::string>& keys, Done<Values> done, Failed failed) {
+    Send(Call::GetTitleData, Json{{"keys", keys}}, Field("values", done), failed);
+}
+
+void Client::GetNews(Done<std::vector<NewsItem>> done, Failed failed) {
+    const Reader read = [done](const Json& result) {
+        std::vector<NewsItem> news;
+        for (const Json& item : result.at("news")) {
+            news.push_back({DateTime::FromUnixMilliseconds(item.at("timestamp")), item.at("title"), item.at("body")});
+        }
+        return Bind(done, news);
+    };
+    Send(Call::GetNews, Json::object(), read, failed);
+}
+
+void Client::UpdateStatistics(const std::vector<Statistic>& statistics, Done<> done, Failed failed) {
+    Send(Call::UpdateStatistics, Json{{"statistics", statistics}}, Nothing(done), failed);
+}
+
+void Client::GetLeaderboard(const std::string& board, int count, Done<Leaderboard> done, Failed failed) {
+    Send(Call::GetLeaderboard, Json{{"board", board}, {"count", count}}, Field("entries", done), failed);
+}
+
+void Client::GetLeaderboardAroundPlayer(const std::string& board, int count, Done<Leaderboard> done, Failed failed) {
+    Send(Call::GetLeaderboardAroundPlayer, Json{{"board", board}, {"count", count}}, Field("entries", done), failed);
+}
+
+void Client::ReportPlayer(const std::string& accountId, const std::string& comment, Done<> done, Failed failed) {
+    Send(Call::ReportPlayer, Json{{"accountId", accountId}, {"comment", comment}}, Nothing(done), failed);
+}
+
+bool Client::WritePlayerEvent(const std::string& name, std::string_view data, Failed failed) {
+    const Json parsed = ParseJson(data);
+    if (!parsed.is_object()) return false;
+    Send(Call::WritePlayerEvent, Json{{"name", name}, {"body", {{"Data", parsed}}}}, Nothing({}), failed);
+    return true;
+}
+
+void Client::AddInboxItem(const Mail& mail, Done<> done, Failed failed) {
+    const Json arguments{{"N", mail.title}, {"T", mail.type}, {"I", mail.id}, {"A", mail.amount}, {"E", mail.days}};
+    Send(Call::AddInboxItem, RecordedScript(arguments), Nothing(done), failed);
+}
+
+void Client::RemoveInboxItem(int64_t key, Done<> done, Failed failed) {
+    Send(Call::RemoveInboxItem, RecordedScript({{"id", key}}), Nothing(done), failed);
+}
+
+void Client::ClearInbox(const std::vector<int64_t>& keys, Done<std::vector<int64_t>> done, Failed failed) {
+    Send(Call::ClearInbox, RecordedScript({{"ids", keys}}), Field("removed", done), failed);
+}
+
+void Client::RefreshInbox(Done<> done, Failed failed) {
+    Send(Call::RefreshInbox, RecordedScript(Json::object()), Nothing(done), failed);
+}
+
+void Client::Coupon(const std::string& code, Done<CouponResult> done, Failed failed) {
+    Send(Call::Coupon, RecordedScript({{"code", code}}), Field("result", done), failed);
+}
+
+void Client::ServerTime(Done<int64_t> done, Failed failed) {
+    Send(Call::ServerTime, Json::object(), Field("servertime", done), failed);
+}
+
+void Client::Download(const std::string& url, DownloadHandler handler) {
+    _connection.Get(url, [alive = std::weak_ptr(_token), handler](std::optional<std::string> file) {
+        if (!alive.expired()) RunLogged([&] { handler(std::move(file)); });
+    });
+}
+
+}  // namespace backend

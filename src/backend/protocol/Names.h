@@ -1,0 +1,74 @@
+#pragma once
+
+// The names that the game and the service agree on.
+namespace backend {
+
+inline constexpr char DefaultTitleId[] = "tireless";
+inline constexpr char DefaultChatAppId[] = "a91e7c3b-2d6f-4a5e-97e4-7f2c9d3b1a63";
+inline constexpr char ChatRegion[] = "ASIA";
+inline constexpr char ChatChannel[] = "CH01";
+inline constexpr char IndefiniteBan[] = "Indefinite";
+/// The address of a patch that the backend itself serves is this followed by the file's name.
+inline constexpr char PatchPath[] = "/patches/";
+
+namespace Call {
+inline constexpr char SignIn[] = "SignIn";
+inline constexpr char Link[] = "Link";
+inline constexpr char RefreshToken[] = "RefreshToken";
+inline constexpr char GetChatToken[] = "GetChatToken";
+inline constexpr char SetDisplayName[] = "SetDisplayName";
+inline constexpr char SetAvatar[] = "SetAvatar";
+inline constexpr char GetUserData[] = "GetUserData";
+inline constexpr char UpdateUserData[] = "UpdateUserData";
+inline constexpr char GetTitleData[] = "GetTitleData";
+inline constexpr char GetNews[] = "GetNews";
+inline constexpr char UpdateStatistics[] = "UpdateStatistics";
+inline constexpr char GetLeaderboard[] = "GetLeaderboard";
+inline constexpr char GetLeaderboardAroundPlayer[] = "GetLeaderboardAroundPlayer";
+inline constexpr char ReportPlayer[] = "ReportPlayer";
+inline constexpr char WritePlayerEvent[] = "WritePlayerEvent";
+
+inline constexpr char ScriptPrefix[] = "Script/";
+inline constexpr char AddInboxItem[] = "Script/AddInboxItem";
+inline constexpr char RemoveInboxItem[] = "Script/RemoveInboxItem";
+inline constexpr char ClearInbox[] = "Script/ClearInbox";
+inline constexpr char RefreshInbox[] = "Script/RefreshInbox";
+inline constexpr char Coupon[] = "Script/Coupon";
+inline constexpr char ServerTime[] = "Script/ServerTime";
+}  // namespace Call
+
+/// The keys of a player's data. Others can read OpenData and PvPData; only the scripts write Inbox.
+namespace DataKey {
+inline constexpr char Save[] = "Save";
+inline constexpr char SaveTime[] = "SaveTime";
+inline constexpr char DayCheck[] = "DC";
+inline constexpr char SessionStamp[] = "SI";
+inline constexpr char ChatBlockInfos[] = "ChatBlockInfos";
+inline constexpr char Inbox[] = "Inbox";
+inline constexpr char OpenData[] = "OpenData";
+inline constexpr char PvPData[] = "PvPData";
+}  // namespace DataKey
+
+namespace TitleKey {
+inline constexpr char Masters[] = "Masters";
+inline constexpr char Maintenance[] = "NewMaintenance";
+inline constexpr char Version[] = "Version";
+inline constexpr char Hotfix[] = "Hotfix";
+}  // namespace TitleKey
+
+/// Statistics that keep their highest value. A negative value is accepted and is no score.
+namespace Board {
+inline constexpr char Stage[] = "Stage";
+inline constexpr char WorldBoss[] = "WorldBoss";
+inline constexpr char Event[] = "Event";
+inline constexpr char PvP[] = "PvP_Beta";
+}  // namespace Board
+
+/// Statistics that keep their latest value.
+namespace Consent {
+inline constexpr char Terms[] = "Terms";
+inline constexpr char Push[] = "Push";
+inline constexpr char NightPush[] = "NightPush";
+}  // namespace Consent
+
+}  // namespace backend
