@@ -1,0 +1,36 @@
+#include "support/Sandbox.h"
+
+#include <utility>
+
+#include "engine/Numbers.h"
+
+Sandbox::Sandbox() {
+    _previousSink = Log::Redirect([this](Log::Level level, std::string_view text) {
+        constexpr size_t MostLines = 2000;
+        if (logged.size() < MostLines) logged.emplace_back(text);
+        if (level == Log::Level::Error && _errors.size() < MostLines) _errors.emplace_back(text);
+    });
+    Restart();
+}
+
+Sandbox::~Sandbox() {
+    Stop();
+    Log::Redirect(std::move(_previousSink));
+}
+
+void Sandbox::Restart() { _engine.emplace(device.Interfaces()); }
+
+void Sandbox::Step(float seconds) {
+    device.clock.elapsedSeconds += seconds;
+    _engine->Step(seconds);
+}
+
+void Sandbox::StepFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) Step();
+}
+
+void Sandbox::Advance(double seconds, float step) {
+    for (int steps = RoundToInt(seconds / step); steps > 0; --steps) Step(step);
+}
+
+std::vector<std::string> Sandbox::TakeErrors() { return std::exchange(_errors, {}); }
