@@ -4,6 +4,7 @@
 
 #include "engine/Device.h"
 #include "engine/Numbers.h"
+#include "frame/settings/AppSettings.h"
 
 namespace GameUtil {
 
@@ -31,6 +32,16 @@ std::string ToTimeString_Type2(int second) {
 
 std::string ToValueMultipleString(int value) {
     return fmt::format("x{}", (FloorToInt(static_cast<float>(value) * 0.1f) + 100) / 100);
+}
+
+void GotoStore() {
+    OperatingSystem& system = Device::Current().system;
+    const AppSettings& settings = AppSettings::Current();
+    switch (system.GetPlatform()) {
+        case Platform::IOS: system.OpenUrl(settings.StoreUrlIOS); break;
+        case Platform::Android: system.OpenUrl(settings.StoreUrlAndroidPrefix + settings.ApplicationId); break;
+        case Platform::Desktop: break;
+    }
 }
 
 Vec3 MaxMovePosition(Vec3 move) {

@@ -100,3 +100,10 @@ enum class Type_Event_Halloween { Info, Play, Trade, Shop };
 
 /// Where the shortcut of a battle slot leads.
 enum class Type_ContentMove { Pet, Skill };
+
+enum class Type_WorldBossTab { Battle, Reward };
+
+enum class Type_PvPTab { Battle, Shop };
+
+/// The kinds of slot on the PvP preparation screen.
+enum class Type_PvPSlot { Pet, ActiveSkill, PassiveSkill };
