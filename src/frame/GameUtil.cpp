@@ -2,19 +2,23 @@
 
 #include <fmt/format.h>
 
-#include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/Numbers.h"
 #include "frame/settings/AppSettings.h"
 
 namespace GameUtil {
 
 namespace {
-DateTime serverTime;
-}
 
-DateTime ServerTime() { return serverTime; }
+struct ServerClock {
+    DateTime now;
+};
 
-void SetServerTime(DateTime time) { serverTime = time; }
+}  // namespace
+
+DateTime ServerTime() { return Engine::Service<ServerClock>().now; }
+
+void SetServerTime(DateTime time) { Engine::Service<ServerClock>().now = time; }
 
 std::string GetNowServerTimeText() { return ServerTime().ToString(); }
 

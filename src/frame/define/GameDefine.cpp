@@ -1,9 +1,15 @@
 #include "frame/define/GameDefine.h"
 
+#include "engine/Engine.h"
+
 namespace {
-std::string saveKey;
-}
 
-const std::string& GameDefine::SaveKey_Save() { return saveKey; }
+struct SaveKey {
+    std::string text;
+};
 
-void GameDefine::SetSaveKey_Save(std::string key) { saveKey = std::move(key); }
+}  // namespace
+
+const std::string& GameDefine::SaveKey_Save() { return Engine::Service<SaveKey>().text; }
+
+void GameDefine::SetSaveKey_Save(std::string key) { Engine::Service<SaveKey>().text = std::move(key); }

@@ -3,16 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "tables/Forward.h"
+
 // What payloads point to. The frame only passes these on.
 
 class AddressablesObjectSpawnPool;
 class SceneObject;
-
-namespace Table {
-struct EventTrade;
-struct PvPTrade;
-struct Shop;
-}  // namespace Table
 
 class Data_Artifact;
 class Data_Buff;

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/Engine.h"
 #include "engine/ShippedFiles.h"
 #include "frame/format/Strings.h"
 
@@ -71,8 +72,10 @@ AppSettings Shipped() {
 std::string AppSettings::Version() { return TIRELESS_VERSION; }
 
 AppSettings& AppSettings::Current() {
-    static AppSettings settings = Shipped();
-    return settings;
+    struct InForce {
+        AppSettings settings = Shipped();
+    };
+    return Engine::Service<InForce>().settings;
 }
 
 AppSettings AppSettings::Load(const std::filesystem::path& dataFolder, std::span<const std::string> options) {

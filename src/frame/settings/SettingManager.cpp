@@ -1,5 +1,6 @@
 #include "frame/settings/SettingManager.h"
 
+#include "engine/Engine.h"
 #include "engine/Preferences.h"
 
 namespace {
@@ -16,10 +17,7 @@ struct Loaded {
     bool damageShow = true;
 };
 
-Loaded& State() {
-    static Loaded state;
-    return state;
-}
+Loaded& State() { return Engine::Service<Loaded>(); }
 
 }  // namespace
 
