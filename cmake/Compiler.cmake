@@ -1,7 +1,6 @@
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # The build folder mirrors an installation: programs in bin/, their files in share/tireless/.
@@ -12,6 +11,8 @@ file(MAKE_DIRECTORY ${TIRELESS_SHARE_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # Growth formulas must round alike on every device, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
+# Qt needs it, and programs must match the libraries they share a precompiled header with.
+add_compile_options(-fPIC)
 # Lets ccache reuse precompiled headers.
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold)
