@@ -1,0 +1,30 @@
+#include "frame/ResourceLoad.h"
+
+#include <fmt/format.h>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/ShippedFiles.h"
+#include "engine/Wait.h"
+
+std::optional<std::string> ResourceLoad::GetResourceTextAsset(const std::string& resourceName) {
+    return ReadFile(ShippedFile("texts") / (resourceName + ".txt"));
+}
+
+Task<std::optional<std::string>> ResourceLoad::GetTable(std::string resourceName) {
+    co_await NextFrame();
+    co_return GetResourceTextAsset(resourceName);
+}
+
+Task<SceneObject*> ResourceLoad::GetObject(std::string resourceName) {
+    try {
+        co_return co_await Assets::Instance().Instantiate(resourceName);
+    } catch (const std::exception& failure) {
+        Log::Error(fmt::format("GetObject:{0} | {1}", resourceName, failure.what()));
+    }
+    co_return nullptr;
+}
+
+void ResourceLoad::ReleaseInstance(SceneObject* object) {
+    if (object) object->Destroy();
+}
