@@ -36,6 +36,6 @@ std::string FormatList(std::string_view pattern, std::span<const std::string> ar
 /// FormatList for a pattern from the text table and arguments of any printable type.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... arguments) {
-    const std::array<std::string, sizeof...(Args)> texts{fmt::to_string(arguments)...};
+    const std::array<std::string, sizeof...(Args)> texts{fmt::format("{}", arguments)...};
     return FormatList(pattern, texts);
 }
