@@ -6,11 +6,12 @@ from pathlib import Path
 from hero import wardrobe
 from kit.catalogue import Catalogue
 from kit.pack import pack
+from monsters import bestiary
 
 
 def main(game_pack, props_pack, shot_list):
     catalogue = Catalogue()
-    for subject in (wardrobe,):
+    for subject in (wardrobe, bestiary):
         subject.register(catalogue)
     game_pack.write_bytes(pack(catalogue.models))
     props_pack.write_bytes(pack(catalogue.props))

@@ -2,7 +2,7 @@
 
 from kit.paint import BLUSH, BONE, FLAME, GOLD, INK, RED, TONGUE, WHITE, YELLOW, dark, light, shaded
 from kit.shape import NOTHING, group
-from kit.solids import ball, box, cone, jewel, lathe, leaf, relief, slab, spot, starburst, symmetric, tube
+from kit.solids import ball, box, cone, hoop, jewel, lathe, leaf, relief, slab, spot, starburst, striped_tube, symmetric, tube
 
 HEART = symmetric((0, 0.5), (0.25, 0.85), (0.6, 0.92), (0.92, 0.68), (1, 0.28), (0.75, -0.25), (0, -0.95))
 BOLT = ((0.1, 1), (0.55, 1), (0.2, 0.25), (0.6, 0.25), (-0.35, -1), (-0.08, -0.15), (-0.5, -0.15))
@@ -96,7 +96,14 @@ def crown(radius, metal=GOLD, stone=RED, points=5):
     return (band + (tine + pearl).around(points) + jewel(stone, 0.22).at(0, 0.3, 0.97)).scale(radius)
 
 
-def skull(size, glow=None, n=8):
+def nightcap(cloth, stripe, n=8):
+    """A floppy cap with a brim of radius 1 at the origin."""
+    path = ((0, 0, 0, 0.96), (0, 0.4, 0, 0.82), (0.12, 0.8, 0, 0.6), (0.45, 1.1, 0, 0.42), (0.9, 1.12, 0, 0.28),
+            (1.25, 0.8, 0, 0.16), (1.36, 0.45, 0, 0.06))
+    return striped_tube((cloth, stripe), *path, n=n) + hoop(WHITE, 0.95, 0.16, n + 2) + ball(WHITE, 0.25, 6).at(1.38, 0.3)
+
+
+def skull(size, glow=None, n=8, bone=BONE):
     radii = (1, 0.88, 0.9)
     socket = spot(INK, 0.3, 0.33, 7)
     if glow is not None:
@@ -104,8 +111,8 @@ def skull(size, glow=None, n=8):
     nose = slab(INK, ((0, 0.1), (0.1, -0.08), (-0.1, -0.08))).on(radii, 0, -18, 0.02)
     gaps = group(slab(INK, ((x - 0.025, -0.98), (x + 0.025, -0.98), (x + 0.025, -0.68), (x - 0.025, -0.68)))
                  for x in (-0.24, 0, 0.24)).at(z=0.765)
-    jaw = box(BONE, 1, 0.5, 0.8).at(0, -0.73, 0.35)
-    return (ball(shaded(BONE), radii, n) + socket.on(radii, 27, 2, 0.01).pair() + nose + jaw + gaps).scale(size)
+    jaw = box(bone, 1, 0.5, 0.8).at(0, -0.73, 0.35)
+    return (ball(shaded(bone), radii, n) + socket.on(radii, 27, 2, 0.01).pair() + nose + jaw + gaps).scale(size)
 
 
 def paw(colour):

@@ -33,5 +33,11 @@ class Figure:
         self.sockets[name] = (bone, space.compose(space.translation(*position), space.rotation(*turn)))
         return self
 
+    def scaled(self, factor):
+        """Resizes bones and shapes; the offsets of clips keep their size."""
+        self.bones = {name: Bone(parent, space.times(pivot, factor), shape.scale(factor))
+                      for name, (parent, pivot, shape) in self.bones.items()}
+        return self
+
     def shape(self):
         return group(bone.shape for bone in self.bones.values())

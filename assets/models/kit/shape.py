@@ -81,6 +81,9 @@ class Shape:
         """Copies turned about the forward axis."""
         return group(self.turn(z=angle) for angle in angles)
 
+    def painted(self, paint):
+        return Shape(piece._replace(paint=paint, glow=0) for piece in self.pieces)
+
     def glowing(self, amount=1.0):
         return Shape(piece._replace(glow=amount) for piece in self.pieces)
 

@@ -2,7 +2,7 @@
 
 from functools import lru_cache
 
-from kit.shape import Mesh, Shape
+from kit.shape import Mesh, Shape, group
 from kit.space import add, cos, cross, dot, sin, sub, times, triple, unit
 
 SMOOTH = 62
@@ -88,8 +88,7 @@ def box(paint, width, height, depth, bevel=0):
     return Shape.of(_box(width / 2, height / 2, depth / 2, bevel), paint)
 
 
-@lru_cache(None)
-def _tube(path, n, crease):
+def _sweep(path, n):
     rings, side = [], None
     for i, (*centre, radius) in enumerate(path):
         ahead = unit(sub(path[min(i + 1, len(path) - 1)], path[max(i - 1, 0)]))
@@ -98,12 +97,24 @@ def _tube(path, n, crease):
         other = cross(ahead, side)
         rings.append([add(centre, add(times(side, radius * cos(360 * k / n)), times(other, radius * sin(360 * k / n))))
                       for k in range(n)])
-    return _skin(rings, crease)
+    return rings
+
+
+@lru_cache(None)
+def _tube(path, n, crease):
+    return _skin(_sweep(path, n), crease)
 
 
 def tube(paint, *path, n=6, flat=False):
     """A limb, horn or tail through (x, y, z, radius) points."""
     return Shape.of(_tube(path, n, FACETED if flat else 80), paint)
+
+
+def striped_tube(paints, *path, n=6):
+    """An open tube whose stretches take the paints in turn."""
+    rings = _sweep(path, n)
+    return group(Shape.of(_skin(rings[i:i + 2], 80, capped=False), paints[i % len(paints)])
+                 for i in range(len(rings) - 1))
 
 
 @lru_cache(None)
