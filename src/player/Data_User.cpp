@@ -1,7 +1,5 @@
 #include "player/Data_User.h"
 
-#include <fmt/format.h>
-
 #include "engine/Log.h"
 #include "player/Lookup.h"
 #include "rules/Data_Ability.h"
@@ -32,7 +30,7 @@ void Data_User::SetChatBlockInfo(std::shared_ptr<Data_ChatBlockInfo> info) {
 
 std::shared_ptr<Item> Data_User::GetItem(Type_Item type) const {
     if (const auto* item = ElementAt(_itemValues, type)) return *item;
-    Log::Error(fmt::format("GetItem ERROR itemType:{}", ToIndex(type)));
+    Log::Error("GetItem ERROR itemType:" + (type == Type_Item::Max ? "Max" : std::to_string(ToIndex(type))));
     return nullptr;
 }
 

@@ -33,9 +33,9 @@ class Data_User;
 
 class BattleMonster;
 class BattlePet;
-class BattlePlayController;
 class IBattleAttacker;
 class IBattleTarget;
+class IStageFlow;
 
 template <class Record>
 using SharedList = std::vector<std::shared_ptr<Record>>;
