@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 #include "frame/Analytics.h"
 #include "frame/format/Strings.h"
 #include "frame/settings/SettingManager.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 #include "frame/define/ConstantSets.h"
 #include "frame/define/GameDefine.h"
 #include "frame/text/TextManager.h"
