@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace backend {
+
+/// Letters, digits, '-', '_' and '.', but no '.' at the start: such a name cannot lead out of a folder.
+bool IsPatchName(std::string_view name);
+
+/// The file at an address that starts with PatchPath. None for any other address, and for links.
+std::optional<std::string> ReadPatch(const std::filesystem::path& folder, std::string_view address);
+
+/// The folder "patches" beside an SQLite file, or in the working folder for PostgreSQL.
+std::filesystem::path DefaultPatchFolder(const std::string& database);
+
+}  // namespace backend

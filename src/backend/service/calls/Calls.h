@@ -1,0 +1,37 @@
+#pragma once
+
+#include "backend/service/Settings.h"
+#include "backend/service/calls/Arguments.h"
+#include "backend/service/records/Tokens.h"
+
+// One function for each call. It returns the call's result or throws a Refusal.
+namespace backend::Calls {
+
+struct Context {
+    Store& store;
+    const Settings& settings;
+    const Caller& caller;
+};
+
+Json SignIn(Store& store, const Settings& settings, const Arguments& arguments);
+
+Json Link(const Context& context, const Arguments& arguments);
+Json RefreshToken(const Context& context, const Arguments& arguments);
+Json GetChatToken(const Context& context, const Arguments& arguments);
+Json SetDisplayName(const Context& context, const Arguments& arguments);
+Json SetAvatar(const Context& context, const Arguments& arguments);
+
+Json GetUserData(const Context& context, const Arguments& arguments);
+Json UpdateUserData(const Context& context, const Arguments& arguments);
+Json GetTitleData(const Context& context, const Arguments& arguments);
+Json GetNews(const Context& context, const Arguments& arguments);
+Json UpdateStatistics(const Context& context, const Arguments& arguments);
+Json GetLeaderboard(const Context& context, const Arguments& arguments);
+Json GetLeaderboardAroundPlayer(const Context& context, const Arguments& arguments);
+Json ReportPlayer(const Context& context, const Arguments& arguments);
+Json WritePlayerEvent(const Context& context, const Arguments& arguments);
+
+/// `call` is the script's name with its prefix.
+Json RunScript(const Context& context, const std::string& call, const Arguments& envelope);
+
+}  // namespace backend::Calls

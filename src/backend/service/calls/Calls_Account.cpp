@@ -1,0 +1,83 @@
+#include <algorithm>
+
+#include "backend/service/calls/Calls.h"
+#include "backend/service/records/Accounts.h"
+#include "backend/service/records/Boards.h"
+
+namespace backend::Calls {
+namespace {
+
+constexpr size_t MinSecretBytes = 16;
+constexpr size_t MaxSecretBytes = 256;
+constexpr size_t MaxTags = 8;
+constexpr size_t MaxTagBytes = 256;
+constexpr size_t MaxNameBytes = 48;
+constexpr size_t MaxAvatarBytes = 128;
+
+Credential ReadCredential(const Arguments& arguments) {
+    const std::string name = arguments.Text("provider", MaxKeyBytes);
+    const std::string secret = arguments.Text("secret", MaxSecretBytes);
+    Require(secret.size() >= MinSecretBytes, "The secret is short enough to be guessed.");
+    for (const Provider provider : {Provider::GameAccount, Provider::GameCenter, Provider::Device, Provider::Custom}) {
+        if (name == ProviderName(provider)) return {provider, secret};
+    }
+    throw Refusal(ErrorCode::InvalidRequest, "There is no such provider.");
+}
+
+bool IsControlCharacter(unsigned char byte) { return byte < ' ' || byte == 0x7f; }
+
+}  // namespace
+
+Json SignIn(Store& store, const Settings& settings, const Arguments& arguments) {
+    const Credential credential = ReadCredential(arguments);
+    const std::string titleId = arguments.Has("titleId") ? arguments.Text("titleId", MaxKeyBytes) : "";
+    Require(titleId.empty() || titleId == settings.titleId, "This server serves another title.");
+    const Values tags = arguments.Has("tags") ? arguments.TextMap("tags", MaxTags, MaxTagBytes) : Values();
+
+    std::optional<std::string> id = Accounts::FindByCredential(store, credential);
+    if (!id) {
+        if (!arguments.Flag("createAccount")) throw Refusal(ErrorCode::AccountNotFound, "There is no such account.");
+        id = Accounts::Create(store, ToText(tags));
+        Accounts::AddCredential(store, *id, credential);
+    }
+    Accounts::RequireAdmitted(store, *id);
+
+    const SignInResult account = Accounts::RecordSignIn(store, *id);
+    std::vector<Statistic> statistics = Accounts::Consents(store, *id);
+    std::ranges::move(Boards::ScoresOf(store, *id), std::back_inserter(statistics));
+    Json result{{"accountId", *id},
+                {"token", Tokens::Issue(store, *id, Tokens::Purpose::Calls)},
+                {"displayName", account.displayName},
+                {"avatar", account.avatar},
+                {"statistics", statistics}};
+    if (account.lastLoginTime) result["lastLoginTime"] = account.lastLoginTime->UnixMilliseconds();
+    return result;
+}
+
+Json Link(const Context& context, const Arguments& arguments) {
+    Accounts::Link(context.store, context.caller.account, ReadCredential(arguments), arguments.Flag("force"));
+    return Json::object();
+}
+
+Json RefreshToken(const Context& context, const Arguments&) {
+    return {{"token", Tokens::Refresh(context.store, context.caller)}};
+}
+
+Json GetChatToken(const Context& context, const Arguments& arguments) {
+    Require(arguments.Text("appId", MaxKeyBytes) == context.settings.chatAppId, "There is no such chat application.");
+    return {{"token", Tokens::Issue(context.store, context.caller.account, Tokens::Purpose::Chat)}};
+}
+
+Json SetDisplayName(const Context& context, const Arguments& arguments) {
+    const std::string name = arguments.Text("name", MaxNameBytes);
+    Require(!name.empty() && std::ranges::none_of(name, IsControlCharacter), "The name cannot be shown.");
+    Accounts::SetName(context.store, context.caller.account, name);
+    return Json::object();
+}
+
+Json SetAvatar(const Context& context, const Arguments& arguments) {
+    Accounts::SetAvatar(context.store, context.caller.account, arguments.Text("avatar", MaxAvatarBytes));
+    return Json::object();
+}
+
+}  // namespace backend::Calls

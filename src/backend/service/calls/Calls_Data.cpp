@@ -1,0 +1,112 @@
+#include <algorithm>
+
+#include "backend/service/calls/Calls.h"
+#include "backend/service/records/Accounts.h"
+#include "backend/service/records/Boards.h"
+#include "backend/service/records/Journal.h"
+#include "backend/service/records/PlayerData.h"
+#include "backend/service/records/Title.h"
+
+namespace backend::Calls {
+namespace {
+
+constexpr size_t MaxKeys = 16;
+constexpr size_t MaxValueBytes = 96 * 1024;
+constexpr size_t MaxCommentBytes = 1024;
+constexpr int MaxEntries = 100;
+
+std::string ReadBoard(const Arguments& arguments) {
+    const std::string board = arguments.Text("board", MaxKeyBytes);
+    Require(Boards::IsBoard(board), "There is no such leaderboard.");
+    return board;
+}
+
+int ReadCount(const Arguments& arguments) { return static_cast<int>(arguments.Integer("count", 1, MaxEntries)); }
+
+bool IsConsent(std::string_view name) {
+    return name == Consent::Terms || name == Consent::Push || name == Consent::NightPush;
+}
+
+}  // namespace
+
+Json GetUserData(const Context& context, const Arguments& arguments) {
+    const std::string& own = context.caller.account;
+    const std::string account = arguments.Has("accountId") ? arguments.Text("accountId", MaxKeyBytes) : own;
+    if (account != own) Accounts::RequireExisting(context.store, account);
+    Json values = Json::object();
+    for (const std::string& key : arguments.TextList("keys", MaxKeys, MaxKeyBytes)) {
+        if (account != own && !PlayerData::IsPublic(key)) continue;
+        if (auto value = PlayerData::Read(context.store, account, key)) values[key] = std::move(*value);
+    }
+    return {{"values", std::move(values)}};
+}
+
+Json UpdateUserData(const Context& context, const Arguments& arguments) {
+    const Values values = arguments.TextMap("values", MaxKeys, MaxValueBytes);
+    // A replaced device learns of it only at its next check. Until then it must not overwrite its successor's save.
+    if (values.contains(DataKey::SessionStamp)) {
+        Tokens::StartSession(context.store, context.caller);
+    } else {
+        Tokens::RequireCurrentSession(context.store, context.caller);
+    }
+    for (const auto& [key, value] : values) {
+        Require(PlayerData::IsWritableByPlayer(key), "A player cannot write that key.");
+        PlayerData::Write(context.store, context.caller.account, key, value);
+    }
+    return Json::object();
+}
+
+Json GetTitleData(const Context& context, const Arguments& arguments) {
+    const std::vector<std::string> keys = arguments.TextList("keys", MaxKeys, MaxKeyBytes);
+    Values values = Title::Data(context.store);
+    if (!keys.empty()) {
+        std::erase_if(values, [&](const auto& entry) { return std::ranges::count(keys, entry.first) == 0; });
+    }
+    return {{"values", values}};
+}
+
+Json GetNews(const Context& context, const Arguments&) {
+    Json news = Json::array();
+    for (const NewsItem& item : Title::News(context.store)) {
+        news.push_back({{"timestamp", item.timestamp.UnixMilliseconds()}, {"title", item.title}, {"body", item.body}});
+    }
+    return {{"news", std::move(news)}};
+}
+
+Json UpdateStatistics(const Context& context, const Arguments& arguments) {
+    Accounts::Lock(context.store, context.caller.account);
+    for (const Json& item : arguments.List("statistics", MaxKeys)) {
+        const Statistic statistic{Arguments(item).Text("name", MaxKeyBytes), Arguments(item).Int("value")};
+        if (Boards::IsBoard(statistic.name)) {
+            Boards::Submit(context.store, statistic.name, context.caller.account, statistic.value);
+        } else {
+            Require(IsConsent(statistic.name), "There is no such statistic.");
+            Accounts::SetConsent(context.store, context.caller.account, statistic);
+        }
+    }
+    return Json::object();
+}
+
+Json GetLeaderboard(const Context& context, const Arguments& arguments) {
+    return {{"entries", Boards::Top(context.store, ReadBoard(arguments), ReadCount(arguments))}};
+}
+
+Json GetLeaderboardAroundPlayer(const Context& context, const Arguments& arguments) {
+    return {
+        {"entries", Boards::Around(context.store, ReadBoard(arguments), context.caller.account, ReadCount(arguments))}};
+}
+
+Json ReportPlayer(const Context& context, const Arguments& arguments) {
+    Journal::AddReport(context.store, context.caller.account, arguments.Text("accountId", MaxKeyBytes),
+                       arguments.Text("comment", MaxCommentBytes));
+    return Json::object();
+}
+
+Json WritePlayerEvent(const Context& context, const Arguments& arguments) {
+    const std::string body = ToText(arguments.Object("body"));
+    Require(body.size() <= MaxValueBytes, "The event is too large.");
+    Journal::AddEvent(context.store, context.caller.account, arguments.Text("name", MaxKeyBytes), body);
+    return Json::object();
+}
+
+}  // namespace backend::Calls

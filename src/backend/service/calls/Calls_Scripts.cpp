@@ -1,0 +1,87 @@
+#include "backend/service/calls/Calls.h"
+#include "backend/service/records/Accounts.h"
+#include "backend/service/records/Coupons.h"
+#include "backend/service/records/Inbox.h"
+#include "backend/service/records/Journal.h"
+
+namespace backend::Calls {
+namespace {
+
+constexpr size_t MaxTextBytes = 1024;
+constexpr size_t MaxArgumentBytes = 8 * 1024;
+
+Json AddInboxItem(const Context& context, const Arguments& arguments) {
+    const Mail mail{arguments.Text("N", MaxTextBytes), arguments.Int("T"), arguments.Int("I"), arguments.Int("A"),
+                    arguments.Int("E")};
+    Tokens::RequireCurrentSession(context.store, context.caller);
+    Inbox::Add(context.store, context.caller.account, mail);
+    return Json::object();
+}
+
+/// A replaced device could no longer save what the mails pay.
+std::vector<int64_t> Claim(const Context& context, const std::vector<int64_t>& keys) {
+    Tokens::RequireCurrentSession(context.store, context.caller);
+    return Inbox::Remove(context.store, context.caller.account, keys);
+}
+
+Json RemoveInboxItem(const Context& context, const Arguments& arguments) {
+    const int64_t key = arguments.Integer("id", 0, std::numeric_limits<int64_t>::max());
+    if (Claim(context, {key}).empty()) throw Refusal(ErrorCode::MailNotFound, "The inbox has no such mail.");
+    return Json::object();
+}
+
+Json ClearInbox(const Context& context, const Arguments& arguments) {
+    return {{"removed", Claim(context, arguments.IntegerList("ids", Inbox::MaxMails))}};
+}
+
+Json RefreshInbox(const Context& context, const Arguments&) {
+    Inbox::RemoveExpired(context.store, context.caller.account);
+    return Json::object();
+}
+
+Json Coupon(const Context& context, const Arguments& arguments) {
+    return {{"result", Coupons::Redeem(context.store, context.caller.account, arguments.Text("code", MaxTextBytes))}};
+}
+
+Json ServerTime(const Context& context, const Arguments&) { return {{"servertime", context.store.now}}; }
+
+const std::map<std::string_view, Json (*)(const Context&, const Arguments&)> Scripts = {
+    {Call::AddInboxItem, AddInboxItem},
+    {Call::RemoveInboxItem, RemoveInboxItem},
+    {Call::ClearInbox, ClearInbox},
+    {Call::RefreshInbox, RefreshInbox},
+    {Call::Coupon, Coupon},
+    {Call::ServerTime, ServerTime},
+};
+
+/// A connection repeats a request whose answer was lost before it sends the next, so the last one is enough to keep.
+Json RunOnce(const Context& context, const std::string& request, const std::function<Json()>& script) {
+    Database& database = context.store.database;
+    const std::string& account = context.caller.account;
+    Accounts::Lock(context.store, account);
+    const auto earlier = database.Value<std::string>(
+        "SELECT last_script_result FROM accounts WHERE id = :1 AND last_script_request = :2", account, request);
+    if (earlier) return Json::parse(*earlier);
+    const Json result = script();
+    database.Execute("UPDATE accounts SET last_script_request = :2, last_script_result = :3 WHERE id = :1", account,
+                     request, ToText(result));
+    return result;
+}
+
+}  // namespace
+
+Json RunScript(const Context& context, const std::string& call, const Arguments& envelope) {
+    const auto script = Scripts.find(call);
+    if (script == Scripts.end()) throw Refusal(ErrorCode::ScriptNotFound, "There is no such script.");
+    const Json arguments = envelope.Has("arguments") ? envelope.Object("arguments") : Json::object();
+    const auto run = [&] {
+        const std::string text = ToText(arguments);
+        Require(text.size() <= MaxArgumentBytes, "The arguments are too large.");
+        if (envelope.Flag("record")) Journal::AddEvent(context.store, context.caller.account, call, text);
+        return script->second(context, Arguments(arguments));
+    };
+    if (!envelope.Has("requestId")) return run();
+    return RunOnce(context, call + " " + envelope.Text("requestId", MaxKeyBytes), run);
+}
+
+}  // namespace backend::Calls

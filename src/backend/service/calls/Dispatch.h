@@ -1,0 +1,15 @@
+#pragma once
+
+#include "backend/protocol/Connection.h"
+#include "backend/service/RateLimits.h"
+#include "backend/service/Settings.h"
+#include "backend/service/storage/Store.h"
+
+namespace backend {
+
+inline constexpr size_t MaxBodyBytes = 256 * 1024;
+
+/// Checks the request's token and carries it out. Returns the answer, or throws a Refusal.
+std::string Dispatch(Store& store, const Settings& settings, RateLimit& accountCalls, const Request& request);
+
+}  // namespace backend

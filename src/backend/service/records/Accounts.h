@@ -1,0 +1,44 @@
+#pragma once
+
+#include <limits>
+
+#include "backend/protocol/Records.h"
+#include "backend/service/storage/Store.h"
+
+namespace backend::Accounts {
+
+inline constexpr size_t IdLength = 16;
+inline constexpr int64_t Forever = std::numeric_limits<int64_t>::max();
+
+/// Returns the new account's id. `tags` is kept as a note.
+std::string Create(Store& store, const std::string& tags);
+void Delete(Store& store, const std::string& account);
+
+/// Refuses with AccountNotFound.
+void RequireExisting(Store& store, const std::string& account);
+/// Makes other changes to the account wait for this transaction, and returns the number of its current session.
+/// Refuses with AccountNotFound.
+int64_t Lock(Store& store, const std::string& account);
+/// Refuses with AccountNotFound or AccountBanned.
+void RequireAdmitted(Store& store, const std::string& account);
+/// `until` is in Unix milliseconds; a time in the past lifts the ban.
+void Ban(Store& store, const std::string& account, const std::string& reason, int64_t until);
+
+std::optional<std::string> FindByCredential(Store& store, const Credential& credential);
+void AddCredential(Store& store, const std::string& account, const Credential& credential);
+/// An account has one credential of each provider, and a credential one account. Refuses with AlreadyLinked when
+/// this would replace another link, unless forced.
+void Link(Store& store, const std::string& account, const Credential& credential, bool force);
+
+/// Notes the sign-in, and returns the account as it was before, without its statistics.
+SignInResult RecordSignIn(Store& store, const std::string& account);
+
+std::optional<std::string> FindByName(Store& store, const std::string& name);
+/// Refuses with NameNotAvailable.
+void SetName(Store& store, const std::string& account, const std::string& name);
+void SetAvatar(Store& store, const std::string& account, const std::string& avatar);
+
+void SetConsent(Store& store, const std::string& account, const Statistic& consent);
+std::vector<Statistic> Consents(Store& store, const std::string& account);
+
+}  // namespace backend::Accounts

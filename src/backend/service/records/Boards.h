@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "backend/protocol/Records.h"
+#include "backend/service/storage/Store.h"
+
+// A score is kept as its standing: one number, unique on its board, that sorts best first. Its high 31 bits are the
+// score counted down from the largest int, its low 32 bits the order of arrival, so ties go to the earlier score.
+//
+// Counting the rows ahead of a player takes too long on a large board, so score_counts holds a tree of totals: for each
+// shift, how many standings share the bits above it. A position is the sum of the earlier siblings on the way down.
+namespace backend::Boards {
+
+inline constexpr int ArrivalBits = 32;
+inline constexpr std::array CountShifts = {52, 42, ArrivalBits, 14};
+
+bool IsBoard(std::string_view name);
+
+/// Keeps the higher of the value and the score held; a negative value is no score. The account must be locked.
+void Submit(Store& store, const std::string& board, const std::string& account, int value);
+std::vector<Statistic> ScoresOf(Store& store, const std::string& account);
+
+Leaderboard Top(Store& store, const std::string& board, int count);
+/// The player in the middle where the board allows; one without a score stands last, with the value 0.
+Leaderboard Around(Store& store, const std::string& board, const std::string& account, int count);
+
+/// Takes the account off every board.
+void Withdraw(Store& store, const std::string& account);
+void Reset(Store& store, const std::string& board);
+
+}  // namespace backend::Boards

@@ -1,0 +1,65 @@
+#include "backend/service/records/Tokens.h"
+
+#include "backend/protocol/Secrets.h"
+#include "backend/service/records/Accounts.h"
+
+namespace backend::Tokens {
+namespace {
+
+constexpr size_t TokenBytes = 32;
+/// A phone may hold the game in the background for weeks.
+constexpr int64_t CallsLifetime = Milliseconds(std::chrono::days(30));
+constexpr int64_t ShortLifetime = Milliseconds(std::chrono::minutes(5));
+constexpr int64_t RenewalInterval = Milliseconds(std::chrono::days(1));
+
+void SetExpiry(Store& store, const std::string& hash, int64_t lifetime) {
+    store.database.Execute("UPDATE tokens SET expires_at = :2 WHERE hash = :1", hash, store.now + lifetime);
+}
+
+}  // namespace
+
+std::string Issue(Store& store, const std::string& account, Purpose purpose, int64_t session) {
+    const std::string token = RandomHex(TokenBytes);
+    store.database.Execute("INSERT INTO tokens VALUES (:1, :2, :3, :4, :5)", Sha256Hex(token), account,
+                           static_cast<int>(purpose), session,
+                           store.now + (purpose == Purpose::Calls ? CallsLifetime : ShortLifetime));
+    return token;
+}
+
+std::string Refresh(Store& store, const Caller& caller) {
+    SetExpiry(store, caller.tokenHash, ShortLifetime);
+    return Issue(store, caller.account, Purpose::Calls, caller.session);
+}
+
+Caller Authenticate(Store& store, const std::string& token, Purpose purpose) {
+    const std::string hash = Sha256Hex(token);
+    const auto row = store.database.Row<std::string, int64_t, int64_t>(
+        "SELECT account, session, expires_at FROM tokens WHERE hash = :1 AND purpose = :2 AND expires_at > :3", hash,
+        static_cast<int>(purpose), store.now);
+    if (!row) throw Refusal(ErrorCode::NotAuthenticated, "Please sign in again.");
+    const auto& [account, session, expiry] = *row;
+    Accounts::RequireAdmitted(store, account);
+    // This also revives a refreshed token whose successor never reached the player.
+    if (purpose == Purpose::Calls && expiry < store.now + CallsLifetime - RenewalInterval) {
+        SetExpiry(store, hash, CallsLifetime);
+    }
+    return {account, hash, session};
+}
+
+void StartSession(Store& store, const Caller& caller) {
+    const int64_t current = Accounts::Lock(store, caller.account);
+    if (caller.session != 0 && caller.session == current) return;
+    store.database.Execute("UPDATE accounts SET session = :2 WHERE id = :1", caller.account, current + 1);
+    store.database.Execute("UPDATE tokens SET session = :2 WHERE hash = :1", caller.tokenHash, current + 1);
+}
+
+void RequireCurrentSession(Store& store, const Caller& caller) {
+    const int64_t current = Accounts::Lock(store, caller.account);
+    if (caller.session != 0 && caller.session != current) {
+        throw Refusal(ErrorCode::SessionReplaced, "The account is in use on another device.");
+    }
+}
+
+void DeleteExpired(Store& store) { store.database.Execute("DELETE FROM tokens WHERE expires_at <= :1", store.now); }
+
+}  // namespace backend::Tokens

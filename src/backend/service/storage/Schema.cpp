@@ -1,0 +1,115 @@
+#include "backend/service/storage/Schema.h"
+
+#include <fmt/format.h>
+
+#include "backend/service/storage/Database.h"
+
+namespace backend {
+namespace {
+
+// Migration n leads from version n to version n + 1. Add to the end; never edit one that has been released.
+// Times are Unix milliseconds.
+const std::vector<std::vector<const char*>> Migrations = {{
+    "CREATE TABLE counters (name TEXT PRIMARY KEY, value BIGINT NOT NULL)",
+    R"(CREATE TABLE accounts (
+        id TEXT PRIMARY KEY,
+        name TEXT UNIQUE,
+        avatar TEXT NOT NULL DEFAULT '',
+        tags TEXT NOT NULL,
+        created_at BIGINT NOT NULL,
+        last_login_at BIGINT NOT NULL,
+        last_mail_at BIGINT NOT NULL DEFAULT 0,
+        session BIGINT NOT NULL DEFAULT 0,
+        ban_reason TEXT NOT NULL DEFAULT '',
+        banned_until BIGINT NOT NULL DEFAULT 0,
+        last_script_request TEXT NOT NULL DEFAULT '',
+        last_script_result TEXT NOT NULL DEFAULT ''))",
+    R"(CREATE TABLE credentials (
+        hash TEXT PRIMARY KEY,
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        provider TEXT NOT NULL,
+        UNIQUE (account, provider)))",
+    R"(CREATE TABLE tokens (
+        hash TEXT PRIMARY KEY,
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        purpose BIGINT NOT NULL,
+        session BIGINT NOT NULL,
+        expires_at BIGINT NOT NULL))",
+    "CREATE INDEX tokens_by_account ON tokens (account)",
+    R"(CREATE TABLE player_data (
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        value TEXT NOT NULL,
+        PRIMARY KEY (account, name)))",
+    R"(CREATE TABLE consents (
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        name TEXT NOT NULL,
+        value BIGINT NOT NULL,
+        PRIMARY KEY (account, name)))",
+    R"(CREATE TABLE scores (
+        account TEXT NOT NULL REFERENCES accounts,
+        board TEXT NOT NULL,
+        standing BIGINT NOT NULL,
+        PRIMARY KEY (account, board)))",
+    "CREATE INDEX scores_in_order ON scores (board, standing, account)",
+    R"(CREATE TABLE score_counts (
+        board TEXT NOT NULL,
+        shift BIGINT NOT NULL,
+        bucket BIGINT NOT NULL,
+        players BIGINT NOT NULL,
+        PRIMARY KEY (board, shift, bucket)))",
+    "CREATE TABLE title_data (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE news (id BIGINT PRIMARY KEY, posted_at BIGINT NOT NULL, title TEXT NOT NULL, body TEXT NOT NULL)",
+    R"(CREATE TABLE coupons (
+        code TEXT PRIMARY KEY,
+        expires_at BIGINT NOT NULL,
+        title TEXT NOT NULL,
+        item_type BIGINT NOT NULL,
+        item_id BIGINT NOT NULL,
+        amount BIGINT NOT NULL,
+        days BIGINT NOT NULL))",
+    R"(CREATE TABLE coupon_uses (
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        code TEXT NOT NULL,
+        PRIMARY KEY (account, code)))",
+    R"(CREATE TABLE reports (
+        reporter TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        number BIGINT NOT NULL,
+        reported TEXT NOT NULL,
+        comment TEXT NOT NULL,
+        made_at BIGINT NOT NULL,
+        PRIMARY KEY (reporter, number)))",
+    R"(CREATE TABLE player_events (
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        number BIGINT NOT NULL,
+        made_at BIGINT NOT NULL,
+        name TEXT NOT NULL,
+        body TEXT NOT NULL,
+        PRIMARY KEY (account, number)))",
+    "CREATE INDEX player_events_by_age ON player_events (made_at)",
+    R"(CREATE TABLE chat_lines (
+        id BIGINT PRIMARY KEY,
+        sender TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        line TEXT NOT NULL))",
+}};
+
+}  // namespace
+
+void Migrate(Database& database) {
+    database.Transaction([&] {
+        // Instances that start together take turns. SQLite's transactions do so anyway.
+        if (database.IsPostgres()) database.Value<std::string>("SELECT pg_advisory_xact_lock(hashtext('migrations'))");
+        database.Execute("CREATE TABLE IF NOT EXISTS migrations (version BIGINT PRIMARY KEY)");
+        const int64_t found = *database.Value<int64_t>("SELECT MAX(version) FROM migrations");
+        if (found > std::ssize(Migrations)) {
+            throw DatabaseError(
+                fmt::format("The database has schema {}, but this program knows only {}.", found, Migrations.size()));
+        }
+        for (int64_t version = found; version < std::ssize(Migrations); ++version) {
+            for (const char* statement : Migrations[version]) database.Execute(statement);
+            database.Execute("INSERT INTO migrations VALUES (:1)", version + 1);
+        }
+    });
+}
+
+}  // namespace backend
