@@ -1,0 +1,1 @@
+"""Reads, checks and packs the design tables."""

@@ -1,0 +1,33 @@
+"""How hard each stage is and what it pays. Trials and dungeons are measured against these curves too.
+
+The keys are stage ids; between two anchors a value grows by a steady factor.
+"""
+
+from .curves import through, tidy
+
+# Of an ordinary monster; a stage boss has twenty times both.
+MONSTER_HP = {0: 2, 9: 100, 35: 1e4, 70: 1e6, 100: 1e8, 140: 1e10, 220: 1e12, 300: 1e15, 400: 1e18, 599: 1e22}
+MONSTER_ATTACK = {0: 1, 9: 2, 35: 100, 70: 3e3, 100: 1e5, 140: 1e6, 220: 1e7, 300: 1e8, 400: 1e9, 599: 1e11}
+
+# Of one drop.
+GOLD = {0: 20, 9: 150, 35: 1500, 100: 20_000, 200: 200_000, 300: 1_000_000, 450: 6_000_000, 599: 16_000_000}
+EXP = {0: 5, 9: 15, 35: 80, 100: 900, 200: 9000, 300: 50_000, 450: 400_000, 599: 2_000_000}
+UPGRADE_STONES = {0: 5, 9: 12, 35: 40, 100: 150, 200: 600, 300: 1800, 450: 7000, 599: 20_000}
+
+ATTACK_SECONDS = {0: 2.5, 100: 1.8, 599: 1.4}
+BASE_HIT = 10
+STAGES_PER_HIT = 6
+# A boss has twenty times the avoid, which the hero's hit of at most 610 must keep up with.
+STAGES_PER_AVOID = 15
+BOSS_FACTOR = 20
+
+
+def monster_stats(stage, factor=1):
+    """The stat columns of a monster as strong as `factor` monsters of `stage`."""
+    return dict(
+        stat_attack=tidy(through(MONSTER_ATTACK, stage) * factor),
+        stat_hp=tidy(through(MONSTER_HP, stage) * factor),
+        stat_hit=(BASE_HIT + stage // STAGES_PER_HIT) * factor,
+        stat_avoid=stage // STAGES_PER_AVOID * factor,
+        stat_attackspeed=round(through(ATTACK_SECONDS, stage), 2),
+    )

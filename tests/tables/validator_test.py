@@ -1,0 +1,88 @@
+"""Breaks the shipped tables one cell at a time and expects the validator to say where."""
+
+import re
+import sys
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "data"))
+
+from tablegen import database, rules, sources  # noqa: E402
+
+SHIPPED = sources.read_all()
+
+
+def text_row(key):
+    return [cells["key"] for cells in SHIPPED["Text"].rows].index(str(key))
+
+
+def faults_with(table, row, column, cell):
+    rows = list(SHIPPED[table].rows)
+    rows[row] = {**rows[row], column: cell}
+    try:
+        rules.check_all(database.build({**SHIPPED, table: sources.Source(SHIPPED[table].path, rows)}))
+    except sources.DataError as error:
+        return str(error)
+    return ""
+
+
+BAD_CELLS = [
+    ("Stage", 3, "boss_time", "soon"),
+    ("Stage", 3, "boss_id", "Unicorn"),
+    ("Stage", 3, "monster_ids", ""),
+    ("Stage", 3, "offline_reward", "1;2"),
+    ("Stage", 3, "loots", "Gold 16777217 10000; Exp 1 10000; UpgradeStone 1 10000"),
+    ("StageDragonNest", 0, "loots", "PetSoul 1 100"),
+    ("StageWorldBoss", 0, "lock_stage_index", "139"),
+    ("StageWorldBoss", 0, "stat_hp", "2147483648"),
+    ("StageGrade", 2, "resource_index", "8"),
+    ("StageDungeon", 13, "level", "3"),
+    ("StageEvent", 0, "monster_id", "Pumpkin;Slime"),
+    ("AccountLevel", 2, "exp", "0100"),
+    ("AccountLevel", 2, "exp", "1"),
+    ("Equipment", 28, "sub_grade", "4"),
+    ("Gacha", 12, "rate", "999999"),
+    ("Artifact", 9, "upgrade_value", "10"),
+    ("Artifact", 0, "name_key", "6"),
+    ("Costume", 1, "purchase_info", "Equipment 3"),
+    ("Costume", 1, "purchase_info", "-"),
+    ("Skill", 26, "unlock_level", "1000"),
+    ("Skill", 20, "value", "400"),
+    ("PetSkill", 5, "type", "0"),
+    ("Shop", 7, "product_id", "2"),
+    ("GamePass", 3, "shop_id", "Pass_Level1"),
+    ("PvPTrade", 0, "item", "Pet:Cat 1"),
+    ("Mission", 9, "check_id", "MonsterKill"),
+    ("GuideQuest", 5, "check_id", "DragonNest"),
+    ("GuideQuest", 121, "check_id", "LevelUp"),
+    ("Text", text_row(182), "key", "181"),
+    ("Text", text_row(10011), "en", "Not enough."),
+    ("Text", text_row(10038), "ko", "{"),
+    ("Text", text_row(1300), "en", "{0} {1} {2}"),
+    ("Text", text_row(188), "en", "Rank {0} {1}"),
+    ("Text", text_row(1500), "ko", "다이아 1+1"),
+    ("Text", text_row(180), "en", "<color=#FF0000>Notice"),
+]
+
+
+class ValidatorTest(unittest.TestCase):
+    def test_a_bad_cell_is_named_by_file_row_and_column(self):
+        for table, row, column, cell in BAD_CELLS:
+            with self.subTest(table=table, column=column, cell=cell):
+                self.assertRegex(faults_with(table, row, column, cell),
+                                 rf"/{table}\.(py|tsv:{row + 2}): row {row}, column {column}: ")
+
+    def test_a_misspelt_column_is_not_passed_over(self):
+        self.assertIn("column coldown: no such column", faults_with("Skill", 0, "coldown", "5"))
+
+    def test_every_text_that_the_code_names_exists(self):
+        keys = {cells["key"] for cells in SHIPPED["Text"].rows}
+        named = {(key, name) for path in (ROOT / "src").rglob("*") if path.suffix in (".h", ".cpp")
+                 for name, key in re.findall(r"\b(Text_\w+) = ([1-9]\d*)\b", path.read_text(encoding="utf-8"))}
+        self.assertTrue(named)
+        self.assertEqual([name for key, name in named if key not in keys], [])
+
+
+if __name__ == "__main__":
+    unittest.main()
