@@ -6,7 +6,7 @@
 
 #include "frame/bus/MessageManager.h"
 
-/// Notes the name of every message sent while it lives. It comes before the handlers that are added after it.
+/// Notes the name of every message sent. Make it before the components, or their answers are noted before the requests.
 class BusRecorder {
 public:
     using Names = std::vector<std::string>;
@@ -18,7 +18,8 @@ public:
 #undef MESSAGE
         };
         for (int id = 0; id < MessageIDCount; ++id) {
-            auto note = MessageManager::MakeDelegate<MessageID::None>([sent = _sent, id] { sent->push_back(AllNames[id]); });
+            auto note =
+                MessageManager::MakeDelegate<MessageID::None>([sent = _sent, id] { sent->push_back(AllNames[id]); });
             MessageManager::Instance().AddListener(static_cast<MessageID>(id), std::move(note));
         }
     }

@@ -12,6 +12,7 @@ protected:
     GameEvent() { Add<GameEventController>(); }
     void Announce(std::string_view time) { bus.SendMessage<Event_Time_UpdateServerTime>(*DateTime::TryParse(time)); }
 
+    BusRecorder sent;
     BusClient bus;
 };
 
@@ -25,14 +26,12 @@ TEST_F(GameEvent, ThePopupStaysReachableUntilTheShopCloses) {
         {"2022/11/25 14:59:58", false, true},
         {"2022/11/25 14:59:59", false, false},
     };
-    BusRecorder sent;
     for (const auto& row : cases) {
         Announce(row.serverTime);
         EXPECT_EQ(bus.Ask<Get_Event_Halloween_Enable>(), row.event) << row.serverTime;
         EXPECT_EQ(bus.Ask<Get_Event_Halloween_ShopEnable>(), row.shop) << row.serverTime;
-        sent.Take();
         bus.SendMessage<Call_Event_Halloween_OpenPopup>();
-        EXPECT_EQ(sent.Take().front(), row.shop ? "Call_Popup_Open" : "Call_ToastMessage");
+        EXPECT_EQ(sent.Take().back(), row.shop ? "Call_Popup_Open" : "Call_ToastMessage");
     }
 }
 

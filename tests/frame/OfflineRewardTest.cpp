@@ -17,12 +17,15 @@ protected:
         bus.AddListener<Call_User_OfflineMinute>([this](int minutes) { _granted = minutes; });
     }
 
-    static void PassMinutes(double minutes) { GameUtil::SetServerTime(GameUtil::ServerTime().AddSeconds(minutes * 60)); }
+    static void PassMinutes(double minutes) {
+        GameUtil::SetServerTime(GameUtil::ServerTime().AddSeconds(minutes * 60));
+    }
     std::optional<int> Check() {
         bus.SendMessage<Call_Offlien_CheckReward>();
         return std::exchange(_granted, {});
     }
 
+    BusRecorder sent;
     BusClient bus;
 
 private:
@@ -50,7 +53,6 @@ TEST_F(OfflineReward, FallsBackToTheLastCloudSaveOncePerAbsence) {
     const DateTime lastSave = UtcNow().AddSeconds(-45 * 60);
     bus.AddListener<Get_PlayFab_LastSaveTime>([&](const auto& answer) { answer(lastSave); });
     Prefs().SetString("P1_otime", "yesterday");
-    BusRecorder sent;
 
     EXPECT_EQ(Check(), 45);
     EXPECT_EQ(sent.Take().back(), "Call_Playfab_Save");
