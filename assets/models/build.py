@@ -3,15 +3,17 @@
 import sys
 from pathlib import Path
 
+from gear import armoury
 from hero import wardrobe
 from kit.catalogue import Catalogue
 from kit.pack import pack
 from monsters import bestiary
+from pets import litter
 
 
 def main(game_pack, props_pack, shot_list):
     catalogue = Catalogue()
-    for subject in (wardrobe, bestiary):
+    for subject in (wardrobe, armoury, bestiary, litter):
         subject.register(catalogue)
     game_pack.write_bytes(pack(catalogue.models))
     props_pack.write_bytes(pack(catalogue.props))

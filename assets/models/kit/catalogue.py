@@ -24,15 +24,16 @@ class Catalogue:
             raise ValueError(f"two models are named {name}")
         self.models[name] = _figure(thing)
 
-    def sprite(self, name, subject, view=PORTRAIT):
+    def sprite(self, sheet, name, subject, view=PORTRAIT):
         """A sprite of a model, given by name, or of a shape that is only there to be pictured."""
         if not isinstance(subject, str):
             self.props[name] = _figure(subject)
             subject = name
         self._shot("sprite", name, subject, view)
+        self._shot(sheet, name, subject, view)
 
     def exhibit(self, sheet, model, view=PORTRAIT):
-        """Shows a model, or the subject of a sprite, on a contact sheet."""
+        """Shows a model on a contact sheet; every sprite is on one too."""
         self._shot(sheet, model, model, view)
 
     def _shot(self, album, name, model, view):

@@ -54,6 +54,10 @@ def fierce_face(radii, size, colour=WHITE, spread=25, pitch=12, mouth=None, pupi
     return eyes + (mouth or grin(size * 1.15, fangs=True)).on(radii, 0, pitch - 26, 0.03)
 
 
+def ear(paint, inner, width, height):
+    return leaf(paint, width, height, 0.3) + leaf(inner, width * 0.55, height * 0.7, 0.1).at(0, height * 0.12, 0.13)
+
+
 def star(paint, size, points=5):
     return relief(paint, starburst(1, 0.48, points), 0.3).scale(size)
 

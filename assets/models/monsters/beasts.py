@@ -1,6 +1,6 @@
 """Monsters with fur, hide or warts."""
 
-from kit.features import bat_wing, brow, eye, fierce_face, glare, grin, horn, smile
+from kit.features import bat_wing, brow, ear, eye, fierce_face, glare, grin, horn, smile
 from kit.figure import Figure
 from kit.gaits import BRAWLER, FLYER, HOPPER, TROTTER
 from kit.paint import BLUSH, BONE, INK, PINK, WHITE, YELLOW, dark, light, mix, shaded
@@ -8,11 +8,7 @@ from kit.shape import group
 from kit.solids import ball, cone, dome, leaf, spot, tube
 
 
-def ear(paint, inner, width, height):
-    return leaf(paint, width, height, 0.3) + leaf(inner, width * 0.55, height * 0.7, 0.1).at(0, height * 0.12, 0.13)
-
-
-def on_four_legs(figure, leg, front, hind):
+def _on_four_legs(figure, leg, front, hind):
     return figure.limbs("Leg", front, leg).limbs("Hind", hind, leg)
 
 
@@ -30,7 +26,7 @@ def boar(hide):
     figure = Figure(clips=TROTTER).bone("Body", (0, 0.8, 0), body)
     figure.joint("Head", (0, 1.25, 0.75), head.turn(x=-10), "Body")
     leg = tube((mane, hide), (0, 0.1, 0, 0.3), (0, -0.6, 0, 0.2))
-    return on_four_legs(figure, leg, (0.55, 0.6, 0.45), (0.6, 0.6, -0.75))
+    return _on_four_legs(figure, leg, (0.55, 0.6, 0.45), (0.6, 0.6, -0.75))
 
 
 def wolf(fur):
@@ -47,7 +43,7 @@ def wolf(fur):
     figure = Figure(clips=TROTTER).bone("Body", (0, 0.8, 0), body).joint("Tail", (0, 1.1, -1.1), tail, "Body")
     figure.joint("Head", (0, 1.72, 0.55), head.turn(x=-10), "Body")
     leg = tube((pale, fur), (0, 0.1, 0, 0.24), (0, -0.5, 0, 0.17), (0, -0.75, 0.06, 0.23), n=5)
-    return on_four_legs(figure, leg, (0.36, 0.75, 0.3), (0.42, 0.75, -0.85))
+    return _on_four_legs(figure, leg, (0.36, 0.75, 0.3), (0.42, 0.75, -0.85))
 
 
 def frog(skin):

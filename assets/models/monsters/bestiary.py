@@ -77,8 +77,7 @@ def register(catalogue):
             catalogue.model(name, build(*arguments))
             catalogue.exhibit("MonsterColours", name, View(24, 38))
             if index == 0:
-                catalogue.exhibit("Monsters", name)
-                catalogue.sprite(f"icon_monster_{family.lower()}", name)
+                catalogue.sprite("Monsters", f"icon_monster_{family.lower()}", name)
     for kind, figure in _projectiles().items():
         catalogue.model(f"Projectile_{kind}", figure)
         catalogue.exhibit("Loot", f"Projectile_{kind}", View(70, 30))
