@@ -5,6 +5,7 @@ from pathlib import Path
 
 from gear import armoury
 from hero import wardrobe
+from items import stock
 from kit.catalogue import Catalogue
 from kit.pack import pack
 from monsters import bestiary
@@ -13,7 +14,7 @@ from pets import litter
 
 def main(game_pack, props_pack, shot_list):
     catalogue = Catalogue()
-    for subject in (wardrobe, armoury, bestiary, litter):
+    for subject in (wardrobe, armoury, bestiary, litter, stock):
         subject.register(catalogue)
     game_pack.write_bytes(pack(catalogue.models))
     props_pack.write_bytes(pack(catalogue.props))

@@ -8,7 +8,7 @@ from kit.catalogue import View
 
 SWORD_VIEW = View(yaw=16, pitch=0, roll=-45)
 SHIELD_VIEW = View(yaw=16, pitch=8)
-RING_VIEW = View(yaw=26, pitch=16, roll=-12)
+RING_VIEW = View(yaw=20, pitch=16, roll=-32)
 
 
 def register(catalogue):

@@ -91,7 +91,7 @@ def _guard(theme, step):
     if grade == EPIC:
         spikes = crystal(trim, 0.13, 0.9, 4).turn(z=-58) + crystal(theme.stone, 0.1, 0.62, 4).turn(z=-105).glowing(0.6)
         return (spikes + (wing(theme, 0.75) if step % 2 else NOTHING)).pair()
-    return (quillon + wing(theme, 0.85 + 0.1 * (grade - UNIQUE)).at(0.08, -0.04)).pair()
+    return wing(theme, 0.8 + 0.07 * (grade - UNIQUE)).at(0.2, -0.04).pair()
 
 
 def sword(theme, step):
@@ -102,8 +102,9 @@ def sword(theme, step):
     grip += ball(theme.trim, 0.135).at(y=-0.35)
     if grade >= MAGIC:
         size = 0.19 + 0.035 * grade
-        mount = ball(theme.trim, (size, size, 0.17), 10)
-        hilt += (mount + sign(theme, size * 0.95).at(z=0.16).both_faces()).at(y=0.05)
+        mount = ball(theme.trim if grade < UNIQUE else dark(theme.body, 0.6), (size, size, 0.15), 10)
+        mount += hoop(theme.trim, size, 0.05, 10).turn(x=90).scale(1, 1, 2)
+        hilt += (mount + sign(theme, size * 0.85).at(z=0.17).both_faces()).at(y=0.05)
     if grade >= RARE:
         grip += hoop(theme.trim, 0.09, 0.03, 6).at(y=-0.1) + crystal(theme.stone, 0.11, 0.3).turn(x=180).at(y=-0.42)
     if theme.name == "thorn":

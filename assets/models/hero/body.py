@@ -17,23 +17,20 @@ def head():
     return ball((dark(SKIN, 0.04), SKIN), HEAD_RADII, 16) + face + brows + ears
 
 
-def fringe(colour=HAIR):
-    """The hair that shows under a hat."""
-    radii = tuple(radius + 0.06 for radius in HEAD_RADII)
-    locks = ((-62, 26, 0.75, 4), (-34, 46, 0.52, -12), (-6, 52, 0.62, -14), (24, 50, 0.52, 6), (46, 42, 0.5, 14),
-             (66, 26, 0.75, -4))
-    lock = leaf((colour, light(colour, 0.12)), 0.5, 1, 0.2)
-    front = group(lock.scale(1, length, 1).turn(-14, 0, 180 + lean).on(radii, yaw, pitch, 0.03)
-                  for yaw, pitch, length, lean in locks)
-    return front + dome((dark(colour, 0.15), colour), (1.04, 0.94, 0.95), 14, -8).turn(x=-48)
+def hair():
+    """Tousled at the sides and the nape but low on top, where the hats sit."""
+    lock = tube((HAIR, light(HAIR, 0.12)), (0, 0.12, -0.1, 0.2), (0, -0.3, 0.04, 0.25), (0, -0.68, 0, 0.16),
+                (0.06, -1, -0.14, 0))
 
+    def locks(*rows):
+        return group(lock.scale(1, length, 0.6).turn(z=lean).on(HEAD_RADII, yaw, pitch, 0.06)
+                     for yaw, pitch, length, lean in rows)
 
-def hair(colour=HAIR):
-    spikes = ((10, 62, 0.62), (-60, 52, 0.45), (70, 48, 0.45), (170, 58, 0.55), (-125, 28, 0.45), (125, 28, 0.45),
-              (180, 12, 0.45))
-    spike = tube((colour, light(colour, 0.25)), (0, -0.1, -0.3, 0.4), (0, 0.04, 0.25, 0.26), (0, 0.36, 0.62, 0), n=5)
-    return fringe(colour) + group(spike.scale(1, 1, size * 1.5).on(HEAD_RADII, yaw, pitch)
-                                  for yaw, pitch, size in spikes)
+    fringe = locks((-40, 48, 0.52, -16), (-12, 56, 0.6, -14), (18, 56, 0.56, 10), (44, 46, 0.5, 18))
+    sides = locks((70, 26, 0.75, -6), (105, 22, 0.6, 14), (135, 10, 0.7, 0), (165, 6, 0.7, 0)).pair()
+    tuft = tube((HAIR, light(HAIR, 0.2)), (0, 0.8, 0, 0.2), (0.04, 1.08, -0.1, 0.13), (0.28, 1.24, -0.2, 0), n=5)
+    cap = dome((dark(HAIR, 0.1), light(HAIR, 0.1)), (1.05, 0.95, 0.96), 14, -8).turn(x=-48)
+    return cap + fringe + sides + tuft + tuft.flipped().scale(0.92).at(-0.12, 0, -0.1)
 
 
 def trunk(paint, hem=0.62, flare=0.62):

@@ -25,20 +25,21 @@ class Catalogue:
         self.models[name] = _figure(thing)
 
     def sprite(self, sheet, name, subject, view=PORTRAIT):
-        """A sprite of a model, given by name, or of a shape that is only there to be pictured."""
+        """Ships a picture, and shows it on a contact sheet."""
+        self._shoot(("sprite", sheet), name, subject, view)
+
+    def exhibit(self, sheet, name, view=PORTRAIT, subject=None):
+        """Only shows a picture on a contact sheet; without a subject, of the model of that name."""
+        self._shoot((sheet,), name, subject or name, view)
+
+    def _shoot(self, albums, name, subject, view):
+        """The subject is the name of a model, or a shape or figure that is only there to be pictured."""
         if not isinstance(subject, str):
             self.props[name] = _figure(subject)
             subject = name
-        self._shot("sprite", name, subject, view)
-        self._shot(sheet, name, subject, view)
-
-    def exhibit(self, sheet, model, view=PORTRAIT):
-        """Shows a model on a contact sheet; every sprite is on one too."""
-        self._shot(sheet, model, model, view)
-
-    def _shot(self, album, name, model, view):
-        fields = (album, name, model, view.yaw, view.pitch, view.roll, *(view.frame or (0, 0, 0)))
-        self._shots.append(" ".join(map(str, fields)) + "\n")
+        for album in albums:
+            fields = (album, name, subject, view.yaw, view.pitch, view.roll, *(view.frame or (0, 0, 0)))
+            self._shots.append(" ".join(map(str, fields)) + "\n")
 
     def shot_list(self):
         return "".join(self._shots)

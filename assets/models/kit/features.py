@@ -2,7 +2,7 @@
 
 from kit.paint import BLUSH, BONE, FLAME, GOLD, INK, RED, TONGUE, WHITE, YELLOW, dark, light, shaded
 from kit.shape import NOTHING, group
-from kit.solids import ball, box, cone, hoop, jewel, lathe, leaf, relief, slab, spot, starburst, striped_tube, symmetric, tube
+from kit.solids import ball, blade, box, cone, hoop, jewel, lathe, leaf, relief, slab, spot, starburst, striped_tube, symmetric, tube
 
 HEART = symmetric((0, 0.5), (0.25, 0.85), (0.6, 0.92), (0.92, 0.68), (1, 0.28), (0.75, -0.25), (0, -0.95))
 BOLT = ((0.1, 1), (0.55, 1), (0.2, 0.25), (0.6, 0.25), (-0.35, -1), (-0.08, -0.15), (-0.5, -0.15))
@@ -14,7 +14,7 @@ def eye(size, iris=None, n=8):
     """A big dark eye with a glint."""
     shape = spot(INK, size * 0.78, size, n)
     if iris is not None:
-        shape += spot(iris, size * 0.54, size * 0.5, n).at(0, -size * 0.34, size * 0.09).glowing(0.5)
+        shape += spot(iris, size * 0.52, size * 0.38, n).at(0, -size * 0.46, size * 0.09).glowing(0.5)
     return shape + spot(WHITE, size * 0.3, n=6).at(-size * 0.16, size * 0.38, size * 0.18).glowing()
 
 
@@ -55,7 +55,9 @@ def fierce_face(radii, size, colour=WHITE, spread=25, pitch=12, mouth=None, pupi
 
 
 def ear(paint, inner, width, height):
-    return leaf(paint, width, height, 0.3) + leaf(inner, width * 0.55, height * 0.7, 0.1).at(0, height * 0.12, 0.13)
+    stations = ((0, 0.4), (0.35, 0.5), (0.7, 0.3), (1, 0))
+    shape = blade(paint, stations, 0.3) + blade(inner, stations, 0.1).scale(0.55, 0.66, 1).at(0, 0.14, 0.125)
+    return shape.scale(width, height, 1)
 
 
 def star(paint, size, points=5):
@@ -89,7 +91,7 @@ def bat_wing(span, skin, bone):
 
 def feather_wing(span, paint, feathers=4):
     """A right wing that spreads from the origin."""
-    return group(leaf(paint, 0.36, 1 - 0.5 * i / feathers, 0.08).turn(z=-42 - 88 * i / feathers).at(z=-0.012 * i)
+    return group(leaf(paint, 0.3, 1.05 - 0.6 * i / feathers, 0.09).turn(z=-50 - 80 * i / feathers).at(z=-0.012 * i)
                  for i in range(feathers)).scale(span)
 
 

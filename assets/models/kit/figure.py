@@ -39,5 +39,14 @@ class Figure:
                       for name, (parent, pivot, shape) in self.bones.items()}
         return self
 
+    def carrying(self, shapes):
+        """A copy with a shape fixed in each named socket."""
+        copy = Figure(clips=self.clips)
+        copy.bones = dict(self.bones)
+        for socket, shape in shapes.items():
+            name, matrix = self.sockets[socket]
+            copy.bones[name] = copy.bones[name]._replace(shape=copy.bones[name].shape + shape.mapped(matrix))
+        return copy
+
     def shape(self):
         return group(bone.shape for bone in self.bones.values())

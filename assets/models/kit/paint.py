@@ -40,7 +40,9 @@ def light(colour, share=0.35):
 
 
 def dark(colour, share=0.3):
-    return mix(colour, 0x221238, share)
+    """Grows richer before it grows dim, so that yellows turn amber and not muddy."""
+    red, green, blue = (channel * channel // 255 for channel in channels(colour))
+    return mix(mix(colour, red << 16 | green << 8 | blue, min(1, share * 2)), 0x221238, share * 0.7)
 
 
 def shaded(colour):

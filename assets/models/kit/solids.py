@@ -2,6 +2,7 @@
 
 from functools import lru_cache
 
+from kit.paint import dark, light
 from kit.shape import Mesh, Shape, group
 from kit.space import add, cos, cross, dot, sin, sub, times, triple, unit
 
@@ -64,8 +65,9 @@ def crystal(paint, radius, height, n=5):
 
 def jewel(paint, width, height=None, n=6):
     """A cut stone that faces forward."""
-    cut = lathe(paint, ((1, 0), (0.55, 0.5)), n, flat=True)
-    return cut.turn(x=90).scale(width, height or width, width).glowing(0.3)
+    facets = paint if isinstance(paint, tuple) else (dark(paint, 0.2), light(paint, 0.25))
+    cut = lathe(facets, ((1, 0), (0.55, 0.5)), n, flat=True)
+    return cut.turn(x=90).scale(width, height or width, width).glowing(0.15)
 
 
 def spot(paint, width, height=None, n=8):

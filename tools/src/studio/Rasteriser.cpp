@@ -35,12 +35,13 @@ float Ramp(float value, float from, float to) {
 /// Warm light from the upper left, cool shade, a rim on the right and a soft gloss.
 Vec3 Shade(Vec3 colour, Vec3 normal, float glow) {
     constexpr Vec3 ToLight{-0.46f, 0.68f, -0.57f}, Halfway{-0.34f, 0.50f, -0.797f};
-    constexpr Vec3 Shadow{0.58f, 0.53f, 0.72f}, Sunlit{1.08f, 1.05f, 0.99f}, Rim{0.16f, 0.18f, 0.24f};
+    constexpr Vec3 Shadow{0.68f, 0.62f, 0.80f}, Sunlit{1.08f, 1.06f, 1.02f}, Rim{0.16f, 0.18f, 0.24f};
     const float facing = Dot(normal, ToLight);
-    const float lit = 0.45f * Ramp(facing, -0.15f, 0.3f) + 0.55f * Ramp(facing, -0.5f, 1);
+    const float lit = 0.4f * Ramp(facing, -0.15f, 0.3f) + 0.6f * Ramp(facing, -0.2f, 1);
     const float rim = Ramp(normal.z, -0.5f, -0.1f) * Ramp(normal.x, 0.2f, 0.8f);
-    const float gloss = 0.13f * Ramp(Dot(normal, Halfway), 0.93f, 0.99f);
-    return Lerp(colour * Lerp(Shadow, Sunlit, lit) + Rim * rim + Vec3::One() * gloss, colour, glow);
+    const Vec3 deepened = Lerp(colour, colour * colour, 0.45f * (1 - lit));
+    const float gloss = 0.11f * Ramp(Dot(normal, Halfway), 0.93f, 0.99f);
+    return Lerp(deepened * Lerp(Shadow, Sunlit, lit) + Rim * rim + Vec3::One() * gloss, colour, glow);
 }
 
 Vec3 ColourOf(const ModelVertex& vertex) {
@@ -133,8 +134,8 @@ QImage Develop(const Canvas& canvas) {
                 cover += alpha;
             }
             const Vec3 colour = cover > 0 ? sum / cover : Ink;
-            row[x] = qRgba(byte(colour.x), byte(colour.y), byte(colour.z),
-                           byte(cover / (Supersampling * Supersampling)));
+            row[x] =
+                qRgba(byte(colour.x), byte(colour.y), byte(colour.z), byte(cover / (Supersampling * Supersampling)));
         }
     }
     return image;
