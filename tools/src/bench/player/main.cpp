@@ -16,7 +16,6 @@ int main() {
     const std::string text = user->SaveData()->ToJson();
     PrintFigure("save_size", static_cast<double>(text.size()), "bytes");
 
-    // The store skips a value that has not changed, so each write carries a change.
     const auto write = [&] { user->UpdatePlayMinutes(); };
     PrintFigure("save_write_us", Microseconds * SecondsPerCall(2000, write), "us");
 
