@@ -6,8 +6,9 @@ The keys are stage ids; between two anchors a value grows by a steady factor.
 from .curves import through, tidy
 
 # Of an ordinary monster; a stage boss has twenty times both.
-MONSTER_HP = {0: 2, 9: 100, 35: 1e4, 70: 1e6, 100: 1e8, 140: 1e10, 220: 1e12, 300: 1e15, 400: 1e18, 599: 1e22}
-MONSTER_ATTACK = {0: 1, 9: 2, 35: 100, 70: 3e3, 100: 1e5, 140: 1e6, 220: 1e7, 300: 1e8, 400: 1e9, 599: 1e11}
+MONSTER_HP = {0: 2, 2: 25, 9: 900, 20: 1.2e4, 35: 1e5, 70: 8e6, 100: 2e8, 160: 1e11, 220: 1e13, 300: 8e14,
+              400: 1.2e17, 500: 1.2e19, 599: 4e20}
+MONSTER_ATTACK = {0: 1, 3: 1, 9: 5, 20: 20, 35: 120, 70: 2500, 100: 2.5e4, 160: 5e5, 300: 3e7, 400: 3e8, 599: 8e9}
 
 # Of one drop.
 GOLD = {0: 20, 9: 150, 35: 1500, 100: 20_000, 200: 200_000, 300: 1_000_000, 450: 6_000_000, 599: 16_000_000}
