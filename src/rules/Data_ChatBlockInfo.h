@@ -5,15 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/messages/OnlineMessages.h"
+
 /// The chat users whom the player has blocked.
 class Data_ChatBlockInfo {
 public:
-    struct BlockInfo {
-        std::string Name;
-        /// The backend's player id.
-        std::string PFID;
-    };
-
     /// In the order blocked.
     std::vector<BlockInfo> Infos;
 

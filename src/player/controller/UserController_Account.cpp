@@ -100,7 +100,7 @@ void UserController::ChangeNickName(const std::string& name) {
 
 void UserController::BlockUser(const BlockInfo& user) {
     const auto list = _userData->ChatBlockInfo();
-    if (list->AddBlock({user.Name, user.PFID})) {
+    if (list->AddBlock(user)) {
         SendMessage<Call_PlayFab_ChatBlockInfoUpdate>(list);
         Toast(TextManager::Text_Toast_Block);
     } else {
