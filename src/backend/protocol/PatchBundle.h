@@ -5,7 +5,7 @@
 #include <string_view>
 
 // A patch bundle is the line "tireless-patch 1", a line with the Ed25519 signature of the overrides in hexadecimal,
-// and then the overrides: the text that the design tables load. Keys are 64 hexadecimal digits.
+// and then the overrides: the text of PatchOverrides. Keys are 64 hexadecimal digits.
 namespace backend {
 
 struct PatchKeys {

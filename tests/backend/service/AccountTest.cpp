@@ -1,0 +1,113 @@
+#include "backend/service/ServiceTest.h"
+#include "backend/service/storage/Store.h"
+
+namespace backend {
+
+INSTANTIATE_TEST_SUITE_P(On, ServiceTest, testing::Values(DatabaseKind::SQLite, DatabaseKind::PostgreSQL),
+                         testing::PrintToStringParamName());
+
+TEST_P(ServiceTest, SignInFindsTheAccountWithItsProfileAndKeepsNoSecretInTheClear) {
+    TestPlayer& ann = Device("someone else");
+    const std::string otherId = ann.id;
+    const SignInResult first = ann.SignIn("ann");
+    EXPECT_NE(first.accountId, otherId);
+    EXPECT_EQ(first.accountId.size(), 16u);
+    EXPECT_FALSE(first.lastLoginTime);
+    ann.Do(&Client::SetDisplayName, "용사 ");
+    ann.Do(&Client::SetAvatar, "1#2");
+    ann.Do(&Client::UpdateStatistics, std::vector<Statistic>{{"Terms", 1}, {"Push", 1}, {"Stage", 7}});
+    ann.Do(&Client::UpdateStatistics, std::vector<Statistic>{{"Push", 0}, {"Stage", -1}});
+
+    const DateTime firstTime = std::exchange(now, now.AddSeconds(90));
+    const SignInResult second = ann.SignIn("ann");
+    EXPECT_EQ(second.accountId, first.accountId);
+    EXPECT_EQ(second.lastLoginTime, firstTime);
+    EXPECT_EQ(second.displayName, "용사 ");
+    EXPECT_EQ(second.avatar, "1#2");
+    EXPECT_EQ(second.statistics, (std::vector<Statistic>{{"Push", 0}, {"Terms", 1}, {"Stage", 7}}));
+
+    EXPECT_EQ(ann.ErrorOf(&Client::SignIn, SignInRequest{TestPlayer::CredentialOf("bob"), "", false}), 1001);
+    EXPECT_EQ(ann.ErrorOf(&Client::SignIn, SignInRequest{TestPlayer::CredentialOf("ann"), "other title"}), 1000);
+    EXPECT_EQ(ann.ErrorOf(&Client::SignIn, SignInRequest{{Provider::Custom, "short"}}), 1000);
+
+    const std::string token = TokenOf("ann");
+    for (const auto& [stored] : Database(database.Location())
+                                    .Rows<std::string>("SELECT hash FROM tokens UNION SELECT hash FROM credentials")) {
+        EXPECT_NE(stored, token);
+        EXPECT_EQ(stored.find("secret"), std::string::npos);
+    }
+}
+
+TEST_P(ServiceTest, ALinkedCredentialOpensTheAccountAndOnlyForceTakesItAway) {
+    TestPlayer &ann = Device("ann"), &bob = Device("bob"), &device = Device("nobody");
+    const Credential shared{Provider::Custom, "a custom id of some length"};
+    const auto owner = [&] { return device.Do<SignInResult>(&Client::SignIn, SignInRequest{shared}).accountId; };
+    ann.Do(&Client::Link, shared, false);
+    ann.Do(&Client::Link, shared, false);
+    EXPECT_EQ(bob.ErrorOf(&Client::Link, shared, false), ErrorCode::AlreadyLinked);
+    EXPECT_EQ(owner(), ann.id);
+    bob.Do(&Client::Link, shared, true);
+    EXPECT_EQ(owner(), bob.id);
+    EXPECT_EQ(device.ErrorOf(&Client::SignIn, SignInRequest{{Provider::Device, shared.secret}, "", false}), 1001);
+}
+
+TEST_P(ServiceTest, NamesAreUniqueAndNeverTrimmed) {
+    TestPlayer &ann = Device("ann"), &bob = Device("bob");
+    ann.Do(&Client::SetDisplayName, "ab ");
+    ann.Do(&Client::SetDisplayName, "ab ");
+    EXPECT_EQ(bob.ErrorOf(&Client::SetDisplayName, "ab "), 1058);
+    bob.Do(&Client::SetDisplayName, "ab");
+    ann.Do(&Client::SetDisplayName, "x'); DROP TABLE accounts;--");
+    bob.Do(&Client::SetDisplayName, "ab ");
+    EXPECT_EQ(admin.FindAccount("ab "), bob.id);
+    EXPECT_EQ(bob.ErrorOf(&Client::SetDisplayName, "two\nlines"), 1000);
+}
+
+TEST_P(ServiceTest, TokensLastWhileUsedAndExpireOtherwise) {
+    TestPlayer &active = Device("ann"), &idle = Device("bob");
+    const std::string replaced = TokenOf("ann");
+    const std::string successor = Raw(Call::RefreshToken, replaced, "{}").at("result").at("token");
+    now = now.AddSeconds(20 * Day);
+    EXPECT_EQ(Raw(Call::GetNews, replaced, "{}")["error"]["code"], 1074);
+    EXPECT_TRUE(Raw(Call::GetNews, successor, "{}").contains("result"));
+    EXPECT_EQ(active.ErrorOf(&Client::ServerTime), 0);
+    now = now.AddSeconds(20 * Day);
+    EXPECT_EQ(active.Do<int64_t>(&Client::ServerTime), now.UnixMilliseconds());
+    EXPECT_EQ(idle.ErrorOf(&Client::ServerTime), 1074);
+    EXPECT_EQ(Raw(Call::GetNews, active.ChatCredentials().token, "{}")["error"]["code"], 1074);
+}
+
+TEST_P(ServiceTest, ABanHitsASignedInPlayerUntilItEnds) {
+    TestPlayer& ann = Device("ann");
+    admin.Ban(ann.id, "Rude", now.AddSeconds(Day));
+    EXPECT_EQ(ann.ErrorOf(&Client::GetUserData, Keys{"SI"}), 1002);
+    EXPECT_EQ(ann.error.details, (decltype(Error::details){{"Rude", {"2030/05/02 12:00:00"}}}));
+    now = now.AddSeconds(Day);
+    EXPECT_EQ(ann.ErrorOf(&Client::GetNews), 0);
+
+    admin.Ban(ann.id, "Cheat");
+    EXPECT_EQ(ann.ErrorOf(&Client::SignIn, SignInRequest{TestPlayer::CredentialOf("ann")}), 1002);
+    EXPECT_EQ(ann.error.details.at("Cheat").front(), "Indefinite");
+    admin.Unban(ann.id);
+    EXPECT_EQ(ann.ErrorOf(&Client::GetNews), 0);
+    EXPECT_THROW(admin.Ban("nobody", "Typo"), Refusal);
+}
+
+TEST_P(ServiceTest, DeletingAnAccountLeavesNothingOfIt) {
+    TestPlayer &ann = Device("ann"), &bob = Device("bob");
+    ann.Do(&Client::SetDisplayName, "Ann");
+    ann.Do(&Client::UpdateUserData, Values{{"OpenData", "{}"}});
+    ann.Submit(Board::Stage, 9);
+    bob.Submit(Board::Stage, 5);
+    bob.Do(&Client::ReportPlayer, ann.id, "[chat]:");
+    admin.DeleteAccount(ann.id);
+
+    EXPECT_EQ(ann.ErrorOf(&Client::GetNews), 1074);
+    EXPECT_EQ(bob.ErrorOf(&Client::GetUserDataOf, ann.id, Keys{"OpenData"}), 1001);
+    EXPECT_EQ(bob.Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::Stage, 1).at(0).position, 0);
+    EXPECT_EQ(bob.ErrorOf(&Client::SetDisplayName, "Ann"), 0);
+    EXPECT_TRUE(admin.Reports(10).empty());
+    EXPECT_FALSE(ann.SignIn("ann").lastLoginTime);
+}
+
+}  // namespace backend

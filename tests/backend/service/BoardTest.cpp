@@ -1,0 +1,66 @@
+#include "backend/service/ServiceTest.h"
+#include "engine/Random.h"
+
+namespace backend {
+namespace {
+
+std::string Describe(const Leaderboard& entries) {
+    std::string text;
+    for (const auto& entry : entries) text += fmt::format("{}:{}={} ", entry.position, entry.displayName, entry.value);
+    return text;
+}
+
+}  // namespace
+
+TEST_P(ServiceTest, BoardsKeepTheMaximumAndShowTheNeighbours) {
+    std::map<std::string, TestPlayer*> players;
+    for (const std::string name : {"a", "b", "c", "d", "e", "new"}) {
+        players[name] = &Device(name);
+        players[name]->Do(&Client::SetDisplayName, name);
+    }
+    const std::pair<const char*, int> submits[] = {{"a", 50}, {"c", 10}, {"b", 30}, {"c", 30},   {"b", 30},
+                                                   {"d", 20}, {"e", 0},  {"a", -1}, {"new", -1}, {"d", 5}};
+    for (const auto& [name, value] : submits) players[name]->Submit(Board::Stage, value);
+    players["e"]->Submit(Board::PvP, 99);
+
+    const auto around = [&](const char* name, int count) {
+        return Describe(players[name]->Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::Stage, count));
+    };
+    EXPECT_EQ(Describe(players["a"]->Do<Leaderboard>(&Client::GetLeaderboard, Board::Stage, 100)),
+              "0:a=50 1:b=30 2:c=30 3:d=20 4:e=0 ");
+    EXPECT_EQ(around("c", 1), "2:c=30 ");
+    EXPECT_EQ(around("c", 3), "1:b=30 2:c=30 3:d=20 ");
+    EXPECT_EQ(around("a", 3), "0:a=50 1:b=30 2:c=30 ");
+    EXPECT_EQ(around("e", 3), "2:c=30 3:d=20 4:e=0 ");
+    EXPECT_EQ(around("new", 3), "3:d=20 4:e=0 5:new=0 ");
+    EXPECT_EQ(around("b", 10), "0:a=50 1:b=30 2:c=30 3:d=20 4:e=0 ");
+
+    admin.ResetBoard(Board::Stage);
+    players["d"]->Submit(Board::Stage, 1);
+    EXPECT_EQ(around("a", 10), "0:d=1 1:a=0 ");
+    EXPECT_EQ(Describe(players["a"]->Do<Leaderboard>(&Client::GetLeaderboard, Board::PvP, 3)), "0:e=99 ");
+}
+
+TEST_P(ServiceTest, OwnPositionsAgreeWithTheListAtEveryMagnitudeOfScore) {
+    constexpr int Players = 40;
+    SeededRandom random(1);
+    Database direct(database.Location());
+    std::map<std::string, TestPlayer*> byId;
+    for (int round = 0; round < 3 * Players; ++round) {
+        TestPlayer& player = Device(std::to_string(random.NextInt(0, Players)));
+        byId[player.id] = &player;
+        const int score = random.NextInt(0, 2) ? 7 : std::numeric_limits<int>::max() >> random.NextInt(0, 31);
+        player.Submit(Board::Event, score - random.NextInt(0, 2));
+        // As if many other scores had arrived meanwhile.
+        direct.Execute("UPDATE counters SET value = value + 3000");
+    }
+    const auto list = byId.begin()->second->Do<Leaderboard>(&Client::GetLeaderboard, Board::Event, 100);
+    ASSERT_EQ(list.size(), byId.size());
+    EXPECT_TRUE(std::ranges::is_sorted(list, std::greater(), &LeaderboardEntry::value));
+    for (const LeaderboardEntry& entry : list) {
+        const auto own = byId[entry.accountId]->Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::Event, 1);
+        EXPECT_EQ(Describe(own), Describe({entry}));
+    }
+}
+
+}  // namespace backend

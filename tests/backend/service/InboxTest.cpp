@@ -1,0 +1,93 @@
+#include "backend/service/ServiceTest.h"
+
+namespace backend {
+namespace {
+
+using MailKeys = std::vector<int64_t>;
+
+const Mail Gift{"Gift", 18, 3, 1, 7};
+
+Json InboxOf(TestPlayer& player) { return Json::parse(player.Read({"Inbox"}).emplace("Inbox", "[]").first->second); }
+
+MailKeys KeysOf(TestPlayer& player) {
+    MailKeys keys;
+    for (const Json& mail : InboxOf(player)) keys.push_back(mail.at("E"));
+    return keys;
+}
+
+}  // namespace
+
+TEST_P(ServiceTest, AMailIsClaimedOnceEvenWhenAnotherArrivesInTheSameInstant) {
+    TestPlayer &ann = Device("ann"), &bob = Device("bob");
+    ann.Do(&Client::AddInboxItem, Gift);
+    const int64_t key = now.AddSeconds(7 * Day).UnixMilliseconds();
+    EXPECT_EQ(InboxOf(ann), Json::array({{{"N", "Gift"}, {"T", 18}, {"I", 3}, {"A", 1}, {"E", key}}}));
+    EXPECT_EQ(bob.ErrorOf(&Client::RemoveInboxItem, key), ErrorCode::MailNotFound);
+    ann.Do(&Client::RemoveInboxItem, key);
+
+    ann.Do(&Client::AddInboxItem, Gift);
+    EXPECT_EQ(ann.ErrorOf(&Client::RemoveInboxItem, key), ErrorCode::MailNotFound);
+    now = DateTime::FromUnixMilliseconds(key + 1).AddSeconds(-6 * Day);
+    ann.Do(&Client::AddInboxItem, Mail{"Ends together", 1, 0, 1, 6});
+    EXPECT_EQ(KeysOf(ann), (MailKeys{key + 1, key + 2}));
+}
+
+TEST_P(ServiceTest, ClaimingAllSparesUnlistedMailAndRefreshingDropsTheExpired) {
+    TestPlayer& ann = Device("ann");
+    const int64_t first = admin.SendMail(ann.id, Gift), second = admin.SendMail(ann.id, Gift);
+    const int64_t brief = admin.SendMail(ann.id, {"Brief", 1, 0, 1, 1}), late = admin.SendMail(ann.id, Gift);
+    EXPECT_EQ(ann.Do<MailKeys>(&Client::ClearInbox, MailKeys{first, 5, second, first}), (MailKeys{first, second}));
+    EXPECT_EQ(KeysOf(ann), (MailKeys{brief, late}));
+    now = now.AddSeconds(2 * Day);
+    ann.Do(&Client::RefreshInbox);
+    EXPECT_EQ(KeysOf(ann), MailKeys{late});
+}
+
+TEST_P(ServiceTest, ARepeatedRequestGetsTheFirstAnswerAndDoesNothing) {
+    TestPlayer& ann = Device("ann");
+    const std::string token = TokenOf("ann");
+    const std::string buy = R"({"requestId":"1","arguments":{"N":"Box","T":18,"I":0,"A":1,"E":7}})";
+    for (int attempt = 0; attempt < 2; ++attempt) Raw(Call::AddInboxItem, token, buy);
+    const MailKeys keys = KeysOf(ann);
+    ASSERT_EQ(keys.size(), 1u);
+    const std::string claim = Json{{"requestId", "2"}, {"arguments", {{"ids", keys}}}}.dump();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(Raw(Call::ClearInbox, token, claim)["result"]["removed"], keys);
+    }
+}
+
+TEST_P(ServiceTest, ACouponIgnoresCaseAndPaysEachAccountOnceByMail) {
+    TestPlayer &ann = Device("ann"), &bob = Device("bob"), &late = Device("late");
+    admin.SetCoupon("Hello1", Gift, now.AddSeconds(Day));
+    EXPECT_EQ(ann.Do<CouponResult>(&Client::Coupon, "hELLO1"), CouponResult::Applied);
+    EXPECT_EQ(ann.Do<CouponResult>(&Client::Coupon, "hello1"), CouponResult::Used);
+    EXPECT_EQ(KeysOf(ann).size(), 1u);
+    for (const char* code : {"", "hello", "hello1 ", "%"}) {
+        EXPECT_EQ(ann.Do<CouponResult>(&Client::Coupon, code), CouponResult::Unknown) << code;
+    }
+
+    // A full inbox must not use the coupon up.
+    int64_t last = 0;
+    for (int mail = 0; mail < 200; ++mail) last = admin.SendMail(bob.id, Gift);
+    EXPECT_EQ(bob.ErrorOf(&Client::Coupon, "hello1"), ErrorCode::InboxFull);
+    bob.Do(&Client::RemoveInboxItem, last);
+    EXPECT_EQ(bob.Do<CouponResult>(&Client::Coupon, "hello1"), CouponResult::Applied);
+
+    now = now.AddSeconds(Day);
+    EXPECT_EQ(late.Do<CouponResult>(&Client::Coupon, "hello1"), CouponResult::Expired);
+    EXPECT_TRUE(KeysOf(late).empty());
+}
+
+TEST_P(ServiceTest, MailToRanksReachesExactlyThoseRanks) {
+    std::vector<TestPlayer*> players;
+    for (const int score : {40, 30, 20, 10}) {
+        players.push_back(&Device(std::to_string(score)));
+        players.back()->Submit(Board::WorldBoss, score);
+    }
+    EXPECT_EQ(admin.SendMailToRanks(Board::WorldBoss, 2, 3, Gift), 2);
+    for (size_t rank = 1; rank <= players.size(); ++rank) {
+        EXPECT_EQ(KeysOf(*players[rank - 1]).size(), rank == 2 || rank == 3) << rank;
+    }
+}
+
+}  // namespace backend
