@@ -18,7 +18,8 @@ public:
     Type_EquipmentGrade Grade() const;
     int SubGrade() const;
     /// The stat that Value() raises.
-    Type_Stat StatType() const;
+    Type_Stat StatType() const { return StatTypeOf(Type()); }
+    static Type_Stat StatTypeOf(Type_Equipment type);
     /// The stat that PowerValue() raises.
     Type_Stat PowerUpStatType() const;
     const std::string& IconName() const;

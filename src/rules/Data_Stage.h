@@ -53,7 +53,17 @@ public:
 
 protected:
     /// Takes the columns that all the mode tables share.
-    Data_Stage(Type_Stage type, std::string groundResourceName, int playLimitMilliseconds);
+    template <class Row>
+    Data_Stage(Type_Stage type, const Row& row) : Data_Stage(type, row.ground_resource, row.play_limit_second) {}
+
+    /// For the modes whose one boss stays until the time is over.
+    template <class Row>
+    void SetEndlessBoss(const Row& row, int hp) {
+        _bossMonsterID = row.boss;
+        _monsterCount = 1;
+        _nextKillCount = UnreachableKillCount;
+        SetMonsterStats(row, row.stat_attack, hp);
+    }
 
     template <class Row>
     void SetMonsterStats(const Row& row, BigInt attack, BigInt hp) {
@@ -63,6 +73,8 @@ protected:
         _monsterAvoid = row.stat_avoid;
         _monsterAttackSpeed = row.stat_attackspeed;
     }
+
+    static constexpr int UnreachableKillCount = 1000;
 
     Type_Stage _stageType = Type_Stage::Normal;
     std::string _stageName;
@@ -82,6 +94,8 @@ protected:
     int _nextKillCount = 0;
 
 private:
+    Data_Stage(Type_Stage type, std::string groundResourceName, int playLimitMilliseconds);
+
     float _bossAttackLimitSecond = 0;
     int _stageID = -1;
     int _stageNumber = 0;
