@@ -95,6 +95,11 @@ std::string ToPrecentString(float value) { return fmt::format("{}%", FloorToInt(
 
 int ToPrecentInt(float value) { return FloorToInt(value * 0.1f); }
 
+std::string ToOneDecimal(float value) {
+    // Scaling in single precision lifts a half that is stored just too low, such as 8.45, to the exact half.
+    return fmt::format("{:.1f}", static_cast<double>(std::round(value * 10)) / 10);
+}
+
 std::string ToTimeText(int seconds) {
     constexpr int Hour = 3600;
     return seconds < Hour ? GameUtil::ToTimeString_Type1(seconds) : GameUtil::ToTimeString_Type2(seconds);

@@ -30,6 +30,9 @@ std::string ToPrecentString(float value);
 /// Whole percents from per mille.
 int ToPrecentInt(float value);
 
+/// Halves go away from zero: 8.45 is "8.5".
+std::string ToOneDecimal(float value);
+
 constexpr float ToSeconds(int milliseconds) { return static_cast<float>(milliseconds) * 0.001f; }
 constexpr float ToRange(int hundredths) { return static_cast<float>(hundredths) * 0.01f; }
 constexpr float ToRate(int64_t perMille) { return static_cast<float>(perMille) * 0.001f; }

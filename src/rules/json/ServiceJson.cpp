@@ -17,7 +17,7 @@ struct Fields<Data_Inbox> {
 };
 
 template <>
-struct Fields<Data_ChatBlockInfo::BlockInfo> {
+struct Fields<BlockInfo> {
     static void Visit(auto& user, auto field) {
         field("Name", user.Name);
         field("ID", user.PFID);
@@ -54,7 +54,9 @@ struct Fields<Data_OpenUserData> {
 
 std::string Data_Inbox::ToJson() const { return RecordJson::ToText(*this); }
 
-std::optional<Data_Inbox> Data_Inbox::FromJson(std::string_view text) { return RecordJson::FromText<Data_Inbox>(text, "a mail"); }
+std::optional<Data_Inbox> Data_Inbox::FromJson(std::string_view text) {
+    return RecordJson::FromText<Data_Inbox>(text, "a mail");
+}
 
 std::optional<RecordList<Data_Inbox>> Data_Inbox::ListFromJson(std::string_view text) {
     auto mails = RecordJson::FromText<std::vector<Data_Inbox>>(text, "the inbox");
