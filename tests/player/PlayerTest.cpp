@@ -77,7 +77,7 @@ std::string PlayerTest::Trace() {
 }
 
 std::string PlayerTest::Lack(Type_Item kind) {
-    return Format(TextManager::GetText(TextManager::Text_Toast_CommonCurrencyLack), ToText(kind));
+    return LabelOf(Format(TextManager::GetText(TextManager::Text_Toast_CommonCurrencyLack), ToText(kind)));
 }
 
 std::string PlayerTest::Rewards() const {
