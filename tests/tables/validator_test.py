@@ -57,6 +57,8 @@ BAD_CELLS = [
     ("GuideQuest", 5, "check_id", "DragonNest"),
     ("GuideQuest", 121, "check_id", "LevelUp"),
     ("Text", text_row(182), "key", "181"),
+    ("Text", text_row(182), "name", "Yes"),
+    ("Text", text_row(182), "name", "no thanks"),
     ("Text", text_row(10011), "en", "Not enough."),
     ("Text", text_row(10038), "ko", "{"),
     ("Text", text_row(1300), "en", "{0} {1} {2}"),

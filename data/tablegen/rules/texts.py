@@ -41,6 +41,8 @@ def _keys(t):
     for row in t.Text:
         t.Text.require(row.key not in seen, row, "key", f"{row.key} is used twice")
         seen.add(row.key)
+        t.Text.require(re.fullmatch(r"[A-Z][A-Za-z0-9]*", row.name) or not row.name and row.key < FIRST_LABEL_KEY, row,
+                       "name", "layouts ask for a text by a PascalCase name")
     for key in ARGUMENTS:
         t.Text.require(key in seen, None, "key", f"the game formats text {key}")
 
