@@ -1,10 +1,9 @@
 """Rings, standing with the stone on top."""
 
-from gear.themes import ANCIENT, EPIC, LEGEND, MAGIC, NORMAL, RARE, UNIQUE, halo, sign, wing
+from gear.themes import ANCIENT, EPIC, MAGIC, NORMAL, RARE, UNIQUE, halo, sign, wing
 from items.treasure import diamond
-from kit.features import crown, sparkle
-from kit.paint import dark, light, shaded
-from kit.shape import group
+from kit.features import crown
+from kit.paint import dark, shaded
 from kit.solids import ball, box, hoop, jewel, lathe, relief, starburst, tube
 
 # The battle enlarges a dropped ring twenty times.
@@ -12,7 +11,8 @@ SIZE = 0.026
 
 
 def _band(paint, width=0.24, n=20, flat=False):
-    profile = ((0.74, -width), (0.9, -width), (1, -width / 2), (1, width / 2), (0.9, width), (0.74, width), (0.74, -width))
+    profile = ((0.74, -width), (0.9, -width), (1, -width / 2), (1, width / 2), (0.9, width),
+               (0.74, width), (0.74, -width))
     return lathe(shaded(paint), profile, n, flat, capped=False).turn(x=90)
 
 

@@ -3,7 +3,7 @@
 from gear.themes import ANCIENT, EPIC, LEGEND, MAGIC, NORMAL, RARE, UNIQUE, halo, sign, wing
 from kit.paint import dark, light, shaded
 from kit.shape import group
-from kit.solids import box, circle, crystal, jewel, relief, spot, starburst, symmetric
+from kit.solids import box, circle, crystal, jewel, relief, starburst, symmetric
 
 OUTLINES = {
     "wood": circle(1, 14),
@@ -54,7 +54,8 @@ def shield(theme, step):
     elif grade <= RARE:
         shape += group(jewel(light(theme.trim, 0.5), 0.06).at(x * 0.88, y * 0.88, 0.13) for x, y in outline)
     else:
-        shape += group(jewel(theme.stone, 0.1).at(x * 0.86, y * 0.86, 0.14) for x, y in outline[::1 + len(outline) // 14])
+        shape += group(jewel(theme.stone, 0.1).at(x * 0.86, y * 0.86, 0.14)
+                       for x, y in outline[::1 + len(outline) // 14])
     if grade >= EPIC:
         shape += relief(light(theme.stone, 0.2), outline, 0.02, 0.9).scale(0.87, 0.87, 1).at(z=0.12).glowing()
     if grade == EPIC:

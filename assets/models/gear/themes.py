@@ -2,10 +2,9 @@
 
 from collections import namedtuple
 
-from kit.features import CRESCENT, bat_wing, bolt, feather_wing, crown, flame, horn, skull, sparkle, star
-from kit.paint import (BLUE, BONE, BRONZE, GOLD, GREEN, ICE, INK, IRON, LEATHER, NIGHT, ORANGE, PINK, PURPLE, RED, STEEL,
-                       TEAL, WHITE, WOOD, YELLOW, dark, light, shaded)
-from kit.solids import ball, box, circle, cone, crystal, dome, hoop, jewel, leaf, relief, slab, spot, starburst, symmetric, tube
+from kit.features import CRESCENT, bat_wing, bolt, crown, feather_wing, flame, horn, skull, star
+from kit.paint import BLUE, BONE, GOLD, ICE, INK, IRON, LEATHER, RED, STEEL, WHITE, WOOD, YELLOW, dark, light, shaded
+from kit.solids import ball, box, crystal, dome, hoop, jewel, leaf, relief, slab, spot, starburst, symmetric
 
 NORMAL, MAGIC, RARE, UNIQUE, EPIC, LEGEND, ANCIENT = range(7)
 
@@ -43,7 +42,8 @@ def snowflake(paint):
 
 
 def rose(paint):
-    return ball(dark(paint, 0.15), (0.42, 0.42, 0.2)).at(y=0.5).fan(*range(0, 360, 72)) + jewel(paint, 0.5, n=5).at(z=0.15)
+    return (ball(dark(paint, 0.15), (0.42, 0.42, 0.2)).at(y=0.5).fan(*range(0, 360, 72)) +
+            jewel(paint, 0.5, n=5).at(z=0.15))
 
 
 def sun(paint):

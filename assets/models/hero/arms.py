@@ -6,7 +6,7 @@ from kit.features import CRESCENT, crown, eye, feather_wing, sparkle, star
 from kit.paint import (BLUE, BONE, GOLD, GREEN, ICE, INK, IRON, LEATHER, NIGHT, ORANGE, PINK, PURPLE, RED, STEEL, WHITE,
                        WOOD, YELLOW, dark, light, shaded)
 from kit.shape import group
-from kit.solids import ball, blade, box, circle, cone, dome, hoop, jewel, lathe, leaf, relief, rod, slab, spot, starburst, tube
+from kit.solids import ball, blade, box, cone, dome, hoop, jewel, lathe, leaf, relief, rod, slab, spot, starburst, tube
 from kit.space import cos, sin
 
 SHIELD_SIZE = 0.68
@@ -43,8 +43,10 @@ def frying_pan():
 
 
 def cutlass():
-    edge = blade(shaded(STEEL), ((0.3, 0.15), (1.0, 0.19, 0.08), (1.65, 0.33, 0.03), (1.95, 0.22, -0.15), (2.25, 0, -0.5)))
-    bow = tube(GOLD, (-0.3, 0.38, 0, 0.05), (0, 0.3, 0, 0.1), (0.4, 0.2, 0, 0.09), (0.42, -0.15, 0, 0.08), (0, -0.35, 0, 0.07))
+    edge = blade(shaded(STEEL),
+                 ((0.3, 0.15), (1.0, 0.19, 0.08), (1.65, 0.33, 0.03), (1.95, 0.22, -0.15), (2.25, 0, -0.5)))
+    bow = tube(GOLD, (-0.3, 0.38, 0, 0.05), (0, 0.3, 0, 0.1), (0.4, 0.2, 0, 0.09),
+               (0.42, -0.15, 0, 0.08), (0, -0.35, 0, 0.07))
     return edge + bow + _shaft(RED, 0.3, -0.3) + ball(GOLD, 0.13).at(y=-0.35)
 
 
@@ -63,7 +65,8 @@ def orb_staff():
 def axe():
     bit = blade(shaded(STEEL), ((0, 0.2), (0.35, 0.22), (0.6, 0.55), (0.82, 0.4), (0.92, 0)), 0.2).turn(z=-90).at(y=1.5)
     socket = box(IRON, 0.3, 0.52, 0.28, 0.05).at(y=1.5) + jewel(BLUE, 0.1).at(0, 1.5, 0.14).both_faces()
-    return _shaft(WOOD, 1.9, radius=0.1) + bit.pair() + socket + cone(STEEL, 0.11, 0.35).at(y=1.9) + _shaft(LEATHER, 0.3, -0.3, 0.12)
+    return (_shaft(WOOD, 1.9, radius=0.1) + bit.pair() + socket + cone(STEEL, 0.11, 0.35).at(y=1.9) +
+            _shaft(LEATHER, 0.3, -0.3, 0.12))
 
 
 def sceptre():
@@ -74,9 +77,10 @@ def sceptre():
 
 def scythe():
     stations = ((0, 0.22), (0.5, 0.27, 0.08), (1.0, 0.2, -0.08), (1.55, 0, -0.55))
-    edge = blade((STEEL, light(PURPLE, 0.5)), stations).turn(z=90).at(y=2.05)
+    edge = blade((STEEL, light(PURPLE, 0.5)), stations).turn(z=90).flipped().at(y=2.05)
     gourd = ball(ORANGE, (0.15, 0.22, 0.15), 6).at(z=0.14).around(5) + cone(GREEN, 0.07, 0.2).at(y=0.18)
-    return tube(NIGHT, (0, -0.6, 0, 0.08), (0, 0.4, 0, 0.09), (0.15, 1.2, 0, 0.09), (0, 2.0, 0, 0.09)) + edge + gourd.at(y=2.1)
+    return (tube(NIGHT, (0, -0.6, 0, 0.08), (0, 0.4, 0, 0.09), (0.15, 1.2, 0, 0.09), (0, 2.0, 0, 0.09)) + edge +
+            gourd.at(y=2.1))
 
 
 def lance():
@@ -90,18 +94,22 @@ def trident():
     barb = blade((DEMON_RED, ORANGE), ((0, 0.05), (0.12, 0.2), (0.6, 0))).glowing(0.6)
     prong = tube(NIGHT, (0, 1.45, 0, 0.11), (0.48, 1.62, 0, 0.09), (0.45, 2.1, 0, 0.06)) + barb.at(0.45, 2.0)
     eye_stone = jewel(DEMON_RED, 0.16).at(0, 1.5, 0.08).both_faces().glowing(0.7)
-    return _shaft(NIGHT, 2.2, -0.6) + prong.pair() + barb.scale(1.25).at(y=2.1) + eye_stone + hoop(GOLD, 0.1, 0.05, 8).at(y=1.2)
+    return (_shaft(NIGHT, 2.2, -0.6) + prong.pair() + barb.scale(1.25).at(y=2.1) + eye_stone +
+            hoop(GOLD, 0.1, 0.05, 8).at(y=1.2))
 
 
 def alarm_clock():
     hands = box(INK, 0.09, 0.55, 0.04).at(y=0.24).turn(z=55) + box(INK, 0.09, 0.4, 0.04).at(y=0.18).turn(z=-60)
-    dial = _disc(WHITE, 0.85, 0.2) + (spot(INK, 0.05).at(y=0.68).fan(*range(0, 360, 30)) + hands + spot(RED, 0.1).at(z=0.03)).at(z=0.21)
+    dial = _disc(WHITE, 0.85, 0.2)
+    dial += (spot(INK, 0.05).at(y=0.68).fan(*range(0, 360, 30)) + hands + spot(RED, 0.1).at(z=0.03)).at(z=0.21)
     bell = (dome(shaded(GOLD), (0.4, 0.32, 0.3)) + ball(GOLD, 0.08, 6).at(y=0.35)).at(y=1.02).fan(34, -34)
-    return _disc(RED, 0.9, 0.2).at(z=-0.1) + _rim(RED, 0.9, 0.15).at(z=0.12) + dial + bell + cone(GOLD, 0.13, 0.4).at(y=0.9).fan(145, 215)
+    return (_disc(RED, 0.9, 0.2).at(z=-0.1) + _rim(RED, 0.9, 0.15).at(z=0.12) + dial + bell +
+            cone(GOLD, 0.13, 0.4).at(y=0.9).fan(145, 215))
 
 
 def barrel_lid():
-    seams = group(box(dark(WOOD), 0.04, 2 * (0.92 - x * x) ** 0.5, 0.04).at(x, 0, 0.16) for x in (-0.55, -0.18, 0.18, 0.55))
+    seams = group(box(dark(WOOD), 0.04, 2 * (0.92 - x * x) ** 0.5, 0.04).at(x, 0, 0.16)
+                  for x in (-0.55, -0.18, 0.18, 0.55))
     batten = box(light(WOOD, 0.25), 1.5, 0.28, 0.12, 0.03) + jewel(IRON, 0.07).at(0.58, 0, 0.06).pair()
     return _disc(shaded(WOOD), 1, 0.16) + _rim(IRON, 1, 0.1).at(z=0.08) + seams + batten.at(z=0.22)
 
@@ -113,7 +121,8 @@ def pizza():
 
 
 def ships_wheel():
-    spoke = rod(WOOD, 0.07, 1.0, 6) + ball(light(WOOD, 0.15), (0.11, 0.2, 0.11), 6).at(y=1.1) + jewel(GOLD, 0.07).at(0, 0.76, 0.13)
+    spoke = rod(WOOD, 0.07, 1.0, 6) + ball(light(WOOD, 0.15), (0.11, 0.2, 0.11), 6).at(y=1.1)
+    spoke += jewel(GOLD, 0.07).at(0, 0.76, 0.13)
     return spoke.fan(*range(0, 360, 45)) + _rim(shaded(WOOD), 0.76, 0.15) + ball(GOLD, (0.26, 0.26, 0.2), 10)
 
 
@@ -131,12 +140,14 @@ def rune_disc():
 def painted_round():
     wedge = ((0, 0), *((sin(a), cos(a)) for a in (0, 22.5, 45)))
     field = group(slab(BLUE if i % 2 else BONE, wedge, 0.16).turn(z=45 * i) for i in range(8))
-    return field + _rim(IRON, 1, 0.11) + dome(shaded(STEEL), 0.32).turn(x=90) + jewel(GOLD, 0.07).at(0, 1, 0.1).fan(*range(0, 360, 45))
+    return (field + _rim(IRON, 1, 0.11) + dome(shaded(STEEL), 0.32).turn(x=90) +
+            jewel(GOLD, 0.07).at(0, 1, 0.1).fan(*range(0, 360, 45)))
 
 
 def lion_crest():
     face = ball(light(GOLD, 0.2), (0.36, 0.34, 0.16), 12) + ball(BONE, (0.17, 0.12, 0.1)).at(0, -0.12, 0.13)
-    face += (eye(0.06).at(0.14, 0.07, 0.15) + ball(GOLD, 0.11, 6).at(0.27, 0.27)).pair() + ball(INK, 0.05, 6).at(0, -0.06, 0.22)
+    face += (eye(0.06).at(0.14, 0.07, 0.15) + ball(GOLD, 0.11, 6).at(0.27, 0.27)).pair()
+    face += ball(INK, 0.05, 6).at(0, -0.06, 0.22)
     lion = relief(0xE08A1E, starburst(0.64, 0.46, 10), 0.08) + face.at(z=0.06)
     return faced(OUTLINES["steel"], GOLD, RED) + lion.at(0, 0.02, 0.24) + crown(0.42).scale(1, 1, 0.4).at(y=0.88)
 
@@ -146,7 +157,8 @@ def cobweb():
     thread += group(tube(WHITE, (0, r, 0, 0.035), (0.33 * r, 0.8 * r, 0, 0.035), (0.707 * r, 0.707 * r, 0, 0.035), n=3)
                     for r in (0.5, 0.78, 1.08))
     legs = box(INK, 0.8, 0.05, 0.05).fan(-35, -10, 15, 40)
-    spider = ball(PURPLE, (0.26, 0.26, 0.16)) + legs + (spot(WHITE, 0.09) + spot(INK, 0.05).at(z=0.02)).at(0.1, 0, 0.16).pair()
+    spider = ball(PURPLE, (0.26, 0.26, 0.16)) + legs
+    spider += (spot(WHITE, 0.09) + spot(INK, 0.05).at(z=0.02)).at(0.1, 0, 0.16).pair()
     return slab(0x5A4A80, starburst(1.06, 0.86, 8)) + thread.fan(*range(0, 360, 45)) + spider.at(0.2, -0.15, 0.1)
 
 

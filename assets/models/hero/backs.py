@@ -6,10 +6,10 @@ from items.treasure import chest
 from kit.features import bat_wing, eye, feather_wing, star
 from kit.figure import Figure
 from kit.motion import bend, mirrored, wave
-from kit.paint import (BONE, GOLD, GREEN, ICE, INK, IRON, LEATHER, NIGHT, ORANGE, PURPLE, RED, STEEL, WHITE, WOOD, dark,
+from kit.paint import (BONE, GOLD, GREEN, ICE, INK, IRON, LEATHER, NIGHT, ORANGE, PURPLE, RED, STEEL, WHITE, WOOD,
                        light, shaded)
 from kit.shape import NOTHING, group
-from kit.solids import ball, box, cone, dome, hoop, lathe, leaf, rod, tube
+from kit.solids import ball, cone, dome, hoop, lathe, leaf, rod, tube
 
 _FLUTTER = {"Idle": lambda time: mirrored(Wing=bend(ry=12 * wave(time), rz=5 * wave(time)))}
 _BILLOW = {"Idle": lambda time: {"Root": bend(5 + 5 * wave(time))}}
@@ -35,22 +35,27 @@ def _cape(cloth, trim, extras=NOTHING):
 def sleepy():
     plush, pale = 0xC8884A, 0xF5D8A8
     head = ball(shaded(plush), (0.44, 0.38, 0.36), 12) + ball(pale, (0.17, 0.13, 0.12)).at(0, -0.09, 0.3)
-    head += ball(INK, 0.05, 6).at(0, -0.04, 0.41) + (eye(0.07).on(0.38, 26, 10) + ball(plush, 0.15).at(0.33, 0.3)).pair()
-    limbs = ball(plush, (0.26, 0.14, 0.14)).turn(z=25).at(0.44, 0.1) + ball(plush, (0.16, 0.22, 0.18)).at(0.26, -0.45, 0.1)
-    body = ball(plush, (0.38, 0.42, 0.3), 10).at(y=-0.1) + ball(pale, (0.24, 0.27, 0.14)).at(0, -0.12, 0.2) + limbs.pair()
+    head += ball(INK, 0.05, 6).at(0, -0.04, 0.41)
+    head += (eye(0.07).on(0.38, 26, 10) + ball(plush, 0.15).at(0.33, 0.3)).pair()
+    limbs = ball(plush, (0.26, 0.14, 0.14)).turn(z=25).at(0.44, 0.1)
+    limbs += ball(plush, (0.16, 0.22, 0.18)).at(0.26, -0.45, 0.1)
+    body = ball(plush, (0.38, 0.42, 0.3), 10).at(y=-0.1)
+    body += ball(pale, (0.24, 0.27, 0.14)).at(0, -0.12, 0.2) + limbs.pair()
     return _carried(body + head.at(0, 0.5, 0.2) + hoop(RED, 0.24, 0.07, 8).at(0, 0.2, 0.1), 0.35, -0.35)
 
 
 def farmer():
     basket = lathe(shaded(0xD8A558), ((0.4, -0.55), (0.58, 0.25)), 12)
     basket += group(hoop(WOOD, radius, 0.05, 12).at(y=y) for radius, y in ((0.58, 0.25), (0.53, 0), (0.47, -0.27)))
-    carrot = lathe(ORANGE, ((0.08, 0), (0.17, 0.5), (0.1, 0.58)), 7) + leaf(GREEN, 0.16, 0.42).fan(-28, 0, 28).at(y=0.55)
+    carrot = lathe(ORANGE, ((0.08, 0), (0.17, 0.5), (0.1, 0.58)), 7)
+    carrot += leaf(GREEN, 0.16, 0.42).fan(-28, 0, 28).at(y=0.55)
     return _carried(basket + carrot.turn(x=22).fan(-28, 0, 28).at(0, 0.05, 0.12), 0.55, -0.35)
 
 
 def chef():
     pot = lathe(shaded(STEEL), ((0.42, -0.45), (0.58, -0.3), (0.58, 0.25)), 14) + hoop(IRON, 0.58, 0.05, 14).at(y=0.25)
-    pot += dome(RED, (0.56, 0.22, 0.56), 14).at(y=0.27) + ball(INK, 0.1, 6).at(y=0.54) + hoop(INK, 0.16, 0.05, 8).at(0.66, 0.08).pair()
+    pot += dome(RED, (0.56, 0.22, 0.56), 14).at(y=0.27) + ball(INK, 0.1, 6).at(y=0.54)
+    pot += hoop(INK, 0.16, 0.05, 8).at(0.66, 0.08).pair()
     ladle = rod(WOOD, 0.04, 0.9, 5) + ball(WOOD, (0.15, 0.2, 0.06)).at(y=1)
     return _carried(pot + ladle.turn(z=-32).at(0.25, 0, 0.1), 0.58, -0.35)
 
@@ -82,7 +87,8 @@ def pumpkin():
 
 
 def angel():
-    return _wings(feather_wing(2.0, (light(ICE, 0.5), WHITE), 6).glowing(0.3) + feather_wing(1.1, WHITE, 5).scale(1, 1, 3))
+    return _wings(feather_wing(2.0, (light(ICE, 0.5), WHITE), 6).glowing(0.3) +
+                  feather_wing(1.1, WHITE, 5).scale(1, 1, 3))
 
 
 def demon():

@@ -11,10 +11,10 @@ DEPTH = 0.82
 
 
 def head():
-    face = sweet_face(HEAD_RADII, 0.215, 0x3F9BE8, spread=24, pitch=-5)
-    brows = brow(0.26, 12, dark(HAIR, 0.4)).on(HEAD_RADII, 24, 15, 0.02).pair()
+    face = sweet_face(HEAD_RADII, 0.23, 0x3F9BE8, spread=24, pitch=-5)
+    brows = brow(0.24, 7, dark(HAIR, 0.4)).on(HEAD_RADII, 24, 17, 0.02).pair()
     ears = ball(SKIN, (0.13, 0.19, 0.13), 6).at(0.96, -0.12).pair()
-    return ball((dark(SKIN, 0.04), SKIN), HEAD_RADII, 16) + face + brows + ears
+    return ball(SKIN, HEAD_RADII, 16).glowing(0.35) + face + brows + ears
 
 
 def hair():

@@ -3,9 +3,9 @@
 from hero.body import HAIR
 from hero.outfits import DEMON_RED, FUR, WIZARD_BLUE
 from kit.features import CRESCENT, crown, horn, nightcap, skull, star
-from kit.paint import BLUE, BONE, GOLD, GREEN, IRON, NIGHT, ORANGE, RED, STEEL, WHITE, YELLOW, dark, light, shaded
+from kit.paint import BLUE, BONE, GOLD, IRON, NIGHT, ORANGE, RED, STEEL, WHITE, YELLOW, dark, light, shaded
 from kit.shape import group
-from kit.solids import ball, box, dome, hoop, jewel, lathe, leaf, rod, slab, symmetric, tube
+from kit.solids import ball, box, dome, hoop, jewel, lathe, leaf, slab, symmetric, tube
 from kit.space import cos, sin
 from monsters.plants import STRAW, jack_o_lantern
 
@@ -20,7 +20,8 @@ def sleepy():
 
 
 def farmer():
-    hat = lathe(shaded(STRAW), ((0.9, -0.04), (1.55, -0.12), (1.55, -0.05), (0.98, 0.1), (0.9, 0.55), (0.6, 0.8), (0, 0.86)), 16)
+    hat = lathe(shaded(STRAW),
+                ((0.9, -0.04), (1.55, -0.12), (1.55, -0.05), (0.98, 0.1), (0.9, 0.55), (0.6, 0.8), (0, 0.86)), 16)
     daisy = ball(WHITE, (0.1, 0.14, 0.05), 6).at(y=0.14).fan(*range(0, 360, 72)) + ball(YELLOW, 0.09, 6).at(z=0.04)
     return _worn(hat + lathe(RED, ((1.0, 0.1), (0.97, 0.32)), 16) + daisy.on(1.02, 35, 14))
 
@@ -53,7 +54,8 @@ def wizard():
     peak = tube(shaded(WIZARD_BLUE), (0, 0, 0, 0.98), (0, 0.55, 0, 0.8), (0.05, 1.15, 0, 0.42), (0.3, 1.6, 0, 0.22),
                 (0.8, 1.7, 0, 0), n=12)
     moon = slab(YELLOW, CRESCENT, 0.3).scale(0.24).turn(x=-28).at(0, 0.68, 0.76).glowing(0.5)
-    return _worn(brim + peak + lathe(GOLD, ((0.99, 0.1), (0.93, 0.3)), 12) + moon + star(YELLOW, 0.22).at(0.9, 1.55).glowing(0.5))
+    return _worn(brim + peak + lathe(GOLD, ((0.99, 0.1), (0.93, 0.3)), 12) + moon +
+                 star(YELLOW, 0.22).at(0.9, 1.55).glowing(0.5))
 
 
 def viking():
@@ -62,7 +64,7 @@ def viking():
     helm += horn(1.15, n=8).at(0.82, 0.3).pair() + jewel(BLUE, 0.14).turn(x=-20).at(0, 0.3, 1.0)
     braid = group(ball(HAIR, 0.2 - 0.02 * i, 6).at(0.92, -0.1 - 0.27 * i, 0.22) for i in range(3))
     braid += hoop(GOLD, 0.1, 0.05, 6).at(0.92, -0.82, 0.22)
-    return _worn(helm, 0.4) + braid.pair() + dome(HAIR, (1.02, 0.9, 0.92), 12).turn(x=-100)
+    return _worn(helm, 0.4) + braid.pair() + dome(HAIR, (1.02, 0.92, 0.9), 12, -5).turn(x=-65)
 
 
 def royal():

@@ -24,7 +24,8 @@ def _pauldron(paint, spike=None):
 
 
 def _bow(paint):
-    return (cone(paint, 0.14, 0.28).turn(z=90).at(x=0.28).pair() + ball(paint, 0.08, 6)).scale(1, 1, 0.6).at(0, 1.48, 0.44)
+    return (cone(paint, 0.14, 0.28).turn(z=90).at(x=0.28).pair() +
+            ball(paint, 0.08, 6)).scale(1, 1, 0.6).at(0, 1.48, 0.44)
 
 
 def _robe(paint, hem):
@@ -45,9 +46,12 @@ def sleepy():
 
 def farmer():
     denim = 0x3F72C4
-    strap = tube(denim, (0.2, 1.25, 0.42, 0.06), (0.27, 1.6, 0.25, 0.06), (0.27, 1.62, -0.25, 0.06), (0.2, 1.05, -0.45, 0.06), n=4)
-    torso = trunk(shaded(RED)) + band(shaded(denim), 0.82, 0.63, 0.44) + box(denim, 0.56, 0.4, 0.12, 0.03).at(0, 1.15, 0.42)
-    torso += (strap + ball(GOLD, 0.06, 6).at(0.2, 1.28, 0.5)).pair() + box(light(denim), 0.28, 0.18, 0.04).at(0, 1.08, 0.5)
+    strap = tube(denim, (0.2, 1.25, 0.42, 0.06), (0.27, 1.6, 0.25, 0.06), (0.27, 1.62, -0.25, 0.06),
+                 (0.2, 1.05, -0.45, 0.06), n=4)
+    torso = trunk(shaded(RED)) + band(shaded(denim), 0.82, 0.63, 0.44)
+    torso += box(denim, 0.56, 0.4, 0.12, 0.03).at(0, 1.15, 0.42)
+    torso += (strap + ball(GOLD, 0.06, 6).at(0.2, 1.28, 0.5)).pair()
+    torso += box(light(denim), 0.28, 0.18, 0.04).at(0, 1.08, 0.5)
     return dressed(torso + collar(YELLOW, 0.1), arm(RED, 0xE8C890, WHITE), leg(denim, 0x4A9A48, light(denim)))
 
 
@@ -67,7 +71,7 @@ def pirate():
 
 def ninja():
     garb = 0x39406A
-    fold = box(light(garb, 0.35), 0.09, 0.7, 0.08).turn(z=-32).at(0.02, 1.28, 0.42)
+    fold = box(STEEL, 0.08, 0.5, 0.08).turn(-10, 0, -30).at(0.12, 1.27, 0.42)
     sash = band(RED, 0.95, 0.56, 0.2) + leaf(RED, 0.2, 0.5).fan(165, 205).turn(x=-14).at(0.25, 0.95, 0.47)
     tails = leaf(RED, 0.3, 1.1).fan(130, 160).turn(x=35).at(0, 1.62, -0.4)
     return dressed(trunk(shaded(garb)) + fold.pair() + sash + collar(RED) + tails, arm(garb, NIGHT, STEEL),
@@ -77,14 +81,16 @@ def ninja():
 def wizard():
     stars = group(star(YELLOW, 0.12).turn(x=-18).at(0, y, 0.76 - 0.33 * (y - 0.25) + 0.04).turn(y=yaw)
                   for yaw, y in ((-30, 0.55), (12, 0.7), (45, 0.52), (90, 0.65), (-80, 0.68), (140, 0.55), (200, 0.65)))
-    torso = _robe(WIZARD_BLUE, GOLD) + stars.scale(1, 1, 0.84) + band(GOLD, 0.98, 0.55, 0.08) + collar(light(WIZARD_BLUE, 0.2))
+    torso = _robe(WIZARD_BLUE, GOLD) + stars.scale(1, 1, 0.84) + band(GOLD, 0.98, 0.55, 0.08)
+    torso += collar(light(WIZARD_BLUE, 0.2))
     return dressed(torso + on_chest(jewel(ICE, 0.13).at(y=0.05)), arm(WIZARD_BLUE, cuff=GOLD, width=0.26),
                    leg(NIGHT, dark(WIZARD_BLUE)))
 
 
 def viking():
     tufts = cone(FUR, 0.17, 0.34, 4).turn(x=165).at(0, 0.72, 0.52).around(10).scale(1, 1, 0.84)
-    straps = box(dark(LEATHER), 0.11, 0.85, 0.06).fan(40, -40).at(0, 1.25, 0.43) + on_chest(jewel(STEEL, 0.11).at(z=0.02))
+    straps = box(dark(LEATHER), 0.11, 0.85, 0.06).fan(40, -40).at(0, 1.25, 0.43)
+    straps += on_chest(jewel(STEEL, 0.11).at(z=0.02))
     torso = trunk(shaded(light(LEATHER, 0.15))) + tufts + straps + belt(dark(LEATHER), STEEL) + collar(FUR, 0.18)
     return dressed(torso, arm(SKIN, cuff=IRON) + _pauldron(FUR), leg(0x4A6A52, LEATHER, FUR))
 

@@ -12,19 +12,22 @@ HIP = (0.26, 0.72, 0)
 # From the shoulder.
 HAND = (0.34, -0.56, 0.06)
 
-GUARD = {"ArmR": bend(-22, 14, 10), "ArmL": bend(-24, 0, -6), "Head": bend(-7)}
+# Turns the weapon up and outward, where the big head does not hide it.
+_PRESENTED = (-38, 16, -52)
+GUARD = {"ArmR": bend(-22, 14, 10), "ArmL": bend(-24, 0, -6), "Head": bend(-7), "Wrist": bend(*_PRESENTED)}
 
 
 def idle(time):
     breath = wave(time)
-    return {"Body": bend(y=0.025 * breath, squash=-0.015 * breath), "Head": bend(-7 + 2.5 * wave(time, lag=0.15)),
+    return {**GUARD, "Body": bend(y=0.025 * breath, squash=-0.015 * breath),
+            "Head": bend(-7 + 2.5 * wave(time, lag=0.15)),
             "ArmR": bend(-22 + 3 * breath, 14, 10 + 2 * breath), "ArmL": bend(-24 + 3 * breath, 0, -6 - 2 * breath)}
 
 
 def run(time):
     stride = wave(time)
     return {"Root": bend(y=0.2 * abs(stride)), "Body": bend(12, -10 * stride), "Head": bend(-16, 8 * stride),
-            "LegR": bend(-55 * stride), "LegL": bend(55 * stride), "Wrist": bend(10, 25),
+            "LegR": bend(-55 * stride), "LegL": bend(55 * stride), "Wrist": bend(-20, 0, -55),
             "ArmR": bend(-10 + 35 * stride, 15, 22), "ArmL": bend(-30 - 25 * stride, 0, -12)}
 
 

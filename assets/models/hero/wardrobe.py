@@ -24,10 +24,10 @@ SETS = {
 HIDE_HAIR = ("ninja", "viking", "pumpkin")
 
 # The layers share one frame and are drawn in the order body, face, head.
-PROFILE = View(yaw=0, pitch=0, frame=(0, 2.62, 1.62))
+PROFILE = View(yaw=0, pitch=0, frame=(0, 2.5, 1.56))
 HAT_VIEW = View(yaw=18, pitch=6)
 OUTFIT_VIEW = View(yaw=18, pitch=10)
-BACK_VIEW = View(yaw=196, pitch=14)
+BACK_VIEW = View(yaw=196, pitch=10, roll=12)
 
 
 def _headless(outfit):

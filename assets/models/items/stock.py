@@ -1,10 +1,10 @@
 """The pick-ups of the battle, and the pictures of currencies, tickets and shop products."""
 
 from items import supplies
-from items.treasure import DIAMOND, chest, coin, diamond, die, heap, sack
+from items.treasure import chest, coin, diamond, die, heap, sack
 from kit.catalogue import View
 from kit.features import flame, skull, sparkle, star
-from kit.paint import BLUE, GOLD, GREEN, INK, LEATHER, NIGHT, ORANGE, PURPLE, RED, STEEL, TEAL, WHITE, WOOD, YELLOW
+from kit.paint import BLUE, GOLD, GREEN, INK, ORANGE, PURPLE, RED, STEEL, TEAL, WHITE, WOOD, YELLOW
 from kit.shape import group
 from kit.solids import ball, cone
 from monsters.plants import jack_o_lantern
@@ -24,9 +24,10 @@ def _pick_ups():
     flat = {"Gold": coin(n), "Exp": supplies.experience().scale(0.85), "Meat": supplies.meat(6),
             "Key1": supplies.key(GOLD, ORANGE), "Key2": supplies.key(STEEL, supplies.UPGRADE_PINK),
             "Key3": supplies.key(WHITE, BLUE), "Key4": supplies.key(ORANGE, RED)}
-    solid = {"Dia": diamond(6), "Dice": die(WHITE, INK, n=4).scale(0.65).turn(y=30), "Anvil": supplies.anvil(0),
+    solid = {"Dia": diamond(5).turn(x=35), "Dice": die(WHITE, INK, n=4).scale(0.65).turn(y=30),
+             "Anvil": supplies.anvil(0).turn(25, 20),
              "UpgradeStone": supplies.upgrade_stone(), "AwakeningStone": supplies.awakening_stone(n), "Pumpkin": gourd,
-             "Equipment": sparkle(0.5, YELLOW).around(2, 45).at(0.9, 0.8)}
+             "Equipment": sparkle(0.5, YELLOW).turn(x=40).at(0.9, 0.8)}
     return {name: shape.turn(x=40) for name, shape in flat.items()} | solid
 
 

@@ -1,10 +1,10 @@
 """Materials, tickets and parcels, each about two units across. `n` is as in treasure.py."""
 
 from items.treasure import coin
-from kit.features import flame, paw, sparkle, star
-from kit.paint import BONE, GOLD, GREEN, INK, IRON, ORANGE, RED, STEEL, WHITE, WOOD, YELLOW, dark, light, shaded
-from kit.shape import NOTHING, group
-from kit.solids import ball, box, cone, crystal, hoop, jewel, lathe, leaf, relief, rod, slab, spot, symmetric, tube
+from kit.features import paw, star
+from kit.paint import BONE, GOLD, GREEN, IRON, RED, STEEL, WHITE, WOOD, dark, light, shaded
+from kit.shape import group
+from kit.solids import ball, box, cone, crystal, hoop, jewel, lathe, rod, slab, symmetric, tube
 
 UPGRADE_PINK = 0xFF6EC8
 AWAKENING_VIOLET = 0x9A4CFF
@@ -34,7 +34,8 @@ def anvil(bevel):
 
 
 def meat(n):
-    roast = lathe((0xE0853C, 0xA8442A), ((0.15, -0.35), (0.45, -0.1), (0.72, 0.4), (0.68, 0.85), (0.38, 1.15), (0, 1.22)), n)
+    roast = ball((0xF0A050, 0xC4502C), (0.74, 0.82, 0.74), n).at(y=0.42)
+    roast += cone(0xF0A050, 0.5, 0.6, n).turn(x=180).at(y=-0.12)
     bone = rod(BONE, 0.14, 0.7, n // 2 + 1).at(y=-0.95) + ball(BONE, 0.21, n * 2 // 3).at(0.15, -1).pair()
     return (roast + bone).turn(z=-42)
 
@@ -46,7 +47,8 @@ def key(metal, stone):
 
 
 def book(cover, emblem):
-    boards = box(shaded(cover), 1.6, 2, 0.14, 0.04).at(z=0.26).both_faces() + box(dark(cover, 0.15), 0.22, 2, 0.64, 0.08).at(x=0.76)
+    boards = box(shaded(cover), 1.6, 2, 0.14, 0.04).at(z=0.26).both_faces()
+    boards += box(dark(cover, 0.15), 0.22, 2, 0.64, 0.08).at(x=0.76)
     corner = slab(GOLD, ((0, 0), (0.42, 0), (0, -0.42)), 0.18).at(-0.82, 1.02, 0.27)
     fittings = corner + corner.scale(1, -1, 1) + group(box(GOLD, 0.28, 0.12, 0.7).at(0.76, y) for y in (-0.6, 0.6))
     ribbon = box(RED, 0.2, 0.5, 0.04).at(-0.2, -1.05)
@@ -63,12 +65,14 @@ def pet_soul():
 def medal(ribbon):
     tail = slab(shaded(ribbon), ((-0.3, 0), (0.3, 0), (0.3, -1.5), (0, -1.25), (-0.3, -1.5)), 0.08).fan(22, -22)
     rosette = ball(ribbon, (0.24, 0.24, 0.1)).at(y=0.8).fan(*range(0, 360, 30))
-    letter = slab(WHITE, symmetric((0, 0.02), (0.24, 0.38), (0.5, 0.38), (0.5, -0.38), (0.28, -0.38), (0.28, 0.04), (0, -0.32)), 0.3)
+    letter = slab(WHITE, symmetric((0, 0.02), (0.24, 0.38), (0.5, 0.38), (0.5, -0.38), (0.28, -0.38),
+                                   (0.28, 0.04), (0, -0.32)), 0.3)
     return tail.at(z=-0.12) + rosette + coin(24, emblem=letter).scale(0.78).at(z=0.1)
 
 
 def crossed_swords():
-    sword = slab(WHITE, symmetric((0, 1), (0.16, 0.78), (0.16, -0.35), (0, -0.35)), 0.12) + box(GOLD, 0.62, 0.15, 0.2).at(y=-0.4)
+    sword = slab(WHITE, symmetric((0, 1), (0.16, 0.78), (0.16, -0.35), (0, -0.35)), 0.12)
+    sword += box(GOLD, 0.62, 0.15, 0.2).at(y=-0.4)
     sword += box(WOOD, 0.15, 0.45, 0.14).at(y=-0.7)
     return sword.turn(z=40) + sword.turn(z=-40).at(z=0.08)
 
@@ -77,7 +81,7 @@ def ticket(paper, emblem):
     outline = symmetric((0, 0.78), (1.08, 0.78), (1.3, 0.56), (1.3, 0.24), (1.14, 0.17), (1.07, 0), (1.14, -0.17),
                         (1.3, -0.24), (1.3, -0.56), (1.08, -0.78), (0, -0.78))
     panel = box(light(paper, 0.6), 1.9, 1.3, 0.14) + box((dark(paper, 0.35), dark(paper, 0.1)), 1.76, 1.16, 0.16)
-    return slab(shaded(paper), outline, 0.12) + panel + emblem.scale(0.6, 0.6, 0.4).at(z=0.3)
+    return (slab(shaded(paper), outline, 0.12) + panel).scale(1, 1.12, 1) + emblem.scale(0.8, 0.8, 0.5).at(z=0.4)
 
 
 def _bow(ribbon):
@@ -86,7 +90,8 @@ def _bow(ribbon):
 
 
 def gift(paper, ribbon):
-    parcel = box(shaded(paper), 1.7, 1.3, 1.7, 0.05).at(y=-0.35) + box(light(paper, 0.12), 1.92, 0.42, 1.92, 0.06).at(y=0.42)
+    parcel = box(shaded(paper), 1.7, 1.3, 1.7, 0.05).at(y=-0.35)
+    parcel += box(light(paper, 0.12), 1.92, 0.42, 1.92, 0.06).at(y=0.42)
     strap = box(ribbon, 0.38, 1.32, 1.74).at(y=-0.35) + box(ribbon, 0.38, 0.46, 1.96).at(y=0.42)
     return parcel + strap + strap.turn(y=90) + _bow(ribbon).at(y=0.78)
 
@@ -94,6 +99,7 @@ def gift(paper, ribbon):
 def calendar():
     page = box(WHITE, 2, 2, 0.4, 0.08) + box(shaded(RED), 2.04, 0.6, 0.46, 0.08).at(y=0.74)
     rings = hoop(STEEL, 0.24, 0.07, 12, 6).turn(z=90).at(0.55, 1.02).pair()
-    days = group(box(GREEN if row * 4 + column < 6 else 0xC4CCE0, 0.3, 0.28, 0.06, 0.02).at(0.63 - column * 0.42, 0.14 - row * 0.42, 0.2)
+    days = group(box(GREEN if row * 4 +
+                     column < 6 else 0xC4CCE0, 0.3, 0.28, 0.06, 0.02).at(0.63 - column * 0.42, 0.14 - row * 0.42, 0.2)
                  for row in range(3) for column in range(4))
     return page + rings + days

@@ -1,9 +1,9 @@
 """Coins, gems and what holds them. `n` is low for things on the field and high for pictures."""
 
 from kit.features import star
-from kit.paint import GOLD, INK, LEATHER, RED, dark, light, shaded
+from kit.paint import GOLD, INK, dark, light, shaded
 from kit.shape import NOTHING, group
-from kit.solids import ball, box, circle, hoop, lathe, relief, slab, spot, symmetric, tube
+from kit.solids import box, circle, hoop, lathe, relief, slab, spot, tube
 from kit.space import cos, sin
 
 DIAMOND = 0x38D6FF
@@ -18,21 +18,26 @@ def coin(n, metal=GOLD, emblem=None):
         return relief(shaded(metal), circle(1, n), 0.18, 0.75).glowing(0.3)
     rim = lathe(light(metal, 0.1), ((0.9, -0.18), (1, -0.1), (1, 0.1), (0.92, 0.18), (0.8, 0.18), (0.74, 0.08)), n,
                 capped=False, flat=True)
-    field = lathe(dark(metal, 0.1), ((0.9, -0.18), (0.76, 0.09)), n)
-    return ((rim + field).turn(x=90) + (emblem or star(light(metal, 0.45), 0.58)).at(z=0.1)).glowing(0.25)
+    field = lathe(dark(metal, 0.14), ((0.9, -0.18), (0.76, 0.09)), n)
+    return ((rim + field).turn(x=90) + (emblem or star(light(metal, 0.7), 0.6)).at(z=0.1)).glowing(0.25)
 
 
 def diamond(n=8, colour=DIAMOND):
-    pavilion = lathe((dark(colour, 0.15), colour), ((0, -1.05), (1, 0.15)), n, flat=True)
-    top = lathe((light(colour, 0.15), light(colour, 0.75)), ((1, 0.15), (0.6, 0.65)), n, flat=True)
-    return (pavilion + top).turn(y=180 / n).glowing(0.2)
+    """Two cuts, one turned half a facet and paler, so that bright and deep facets alternate."""
+
+    def cut(paint):
+        pavilion = lathe((dark(paint, 0.15), paint), ((0, -1.05), (1, 0.15)), n, flat=True, capped=False)
+        return pavilion + lathe((paint, light(paint, 0.6)), ((1, 0.15), (0.6, 0.65)), n, flat=True)
+
+    return (cut(colour).turn(y=180 / n) + cut(light(colour, 0.55)).scale(0.965, 0.99, 0.965)).glowing(0.25)
 
 
 def die(ivory, pips, front=5, n=7):
     """Two units across."""
 
     def face(count):
-        return group(spot(pips, 0.32 if count == 1 else 0.19, n=n).at(x * 0.45, y * 0.45, 1.005) for x, y in PIPS[count])
+        return group(spot(pips, 0.32 if count == 1 else 0.19, n=n).at(x * 0.45, y * 0.45, 1.005)
+                     for x, y in PIPS[count])
 
     sides = group(face(count).turn(y=yaw) for count, yaw in ((front, 0), (3, 90), (2, 180), (4, -90)))
     return box(ivory, 2, 2, 2, 0.22) + sides + face(1).turn(x=-90)

@@ -2,7 +2,8 @@
 
 from kit.paint import BLUSH, BONE, FLAME, GOLD, INK, RED, TONGUE, WHITE, YELLOW, dark, light, shaded
 from kit.shape import NOTHING, group
-from kit.solids import ball, blade, box, cone, hoop, jewel, lathe, leaf, relief, slab, spot, starburst, striped_tube, symmetric, tube
+from kit.solids import (ball, blade, box, cone, hoop, jewel, lathe, leaf, relief, slab, spot, starburst, striped_tube,
+                        symmetric, tube)
 
 HEART = symmetric((0, 0.5), (0.25, 0.85), (0.6, 0.92), (0.92, 0.68), (1, 0.28), (0.75, -0.25), (0, -0.95))
 BOLT = ((0.1, 1), (0.55, 1), (0.2, 0.25), (0.6, 0.25), (-0.35, -1), (-0.08, -0.15), (-0.5, -0.15))
@@ -106,7 +107,8 @@ def nightcap(cloth, stripe, n=8):
     """A floppy cap with a brim of radius 1 at the origin."""
     path = ((0, 0, 0, 0.96), (0, 0.4, 0, 0.82), (0.12, 0.8, 0, 0.6), (0.45, 1.1, 0, 0.42), (0.9, 1.12, 0, 0.28),
             (1.25, 0.8, 0, 0.16), (1.36, 0.45, 0, 0.06))
-    return striped_tube((cloth, stripe), *path, n=n) + hoop(WHITE, 0.95, 0.16, n + 2) + ball(WHITE, 0.25, 6).at(1.38, 0.3)
+    return (striped_tube((cloth, stripe), *path, n=n) + hoop(WHITE, 0.95, 0.16, n + 2) +
+            ball(WHITE, 0.25, 6).at(1.38, 0.3))
 
 
 def skull(size, glow=None, n=8, bone=BONE):

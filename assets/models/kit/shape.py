@@ -1,5 +1,6 @@
 """A shape is a set of painted meshes. Shapes never change: every operation gives a new one."""
 
+import math
 from collections import namedtuple
 
 from kit import space
@@ -20,17 +21,18 @@ class Mesh:
             if dot(area, area) > 1e-14:
                 normal = unit(area)
                 facets.append((corners, normal))
-                for corner in corners:
-                    around.setdefault(corner, set()).add(tuple(round(value, 2) for value in normal))
+                for i, corner in enumerate(corners):
+                    spread = dot(unit(sub(corners[i - 1], corner)), unit(sub(corners[i - 2], corner)))
+                    around.setdefault(corner, []).append((normal, math.acos(max(-1, min(1, spread)))))
 
         limit = space.cos(crease) - 0.015
         numbers, self.indices = {}, []
         for corners, normal in facets:
             for corner in corners:
                 total = (0, 0, 0)
-                for other in around[corner] if crease else (normal,):
+                for other, angle in around[corner] if crease else ((normal, 1),):
                     if dot(normal, other) >= limit:
-                        total = add(total, other)
+                        total = add(total, space.times(other, angle))
                 key = (corner, tuple(round(value, 3) for value in unit(total)))
                 self.indices.append(numbers.setdefault(key, len(numbers)))
 

@@ -1,11 +1,11 @@
 """Monsters with fur, hide or warts."""
 
-from kit.features import bat_wing, brow, ear, eye, fierce_face, glare, grin, horn, smile
+from kit.features import bat_wing, brow, ear, eye, fierce_face, glare, grin, horn
 from kit.figure import Figure
 from kit.gaits import BRAWLER, FLYER, HOPPER, TROTTER
 from kit.paint import BLUSH, BONE, INK, PINK, WHITE, YELLOW, dark, light, mix, shaded
 from kit.shape import group
-from kit.solids import ball, cone, dome, leaf, spot, tube
+from kit.solids import ball, cone, dome, spot, tube
 
 
 def _on_four_legs(figure, leg, front, hind):

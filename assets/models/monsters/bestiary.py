@@ -9,7 +9,7 @@ from kit.solids import ball, cone, hoop, lathe, tube
 from monsters import beasts, bosses, bugs, dreams, folk, plants
 
 HUES = {"Green": 0x62C84A, "Blue": 0x4AA4F5, "Pink": 0xFF86BC, "Brown": 0xA5683E, "Grey": 0x8D94A8, "Red": 0xE8473F,
-        "Yellow": 0xFACB3C, "Orange": 0xFF8C28, "Purple": 0x9A5CE0, "White": 0xF1F3FA, "Black": 0x514C6B, "Gold": GOLD}
+        "Yellow": 0xFACB3C, "Orange": 0xFF8C28, "Purple": 0x9A5CE0, "White": 0xF1F3FA, "Black": 0x5C567C, "Gold": GOLD}
 
 
 def _in(names):
@@ -34,7 +34,7 @@ FAMILIES = {
     "Spider": (bugs.spider, _in("Purple Black Green")),
     "Yeti": (beasts.yeti, _in("White Blue Brown")),
     "Wisp": (dreams.wisp, {"Blue": (0x2E9BFF,), "Red": (0xFF4A2A,), "Yellow": (0xFFB81E,)}),
-    "Skeleton": (folk.skeleton, {"White": (BONE,), "Yellow": (0xF0D078,), "Black": (0x6E6888,)}),
+    "Skeleton": (folk.skeleton, {"White": (BONE,), "Yellow": (0xF0D078,), "Black": (0x8680A4,)}),
     "Ghost": (dreams.ghost, {"White": (0xF6F8FF,), "Green": (0xA8F2BE,), "Purple": (0xD2B0FF,)}),
     "Imp": (folk.imp, _in("Red Purple Black")),
     "Knight": (folk.knight, {
@@ -62,11 +62,13 @@ def _projectiles():
     sting = lathe((ORANGE, light(YELLOW)), ((0, -0.7), (0.24, -0.35), (0, 0.9)), 5, flat=True)
     sting += cone(ORANGE, 0.1, 0.45, 3).turn(x=150).at(0, -0.3, 0.12).around(3)
     spit = tube((0x3FA82E, 0xB8FF5A), (0, -0.9, 0, 0), (0, -0.3, 0, 0.26), (0, 0.1, 0, 0.46), (0, 0.42, 0, 0.34),
-                (0, 0.56, 0, 0), n=7) + ball(0x8CE646, 0.15, 5).at(0.3, -0.75) + ball(0x8CE646, 0.11, 5).at(-0.25, -1.05)
+                (0, 0.56, 0, 0), n=7) + ball(0x8CE646, 0.15, 5).at(0.3, -0.75)
+    spit += ball(0x8CE646, 0.11, 5).at(-0.25, -1.05)
     orb = ball((0xC58CFF, WHITE), 0.45) + hoop(PURPLE, 0.62, 0.06, 10, 3).turn(x=25)
     orb += cone((0xC58CFF, PURPLE), 0.34, 1.2).turn(x=180)
     fireball = ball((ORANGE, YELLOW), 0.5) + flame(1.4, (ORANGE, RED)).turn(x=180).at(y=0.15)
-    shapes = {"Sting": sting.glowing(0.5), "Spit": spit.glowing(0.5), "Orb": orb.glowing(), "Fireball": fireball.glowing()}
+    shapes = {"Sting": sting.glowing(0.5), "Spit": spit.glowing(0.5), "Orb": orb.glowing(),
+              "Fireball": fireball.glowing()}
     return {name: Figure(shape.turn(x=90), _IN_FLIGHT) for name, shape in shapes.items()}
 
 

@@ -3,11 +3,10 @@
 from kit.features import bat_wing, flame, glare, horn
 from kit.figure import Figure
 from kit.gaits import breathe
-from kit.motion import bend, blow, keyed, layered, mirrored, wave
-from kit.paint import BONE, GOLD, INK, IRON, NIGHT, ORANGE, TONGUE, WHITE, WOOD, YELLOW, dark, light, mix, shaded
+from kit.motion import bend, blow, keyed, mirrored, wave
+from kit.paint import BONE, INK, IRON, ORANGE, TONGUE, WHITE, YELLOW, dark, light, mix, shaded
 from kit.shape import group
-from kit.solids import ball, blade, box, cone, crystal, dome, hoop, jewel, lathe, leaf, slab, spot, tube
-from kit.space import cos, sin
+from kit.solids import ball, box, cone, crystal, dome, hoop, jewel, lathe, leaf, spot, tube
 
 MAW = 0x5A1630
 FORGE = (0xFF5A14, 0xFFD23C)
@@ -57,7 +56,8 @@ def dragon(hide):
         return breathe(time) | {"Jaw": bend(4 * wave(time)), **mirrored(Wing=bend(0, 12 * wave(time), 9 * wave(time)))}
 
     bite = blow({"Body": bend(-14), "Head": bend(-24), "Jaw": bend(34), **mirrored(Wing=bend(0, 18, 26))},
-                {"Body": bend(26, z=0.5), "Head": bend(-6, z=0.6), "Jaw": bend(-10), **mirrored(Wing=bend(0, -30, -12))})
+                {"Body": bend(26, z=0.5), "Head": bend(-6, z=0.6), "Jaw": bend(-10),
+                 **mirrored(Wing=bend(0, -30, -12))})
     figure = Figure(haunch.pair(), _rooted(idle, {"Attack": bite})).bone("Body", (0, 0.5, 0), body)
     figure.joint("Head", (0, 2.35, 0.3), _dragon_head(hide, belly).turn(x=-6), "Body")
     figure.joint("Jaw", (0, 2.0, 0.45), jaw.turn(x=10), "Head").joint("Tail", (0, 0.6, -0.6), tail)
@@ -80,13 +80,17 @@ def rock_golem(basalt):
              seam((0.3, 1.72, 0.74), (0.55, 1.68, 0.64), (0.62, 1.42, 0.46))).pair()
     body += group(crystal(FORGE, r, h).turn(-28, 0, lean).at(x, 2.45, -0.4).glowing(0.7)
                   for x, lean, r, h in ((0, 0, 0.28, 1.35), (0.45, -22, 0.22, 1.0), (-0.45, 22, 0.22, 1.05)))
-    head = box(shaded(light(basalt, 0.1)), 0.95, 0.75, 0.8, 0.16) + glare(0.14, YELLOW, False).at(0.21, 0.03, 0.41).pair()
+    head = box(shaded(light(basalt, 0.1)), 0.95, 0.75, 0.8, 0.16)
+    head += glare(0.14, YELLOW, False).at(0.21, 0.03, 0.41).pair()
     head += box(dark(basalt, 0.15), 0.55, 0.16, 0.3, 0.04).turn(z=14).at(0.25, 0.25, 0.34).pair()
-    head += box(FORGE, 0.5, 0.1, 0.1).at(0, -0.19, 0.38).glowing() + box(basalt, 0.85, 0.24, 0.5, 0.08).at(0, -0.36, 0.26)
+    head += box(FORGE, 0.5, 0.1, 0.1).at(0, -0.19, 0.38).glowing()
+    head += box(basalt, 0.85, 0.24, 0.5, 0.08).at(0, -0.36, 0.26)
     head += horn(0.55, shaded(IRON)).at(0.42, 0.2).pair()
     arm = boulder((0.62, 0.55, 0.58)).at(0.2, 0.1) + ball(FORGE, 0.33).at(0.42, -0.5, 0.05).glowing()
-    arm += crystal(FORGE, 0.17, 0.65).turn(z=-28).at(0.35, 0.45).glowing(0.7) + boulder((0.45, 0.55, 0.45)).at(0.52, -0.95, 0.15)
-    arm += hoop(IRON, 0.42, 0.1, 8).at(0.54, -1.15, 0.18) + box(shaded(basalt), 0.92, 0.72, 0.92, 0.2).at(0.55, -1.6, 0.25)
+    arm += crystal(FORGE, 0.17, 0.65).turn(z=-28).at(0.35, 0.45).glowing(0.7)
+    arm += boulder((0.45, 0.55, 0.45)).at(0.52, -0.95, 0.15)
+    arm += hoop(IRON, 0.42, 0.1, 8).at(0.54, -1.15, 0.18)
+    arm += box(shaded(basalt), 0.92, 0.72, 0.92, 0.2).at(0.55, -1.6, 0.25)
     arm += group(box(light(basalt, 0.2), 0.22, 0.36, 0.2, 0.06).at(0.55 + x, -1.62, 0.74) for x in (-0.25, 0, 0.25))
     leg = boulder((0.42, 0.45, 0.42)).at(0.52, 0.55) + box(shaded(basalt), 0.8, 0.4, 0.95, 0.14).at(0.58, 0.2, 0.12)
     pound = blow({"Body": bend(-16), "Head": bend(-10), **mirrored(Arm=bend(-165, 0, 8))},
@@ -137,7 +141,8 @@ def mega_worm(hide):
     body = _worm_ring(deep, 1.1).at(0, 0.45, 0) + _worm_ring(hide, 1.02).at(0, 1.05, -0.12)
     neck = _worm_ring(deep, 0.95).at(0, 1.65, -0.18) + _worm_ring(hide, 0.9).turn(x=12).at(0, 2.25, -0.1)
     arm = tube(shaded(deep), (0, 0, 0, 0.26), (0.65, -0.1, 0.2, 0.2), (0.95, 0.55, 0.55, 0.24), n=7)
-    arm += tube((BONE, hide), (0.95, 0.5, 0.5, 0.2), (0.98, 0.65, 0.9, 0.27), (0.9, 0.2, 1.4, 0.17), (0.7, -0.55, 1.5, 0))
+    arm += tube((BONE, hide), (0.95, 0.5, 0.5, 0.2), (0.98, 0.65, 0.9, 0.27), (0.9, 0.2, 1.4, 0.17),
+                (0.7, -0.55, 1.5, 0))
     figure = Figure(crater, _worm_clips()).bone("Body", (0, 0.2, 0), body).bone("Neck", (0, 1.4, -0.15), neck, "Body")
     figure.joint("Head", (0, 3.05, 0.25), _worm_head(hide).turn(x=-12), "Neck")
     return figure.limbs("Arm", (0.78, 1.9, 0.05), arm, "Neck").scaled(2.4)

@@ -5,7 +5,7 @@ from kit.figure import Figure
 from kit.gaits import FLYER, HOPPER, SCUTTLER
 from kit.paint import BONE, ICE, INK, NIGHT, RED, WHITE, YELLOW, dark, light, shaded
 from kit.shape import group
-from kit.solids import ball, cone, lathe, relief, circle, spot, tube
+from kit.solids import ball, circle, cone, lathe, relief, spot, tube
 
 
 def _legs(paint, yaws, reach, hip, knee, width=0.13):
@@ -56,7 +56,8 @@ def crab(shell):
 def scorpion(shell):
     radii, joint = (0.8, 0.62, 0.7), dark(shell, 0.25)
     body = (ball(shaded(shell), radii, 10) + fierce_face(radii, 0.2, pitch=18)).at(0, 0.85, 0.5)
-    body += ball(shaded(joint), (0.72, 0.5, 0.55)).at(0, 0.75, -0.2) + ball(shell, (0.55, 0.42, 0.5), 6).at(0, 0.75, -0.7)
+    body += ball(shaded(joint), (0.72, 0.5, 0.55)).at(0, 0.75, -0.2)
+    body += ball(shell, (0.55, 0.42, 0.5), 6).at(0, 0.75, -0.7)
     links = ((0.15, -0.15, 0.36), (0.6, -0.4, 0.33), (1.1, -0.42, 0.3), (1.5, -0.18, 0.28))
     tail = group(ball(shaded(shell if i % 2 else joint), r, 6).at(0, y, z) for i, (y, z, r) in enumerate(links))
     tail += tube(0xB84BE8, (0, 1.65, -0.05, 0.15), (0, 1.82, 0.25, 0.36), (0, 1.75, 0.6, 0.17), (0, 1.42, 0.95, 0))

@@ -7,7 +7,7 @@ from kit.gaits import BRAWLER, FLYER, HOPPER, WADDLER
 from kit.motion import bend, blow, layered, wave
 from kit.paint import BLUE, GOLD, INK, NIGHT, STONE, TONGUE, WHITE, YELLOW, dark, light, shaded
 from kit.shape import group
-from kit.solids import ball, cone, crystal, dome, hoop, lathe, spot, tube
+from kit.solids import ball, cone, crystal, dome, lathe, spot, tube
 
 DROP = ((0.8, 0), (1.17, 0.22), (1.27, 0.6), (1.17, 1.0), (0.88, 1.42), (0.45, 1.76), (0.18, 2.02), (0, 2.35))
 DROP_RADII = (1.27, 1.13, 1.27)
@@ -35,7 +35,8 @@ def wisp(fire):
 
 def ghost(sheet):
     radii = (0.92, 0.9, 0.92)
-    body = lathe((dark(sheet, 0.12), sheet), ((1.0, -0.95), (0.92, -0.4), (0.92, 0), (0.8, 0.45), (0.46, 0.78), (0, 0.9)), 12)
+    body = lathe((dark(sheet, 0.12), sheet),
+                 ((1.0, -0.95), (0.92, -0.4), (0.92, 0), (0.8, 0.45), (0.46, 0.78), (0, 0.9)), 12)
     body += cone(dark(sheet, 0.12), 0.34, 0.42, 5).turn(x=170).at(0, -0.92, 0.68).around(8)
     face = sweet_face(radii, 0.22, None, 24, 14, grin(0.2))
     face += spot(TONGUE, 0.1, 0.16).on(radii, 0, -14, 0.07)
@@ -86,7 +87,8 @@ def crystal_rock(gem):
 
 def living_die(ivory, pips):
     face = (spot(WHITE, 0.27).glowing(0.4) + eye(0.18).at(-0.03, -0.02, 0.04) + brow(0.5, 20, pips).at(0, 0.3, 0.05))
-    body = die(ivory, pips, front=0).scale(0.85) + (face.at(0.33, 0.14).pair() + grin(0.26, True).at(y=-0.36)).at(z=0.86)
+    body = die(ivory, pips, front=0).scale(0.85)
+    body += (face.at(0.33, 0.14).pair() + grin(0.26, True).at(y=-0.36)).at(z=0.86)
     figure = Figure(clips=WADDLER).bone("Body", (0, 0.5, 0), body.turn(x=-12).at(y=1.4))
     arm = tube(NIGHT, (0, 0, 0, 0.08), (0.35, -0.3, 0.1, 0.08), n=4) + ball(WHITE, 0.21, 6).at(0.38, -0.36, 0.12)
     leg = tube(NIGHT, (0, 0.1, 0, 0.09), (0, -0.45, 0, 0.09), n=4) + dome(GOLD, (0.27, 0.3, 0.4), 6).at(0, -0.6, 0.1)

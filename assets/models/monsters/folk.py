@@ -1,10 +1,10 @@
 """Monsters that walk on two legs and carry things."""
 
-from kit.features import bat_wing, fierce_face, flame, glare, grin, horn, crown, feather_wing, skull
+from kit.features import bat_wing, crown, feather_wing, fierce_face, horn, skull
 from kit.figure import Figure
 from kit.gaits import BRAWLER, SWORDSMAN
-from kit.paint import (BLUSH, BONE, GOLD, ICE, INK, IRON, LEATHER, NIGHT, RED, STEEL, WHITE, WOOD, YELLOW, dark, light,
-                       mix, shaded)
+from kit.paint import (BLUSH, BONE, GOLD, ICE, INK, IRON, LEATHER, NIGHT, RED, STEEL, WOOD, YELLOW, dark, light, mix,
+                       shaded)
 from kit.shape import NOTHING, group
 from kit.solids import ball, blade, box, cone, dome, hoop, jewel, lathe, leaf, relief, rod, slab, spot, symmetric, tube
 
@@ -12,7 +12,7 @@ HAND = (0.28, -0.48, 0.2)
 
 
 def _gripped(weapon):
-    return weapon.turn(48, 15).at(*HAND)
+    return weapon.turn(32, 0, -28).at(*HAND)
 
 
 def _biped(torso, head, arm, leg, weapon=NOTHING, off_hand=NOTHING, clips=SWORDSMAN):
@@ -27,7 +27,8 @@ def _arm(paint, hand, width=0.14):
 
 
 def _leg(paint, foot, width=0.15):
-    return tube(paint, (0, 0.1, 0, width), (0, -0.45, 0, width), n=5) + dome(foot, (0.23, 0.26, 0.35), 6).at(0, -0.6, 0.1)
+    return (tube(paint, (0, 0.1, 0, width), (0, -0.45, 0, width), n=5) +
+            dome(foot, (0.23, 0.26, 0.35), 6).at(0, -0.6, 0.1))
 
 
 def _belly(paint):
@@ -77,7 +78,7 @@ def skeleton(bone):
     buckler = relief(WOOD, symmetric((0, 0.48), (0.34, 0.34), (0.48, 0), (0.34, -0.34), (0, -0.48)), 0.07, 0.8)
     buckler += jewel(IRON, 0.17).at(z=0.07).glowing(0)
     return _biped(torso, head, _arm(bone, bone, 0.08), _leg(bone, bone, 0.08),
-                  _sword(0xC08A68, IRON, 1.65), buckler.turn(-10, 30).at(0.38, -0.4, 0.4))
+                  _sword(0xCDB8A8, 0xA8603C, 1.65), buckler.turn(-10, 30).at(0.38, -0.4, 0.4))
 
 
 def imp(skin):
@@ -99,7 +100,8 @@ def knight(metal, trim, plume, rank):
     slit = slab(INK, ((-0.27, -0.17), (0.24, -0.08), (0.24, 0.16), (-0.27, 0.1)))
     helm += (slit + spot(light(plume, 0.55), 0.12, 0.09, 6).at(z=0.02).glowing()).on(radii, 20, 1, 0.02).pair()
     helm += hoop(trim, 0.74, 0.07, 10, 3).at(y=0.26) + box(trim, 0.12, 0.9, 0.1).at(0, -0.12, 0.78)
-    helm += tube(shaded(plume), (0, 0.7, 0.1, 0.1), (0, 1.12, -0.1, 0.3), (0, 1.05, -0.65, 0.3), (0, 0.45, -1.05, 0), n=5)
+    helm += tube(shaded(plume), (0, 0.7, 0.1, 0.1), (0, 1.12, -0.1, 0.3), (0, 1.05, -0.65, 0.3),
+                 (0, 0.45, -1.05, 0), n=5)
     torso = lathe(shaded(metal), ((0.58, 0.5), (0.42, 0.85), (0.58, 1.2), (0.36, 1.5)), 8).scale(1, 1, 0.85)
     torso += jewel(plume, 0.16).at(0, 1.15, 0.47)
     arm = _arm(NIGHT, metal) + dome(shaded(trim), (0.36, 0.32, 0.36), 6).turn(z=-28).at(0.12, -0.03)

@@ -1,6 +1,6 @@
 """Monsters that grew in a field or a wood."""
 
-from kit.features import brow, eye, fierce_face, glare, grin
+from kit.features import brow, eye, glare, grin
 from kit.figure import Figure
 from kit.gaits import BRAWLER, HOPPER, WADDLER
 from kit.paint import BLUSH, BONE, GREEN, INK, LEATHER, PINK, RED, WHITE, WOOD, YELLOW, dark, light, shaded
@@ -21,7 +21,8 @@ def mushroom(cap_colour):
     body = (ball(shaded(BONE), stem, 10) + face.pair() + grin(0.15, True).on(stem, 0, -13, 0.03)).at(y=1.0)
     dots = ((0, 28, 0.28), (52, 20, 0.2), (-55, 24, 0.24), (35, 60, 0.2), (-70, 62, 0.2), (110, 28, 0.28),
             (180, 45, 0.3), (-120, 22, 0.24))
-    cap = dome(shaded(cap_colour), cap_radii, 14) + lathe(dark(BONE, 0.2), ((0.5, -0.2), (1.28, 0)), 14).scale(1, 1, 0.92)
+    cap = dome(shaded(cap_colour), cap_radii, 14)
+    cap += lathe(dark(BONE, 0.2), ((0.5, -0.2), (1.28, 0)), 14).scale(1, 1, 0.92)
     cap += group(spot(WHITE, size).on(cap_radii, yaw, pitch, 0.005) for yaw, pitch, size in dots)
     figure = Figure(clips=WADDLER).bone("Body", (0, 0.4, 0), body + cap.turn(x=-24).at(0, 1.8, -0.2))
     figure.limbs("Arm", (0.72, 0.95, 0.1), ball(BONE, (0.28, 0.16, 0.16), 6).at(x=0.15).turn(z=-35), "Body")
@@ -32,16 +33,19 @@ def treant(leaves):
     radii = (0.84, 2.5, 0.84)
     trunk = lathe(shaded(WOOD), ((1.0, 0.3), (0.82, 0.7), (0.8, 1.6), (0.86, 2.2)), 9, flat=True)
     face = glare(0.22, LANTERN, False).on(radii, 25, 7, 0.02).pair()
-    face += slab(INK, symmetric((0, 0.02), (0.15, 0.14), (0.28, 0), (0.42, 0.12), (0.32, -0.2), (0, -0.26))).on(radii, 0, -7)
+    face += slab(INK, symmetric((0, 0.02), (0.15, 0.14), (0.28, 0), (0.42, 0.12), (0.32, -0.2), (0, -0.26))).on(radii,
+        0, -7)
     face += tube(light(WOOD, 0.2), (0, 0.08, 0.7, 0.13), (0, 0.14, 1.15, 0.07), n=4)
     puffs = ((0, 2.75, -0.25, 0.85), (0.8, 2.4, -0.15, 0.62), (-0.8, 2.42, -0.1, 0.66), (0, 2.3, -0.85, 0.65),
              (0.3, 2.42, 0.42, 0.45), (-0.35, 2.45, 0.42, 0.42))
     top = group(ball((dark(leaves, 0.2), light(leaves, 0.25)), (r, r * 0.8, r), 7, flat=True).at(x, y, z)
                 for x, y, z, r in puffs)
-    top += group(ball(RED, 0.14, 5).at(*spot_at) for spot_at in ((0.55, 2.85, 0.35), (-0.9, 2.7, 0.35), (-0.2, 3.25, 0.2)))
+    top += group(ball(RED, 0.14, 5).at(*spot_at)
+                 for spot_at in ((0.55, 2.85, 0.35), (-0.9, 2.7, 0.35), (-0.2, 3.25, 0.2)))
     figure = Figure(clips=BRAWLER).bone("Body", (0, 0.4, 0), trunk + face.at(y=1.3) + top)
     arm = tube(WOOD, (0, 0, 0, 0.22), (0.55, -0.15, 0.1, 0.17), (0.8, -0.7, 0.35, 0.06), n=5, flat=True)
-    arm += cone(WOOD, 0.1, 0.5, 4).turn(z=-95).at(0.6, -0.25, 0.15) + leaf(leaves, 0.36, 0.5).turn(z=-25).at(0.5, -0.05, 0.1)
+    arm += cone(WOOD, 0.1, 0.5, 4).turn(z=-95).at(0.6, -0.25, 0.15)
+    arm += leaf(leaves, 0.36, 0.5).turn(z=-25).at(0.5, -0.05, 0.1)
     figure.limbs("Arm", (0.72, 1.5, 0), arm, "Body")
     return figure.limbs("Leg", (0.5, 0.4, 0.1), _foot(dark(WOOD, 0.25), 1.4).turn(y=20))
 
@@ -76,7 +80,8 @@ def jack_o_lantern(rind, n=7):
     teeth = symmetric((0, 0.02), (0.13, 0.12), (0.26, 0.02), (0.52, 0.2), (0.36, -0.16), (0.2, -0.24), (0.1, -0.14),
                       (0, -0.26))
     cuts = (hole.painted(dark(rind, 0.7)).scale(1.35).at(z=-0.01) + hole).on(radii, 24, 16).pair()
-    cuts += (slab(dark(rind, 0.7), teeth).scale(1.16) + slab(LANTERN, teeth).at(z=0.01).glowing()).on(radii, 0, -14, -0.02)
+    cuts += (slab(dark(rind, 0.7), teeth).scale(1.16) +
+             slab(LANTERN, teeth).at(z=0.01).glowing()).on(radii, 0, -14, -0.02)
     stalk = tube((0x3E7A2E, GREEN), (0, 0.55, 0, 0.22), (0, 0.95, 0, 0.13), (0.18, 1.18, 0, 0.12), n=5)
     return lobe.around(7) + cuts + stalk + leaf(GREEN, 0.45, 0.65).turn(-50, 0, 60).at(-0.05, 0.82)
 
@@ -97,11 +102,13 @@ def scarecrow(cloth):
                      box(INK, 0.2, 0.04, 0.02).turn(z=yaw).on(radii, yaw, -20 + yaw * yaw / 110, 0.02)
                      for yaw in (-30, -15, 0, 15, 30))
     button = spot(INK, 0.19) + spot(LANTERN, 0.08, n=6).at(z=0.04).glowing()
-    hat = lathe(shaded(STRAW), ((1.1, -0.06), (0.55, 0.1), (0.42, 0.55), (0, 0.8)), 9) + rod(RED, 0.57, 0.16, 9).at(y=0.1)
+    hat = lathe(shaded(STRAW), ((1.1, -0.06), (0.55, 0.1), (0.42, 0.55), (0, 0.8)), 9)
+    hat += rod(RED, 0.57, 0.16, 9).at(y=0.1)
     head = ball(shaded(0xE6C79A), radii, 10) + stitches + button.on(radii, 26, 10, 0.01).pair()
     head += cone(0xFF8A26, 0.1, 0.36, 4).turn(x=90).at(0, -0.02, 0.6) + hat.turn(-22, 0, 8).at(0, 0.45, -0.16)
     coat = lathe(shaded(cloth), ((0.68, 0.7), (0.45, 1.2), (0.4, 1.7)), 7, flat=True)
     coat += box(RED, 0.26, 0.26, 0.04).turn(-20, 0, 12).at(0.15, 1.0, 0.52) + hoop(LEATHER, 0.3, 0.08, 7, 3).at(y=1.72)
     sleeve = tube(cloth, (0.2, 1.45, 0, 0.2), (1.1, 1.5, 0, 0.27), n=5) + wisp.turn(z=-90).at(1.05, 1.5)
-    body = coat + sleeve.pair() + rod(WOOD, 0.12, 0.8, 5) + cone(STRAW, 0.14, 0.45, 3).turn(x=160).at(0, 0.8, 0.42).around(6)
+    body = coat + sleeve.pair() + rod(WOOD, 0.12, 0.8, 5)
+    body += cone(STRAW, 0.14, 0.45, 3).turn(x=160).at(0, 0.8, 0.42).around(6)
     return Figure(clips=HOPPER).bone("Body", (0, 0, 0), body).joint("Head", (0, 2.25, 0), head.turn(x=-12), "Body")

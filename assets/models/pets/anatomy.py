@@ -11,7 +11,7 @@ SIZE = 0.72
 HEAD = (0.95, 0.8, 0.82)
 
 
-def eyes(iris=None, radii=HEAD, spread=29, pitch=2, size=0.2, lift=0.01):
+def eyes(iris=None, radii=HEAD, spread=29, pitch=2, size=0.225, lift=0.01):
     cheeks = spot(BLUSH, 0.14, 0.085, 10).on(radii, spread + 17, pitch - 16, lift).pair()
     return cheeks + group(eye(size, iris, 14).on(radii, yaw, pitch, lift) for yaw in (spread, -spread))
 
@@ -23,7 +23,7 @@ def muzzle(paint, nose=INK, size=1):
 
 
 def skull_of(coat):
-    return ball(shaded(coat), HEAD, 18)
+    return ball(shaded(coat), HEAD, 16).glowing(0.12)
 
 
 def four_legged(coat, head, tail, paws=None, bib=None, extras=NOTHING, bulk=1):
@@ -41,7 +41,8 @@ def four_legged(coat, head, tail, paws=None, bib=None, extras=NOTHING, bulk=1):
 def upright(coat, belly, head, arm, feet, tail=NOTHING, extras=NOTHING, clips=WADDLER):
     body = ball(shaded(coat), (0.68, 0.68, 0.6), 14).at(y=0.75) + ball(belly, (0.48, 0.5, 0.32), 12).at(0, 0.7, 0.33)
     figure = Figure(clips=clips).bone("Body", (0, 0.3, 0), body + extras)
-    figure.bone("Head", (0, 1.2, 0), head.turn(x=-9).at(0, 1.82, 0.05), "Body").joint("Tail", (0, 0.5, -0.5), tail, "Body")
+    figure.bone("Head", (0, 1.2, 0), head.turn(x=-9).at(0, 1.82, 0.05), "Body").joint("Tail",
+        (0, 0.5, -0.5), tail, "Body")
     figure.limbs("Arm", (0.55, 1.05, 0.05), arm, "Body")
     return figure.limbs("Leg", (0.32, 0.3, 0.05), dome(feet, (0.24, 0.24, 0.38), 10).turn(y=15).at(0, -0.3, 0.16))
 
