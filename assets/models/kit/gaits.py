@@ -60,7 +60,7 @@ def _lunge(wind_up, strike):
                 {"Root": bend(y=0.15, z=0.9), "Body": bend(18, squash=-0.1), "Head": bend(6)} | strike)
 
 
-_CHOP = _lunge({"Body": bend(-12, 25), "ArmR": bend(-135, 0, 20)}, {"Body": bend(16, -22), "ArmR": bend(-5, -15)})
+_CHOP = _lunge({"Body": bend(-8, 20), "ArmR": bend(-55, 10, y=0.35)}, {"Body": bend(16, -22), "ArmR": bend(25, -20)})
 _SMASH = _lunge(mirrored(Arm=bend(-150, 0, 15)), mirrored(Arm=bend(-55, -20)))
 _BUTT = _lunge(mirrored(Wing=bend(rz=35), Leg=bend(-25)), mirrored(Wing=bend(rz=-25), Hind=bend(40)))
 _PINCH = _lunge({"Tail": bend(-25), **mirrored(Arm=bend(-35, 30))}, {"Tail": bend(42), **mirrored(Arm=bend(8, -28))})
