@@ -24,7 +24,7 @@ Snapshot Snapshot::OfRecord(const Data_User& user) {
     s._facts.reserve(1500);
     s.Add("hero", 0, {user.Level(), ToIndex(user.Grade()), user.GradeOptionIndex(), user.NickNameChangeCount()});
     s.Add("stages", 0, {user.LastClearStageIndex() + 1, user.LastPlayedStageIndex(), user.DarkArmoryBestValue()});
-    s.Add("quest", 0, {user.GuideQuestIndex(), user.GuideQuestCheckCount() + 1});
+    s.Add("quest", 0, {user.GuideQuestIndex(), BigInt(user.GuideQuestCheckCount()) + 1});
     s.Add("day", 0, {user.LastAttendanceDay(), int{user.IsAttendance()}, user.Event_DayPunkinCount()});
     s.Add("skill settings", 0, {user.CurrentSkillGroup(), int{user.SkillAutoPlay()}});
     for (const auto& item : user.ItemValues()) s.Add("item", ToIndex(item->Type()), {item->Value()});

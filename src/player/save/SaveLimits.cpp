@@ -1,6 +1,7 @@
 #include "player/save/SaveLimits.h"
 
 #include <algorithm>
+#include <span>
 
 #include "frame/define/Enums.h"
 #include "frame/define/GameDefine.h"

@@ -1,5 +1,7 @@
 // Costumes and artifacts.
 
+#include <utility>
+
 #include "player/Data_User.h"
 #include "player/Lookup.h"
 #include "rules/Data_Ability.h"
