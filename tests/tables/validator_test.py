@@ -2,13 +2,14 @@
 
 import re
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "data"))
 
-from tablegen import database, rules, sources  # noqa: E402
+from tablegen import assets, database, rules, sources  # noqa: E402
 
 SHIPPED = sources.read_all()
 
@@ -77,6 +78,18 @@ class ValidatorTest(unittest.TestCase):
 
     def test_a_misspelt_column_is_not_passed_over(self):
         self.assertIn("column coldown: no such column", faults_with("Skill", 0, "coldown", "5"))
+
+    def test_an_asset_that_was_not_built_is_named(self):
+        with tempfile.TemporaryDirectory() as folder:
+            share = Path(folder)
+            (share / "sprites").mkdir()
+            (share / "sprites" / "icon_pet_cat.png").touch()
+            (share / "models.pack").write_bytes(b"\x12\0Monster_Slime-Blue\x0b\0Pet_Catfish")
+            with self.assertRaises(sources.DataError) as caught:
+                assets.check(database.build(SHIPPED), assets.BuiltAssets(share))
+        missing = set(re.findall(r'there is no asset "(.*)"', str(caught.exception)))
+        self.assertLessEqual({"Monster_Slime-Green", "Pet_Cat", "icon_pet_owl", "Ground_Arena"}, missing)
+        self.assertFalse({"Monster_Slime-Blue", "icon_pet_cat"} & missing)
 
     def test_every_text_that_the_code_names_exists(self):
         keys = {cells["key"] for cells in SHIPPED["Text"].rows}
