@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/Device.h"
+#include "platform/sound/Wave.h"
+
+/// Plays the clips "<folder>/<name>.wav" into one stereo stream. Only Render may be called from another thread.
+class Mixer : public SoundOutput {
+public:
+    static constexpr int Channels = 2;
+
+    explicit Mixer(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+    void PlayMusic(std::string_view clip) override;
+    void PlayEffect(std::string_view clip) override;
+    float ClipSeconds(std::string_view clip) const override;
+    void SetVolume(Channel channel, float volume) override;
+    void SetMute(bool mute) override;
+
+    /// Fills the buffer with the next interleaved samples.
+    void Render(std::span<int16_t> output, int sampleRate);
+
+private:
+    /// Without a sound card no effect ever ends; the oldest then makes room.
+    static constexpr size_t MaxEffects = 32;
+
+    struct Voice {
+        const Wave* wave = nullptr;
+        bool loops = false;
+        /// In frames of the wave.
+        double position = 0;
+
+        bool IsOver() const { return !wave || position >= static_cast<double>(wave->Frames()); }
+        void AddTo(std::span<float> mix, int sampleRate, float volume);
+    };
+
+    /// Loads the clip on first use; null when there is none.
+    const Wave* Find(std::string_view clip) const;
+
+    std::filesystem::path _folder;
+    mutable std::map<std::string, std::optional<Wave>, std::less<>> _clips;
+
+    std::mutex _mutex;
+    Voice _music;
+    std::vector<Voice> _effects;
+    float _musicVolume = 1;
+    float _effectsVolume = 1;
+    bool _mute = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Device.h"
+
+/// Analytics as one JSON line an event. A full file becomes "<name>.1" and replaces the one before it.
+class EventFile : public AnalyticsSink {
+public:
+    static constexpr uintmax_t MaxBytes = 512 * 1024;
+
+    EventFile(std::filesystem::path path, const Clock& clock);
+    void Record(std::string_view event, const Parameters& parameters) override;
+
+private:
+    void StartNewFile();
+
+    std::filesystem::path _path;
+    const Clock& _clock;
+    std::ofstream _file;
+    uintmax_t _bytes = 0;
+};
