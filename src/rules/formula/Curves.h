@@ -28,7 +28,12 @@ inline float ShareOf(float value, int64_t rate) { return value * static_cast<flo
 
 /// Adds a per-mille share of itself to the value.
 inline void Increase(BigInt& value, int64_t rate) {
-    if (rate != 0) value += value * rate / GameDefine::Rate;
+    // For a gain both forms truncate alike, and the first saves an allocation on every late-game hit.
+    if (rate > 0) {
+        value = value * (BigInt(rate) + GameDefine::Rate) / GameDefine::Rate;
+    } else if (rate < 0) {
+        value += value * rate / GameDefine::Rate;
+    }
 }
 
 /// Seconds between two attacks of the hero or a pet; an attack speed of 100 is normal.
