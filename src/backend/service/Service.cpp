@@ -50,7 +50,7 @@ void Service::Call(Request request, std::string address, Connection::AnswerHandl
         handler(error ? ErrorAnswer(*error) : std::move(*answer));
     };
     try {
-        const int64_t now = _settings.now().UnixMilliseconds();
+        const int64_t now = Now();
         _limits.addressCalls.Charge(address, now);
         if (request.call == Call::SignIn) _limits.addressSignIns.Charge(address, now);
     } catch (const Refusal& refusal) {
@@ -119,7 +119,7 @@ void Service::CarryOut(Database& database, std::vector<Job>& jobs) {
 
 std::optional<Error> Service::Attempt(Database& database, const Work& work) {
     const auto run = [&] {
-        Store store{database, _settings.now().UnixMilliseconds()};
+        Store store{database, Now()};
         work(store);
     };
     try {

@@ -35,6 +35,8 @@ public:
     void Sweep();
 
     const Settings& GetSettings() const { return _settings; }
+    /// In Unix milliseconds.
+    int64_t Now() const { return _settings.now().UnixMilliseconds(); }
     RateLimits& Limits() { return _limits; }
 
 private:

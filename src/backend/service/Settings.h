@@ -13,6 +13,9 @@ using TimeSource = std::function<DateTime()>;
 
 DateTime SystemTime();
 
+/// Where the server and the operator's command look unless told otherwise.
+inline constexpr char DefaultServerDatabase[] = "tireless.db";
+
 struct Settings {
     /// The path of an SQLite file, or a postgresql:// address.
     std::string database;

@@ -56,7 +56,7 @@ void ChatHub::Advance(MemberId id) {
 }
 
 void ChatHub::Handle(MemberId id, Member& member, const std::string& frame) {
-    const int64_t now = _service.GetSettings().now().UnixMilliseconds();
+    const int64_t now = _service.Now();
     _service.Limits().addressCalls.Charge(member.address, now);
     Require(frame.size() <= MaxFrameBytes, "The frame is too large.");
     const Json message = ParseJson(frame);

@@ -1,0 +1,119 @@
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
+
+#include "backend/protocol/Paths.h"
+#include "backend/server/Sessions.h"
+#include "backend/service/calls/Dispatch.h"
+
+namespace backend {
+namespace {
+
+namespace http = beast::http;
+using beast::error_code;
+
+/// Beast reads only as much at a time as its buffer has room for, and a save should take one read.
+constexpr size_t ReadBufferBytes = 16 * 1024;
+
+template <class Stream>
+class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
+public:
+    HttpSession(Site& site, Stream stream, Admissions::Ticket ticket)
+        : _site(site), _stream(std::move(stream)), _ticket(std::move(ticket)) {}
+
+    void Start() {
+        _buffer.reserve(ReadBufferBytes);
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
+            Tcp().expires_after(_site.timeout);
+            _stream.async_handshake(asio::ssl::stream_base::server, [self = Self()](error_code error) {
+                if (!error) self->Read();
+            });
+        } else {
+            Read();
+        }
+    }
+
+private:
+    auto Self() { return this->shared_from_this(); }
+    PlainStream& Tcp() { return beast::get_lowest_layer(_stream); }
+
+    void Read() {
+        _parser.emplace().body_limit(MaxBodyBytes);
+        // One deadline for the whole request, so trickling it does not help.
+        Tcp().expires_after(_site.timeout);
+        http::async_read(_stream, _buffer, *_parser,
+                         [self = Self()](error_code error, size_t) { self->OnRead(error); });
+    }
+
+    void OnRead(error_code error) {
+        const bool malformed = error.category() == make_error_code(http::error::bad_method).category() &&
+                               error != http::error::end_of_stream;
+        if (_site.stopping || (error && !malformed)) return;
+
+        BeastRequest request = _parser->release();
+        if (!error && request.target() == ChatPath && beast::websocket::is_upgrade(request)) {
+            return ServeChat(_site, std::move(_stream), request, std::move(_ticket));
+        }
+        ++_site.requestsUnderWay;
+        if (error) {
+            const bool large = error == http::error::body_limit || error == http::error::header_limit;
+            return Write(HttpResponse::Invalid(large ? HttpStatus::TooLarge : HttpStatus::BadRequest, error.message()),
+                         false);
+        }
+        _site.routes.Handle({request.method_string(), request.target(), request[http::field::authorization],
+                             std::move(request.body()), *_ticket},
+                            [self = Self(), keepAlive = request.keep_alive()](HttpResponse response) {
+                                self->Write(std::move(response), keepAlive);
+                            });
+    }
+
+    void Write(HttpResponse response, bool keepAlive) {
+        _response = {};
+        _response.result(static_cast<unsigned>(response.status));
+        _response.set(http::field::content_type, response.contentType);
+        _response.keep_alive(keepAlive && !_site.stopping);
+        _response.body() = std::move(response.body);
+        _response.prepare_payload();
+        Tcp().expires_after(_site.timeout);
+        http::async_write(_stream, _response, [self = Self()](error_code error, size_t) { self->OnWritten(error); });
+    }
+
+    void OnWritten(error_code error) {
+        --_site.requestsUnderWay;
+        if (error) return;
+        if (_response.keep_alive()) return Read();
+        Tcp().socket().shutdown(asio::socket_base::shutdown_send, error);
+        Discard();
+    }
+
+    /// Closing with unread bytes would reset the connection, and the peer could lose the response.
+    void Discard() {
+        _buffer.clear();
+        Tcp().async_read_some(_buffer.prepare(ReadBufferBytes), [self = Self()](error_code error, size_t) {
+            if (!error) self->Discard();
+        });
+    }
+
+    Site& _site;
+    Stream _stream;
+    Admissions::Ticket _ticket;
+    beast::flat_buffer _buffer;
+    std::optional<http::request_parser<http::string_body>> _parser;
+    http::response<http::string_body> _response;
+};
+
+template <class Stream>
+void Start(Site& site, Stream stream, Admissions::Ticket ticket) {
+    std::make_shared<HttpSession<Stream>>(site, std::move(stream), std::move(ticket))->Start();
+}
+
+}  // namespace
+
+void ServeHttp(Site& site, asio::ip::tcp::socket socket, asio::ssl::context* tls, Admissions::Ticket ticket) {
+    PlainStream stream(std::move(socket));
+    if (tls) return Start(site, TlsStream(std::move(stream), *tls), std::move(ticket));
+    Start(site, std::move(stream), std::move(ticket));
+}
+
+}  // namespace backend

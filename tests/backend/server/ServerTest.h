@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "backend/service/Operator.h"
+#include "backend/support/RawCalls.h"
+#include "backend/support/ServerProcess.h"
+#include "platform/network/NetworkConnection.h"
+
+namespace backend {
+
+using Keys = std::vector<std::string>;
+
+/// Real server processes, and players who reach them as the game does.
+class NetworkTest : public testing::Test {
+protected:
+    /// Not signed in.
+    TestPlayer& Device(const std::string& url, const std::string& authorityFile = {}) {
+        return _players.emplace_back(std::make_unique<NetworkConnection>(url, authorityFile),
+                                     [] { QCoreApplication::processEvents(); });
+    }
+
+    TestPlayer& Player(const ServerProcess& server, const std::string& who) {
+        TestPlayer& player = Device(server.url);
+        player.SignIn(who);
+        return player;
+    }
+
+private:
+    int _argumentCount = 0;
+    QCoreApplication _application{_argumentCount, nullptr};
+    std::deque<TestPlayer> _players;
+};
+
+/// For what may differ between the databases.
+class ServerTest : public NetworkTest, public testing::WithParamInterface<DatabaseKind> {
+protected:
+    TestDatabase database{GetParam()};
+};
+
+/// 0 for a result.
+inline int ErrorCodeOf(const std::string& answer) {
+    const Json json = Json::parse(answer);
+    return json.contains("result") ? 0 : json.at("error").at("code").get<int>();
+}
+
+}  // namespace backend

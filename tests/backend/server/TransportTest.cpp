@@ -1,0 +1,140 @@
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <csignal>
+#include <thread>
+
+#include "backend/server/ServerTest.h"
+
+namespace backend {
+
+class TransportTest : public NetworkTest {
+protected:
+    TestDatabase database{DatabaseKind::SQLite};
+};
+
+TEST_F(TransportTest, TheClientInsistsOnVerifiedTlsAwayFromLoopback) {
+    for (const char* url : {"http://example.com", "http://127.0.0.1.example.com", "file:///etc", "localhost:8470"}) {
+        EXPECT_THROW(NetworkConnection{url}, std::invalid_argument) << url;
+    }
+
+    const std::string certificate = database.Folder() / "certificate.pem", key = database.Folder() / "key.pem";
+    Process openssl({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=test", "-addext",
+                     "subjectAltName=IP:127.0.0.1", "-out", certificate, "-keyout", key},
+                    database.Folder() / "openssl.log");
+    ASSERT_EQ(openssl.Wait(), 0) << openssl.Output();
+    ServerProcess server(database, {"--certificate", certificate, "--key", key});
+
+    TestPlayer& trusting = Device(server.url, certificate);
+    trusting.SignIn("ann");
+    trusting.JoinChat();
+    trusting.Say("안녕");
+
+    TestPlayer& unknownAuthority = Device(server.url);
+    TestPlayer& wrongName = Device(fmt::format("https://localhost:{}", server.port), certificate);
+    for (TestPlayer* player : {&unknownAuthority, &wrongName}) {
+        EXPECT_EQ(player->ErrorOf(&Client::SignIn, SignInRequest{TestPlayer::CredentialOf("ann")}),
+                  ErrorCode::ConnectionFailed);
+        trusting.SignIn("ann");
+        EXPECT_FALSE(player->ConnectChat(trusting.ChatCredentials()));
+    }
+}
+
+TEST_F(TransportTest, AClaimWhoseAnswerIsLostIsStillPaidExactlyOnce) {
+    ServerProcess server(database);
+    // Passes requests on, and hangs up in place of answering the first few claims.
+    int answersToLose = 3;
+    QTcpServer proxy;
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost));
+    QObject::connect(&proxy, &QTcpServer::newConnection, [&] {
+        QTcpSocket* near = proxy.nextPendingConnection();
+        auto* far = new QTcpSocket(near);
+        far->connectToHost(QHostAddress::LocalHost, server.port);
+        QObject::connect(near, &QTcpSocket::readyRead, far, [=] { far->write(near->readAll()); });
+        QObject::connect(far, &QTcpSocket::readyRead, near, [=, &answersToLose] {
+            const QByteArray answer = far->readAll();
+            if (answer.contains("removed") && answersToLose-- > 0) return near->abort();
+            near->write(answer);
+        });
+    });
+
+    TestPlayer& ann = Device(fmt::format("http://127.0.0.1:{}", proxy.serverPort()));
+    ann.SignIn("ann");
+    const std::vector keys{Operator(database.Location()).SendMail(ann.id, {"Gift", 1, 0, 5, 7})};
+    EXPECT_EQ(ann.Do<std::vector<int64_t>>(&Client::ClearInbox, keys), keys);
+    EXPECT_LT(answersToLose, 0);
+    EXPECT_TRUE(ann.Do<std::vector<int64_t>>(&Client::ClearInbox, keys).empty());
+}
+
+TEST_F(TransportTest, BadRequestsGetAnErrorAnswerAndPathsStayInTheirFolder) {
+    ServerProcess server(database);
+    create_directory(database.Folder() / "patches");
+    const std::pair<std::string, int> cases[] = {
+        {"\x16\x03\x01 nonsense\r\n\r\n", 400},
+        {"POST /v1/SignIn HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
+        {"POST /v1/SignIn HTTP/1.1\r\nContent-Length: 300000\r\n\r\n" + std::string(300'000, ' '), 413},
+        {"GET /health HTTP/1.1\r\nX: " + std::string(20'000, 'x') + "\r\n\r\n", 413},
+        {"GET /v1/SignIn HTTP/1.1\r\n\r\n", 404},
+        {"GET /patches/../patches/../a%20name%20with%20blanks.db HTTP/1.1\r\n\r\n", 404},
+        {"GET /patches//etc/passwd HTTP/1.1\r\n\r\n", 404},
+        {"GET /patches/../../../../../../etc/passwd HTTP/1.1\r\n\r\n", 404},
+        {"POST /v1/SignIn HTTP/1.1\r\nContent-Length: 1\r\n\r\n{", 200},
+    };
+    for (const auto& [request, status] : cases) {
+        RawSocket socket(server.port);
+        socket.Write(request);
+        const auto response = socket.ReadResponse();
+        ASSERT_EQ(response.status, status) << request.substr(0, 60);
+        EXPECT_EQ(ErrorCodeOf(response.body), 1000) << request.substr(0, 60);
+    }
+
+    RawSocket stranger(server.port), member(server.port);
+    ASSERT_TRUE(stranger.Upgrade());
+    stranger.WriteFrame(R"({"op":"publish","channel":"CH01","text":"unsigned"})");
+    EXPECT_EQ(ErrorCodeOf(stranger.ReadFrame().value()), 1074);
+    RawJoinChat(member, RawSignIn(member, "ann"));
+    member.WriteFrame(std::string(5000, ' '));
+    EXPECT_TRUE(member.AwaitClose());
+}
+
+TEST_F(TransportTest, IdleAndSlowConnectionsAreClosed) {
+    ServerProcess server(database, {"--timeout", "1"});
+    RawSocket idle(server.port), slow(server.port);
+    slow.Write("POST /v1/SignIn HTTP/1.1\r\nContent-Length: 100000\r\n\r\n");
+    WaitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return !slow.Write(" ");
+        },
+        "the end of a trickle");
+    EXPECT_TRUE(idle.AwaitClose());
+    RawSocket neverSignsIn(server.port);
+    neverSignsIn.Upgrade();
+    EXPECT_TRUE(neverSignsIn.AwaitClose());
+}
+
+TEST_F(TransportTest, AnAddressHasABoundedShareOfConnectionsAndSignIns) {
+    ServerProcess server(database, {"--players-per-address", "1", "--timeout", "600"});
+    std::deque<RawSocket> held;
+    for (int index = 0; index < 4; ++index) EXPECT_EQ(held.emplace_back(server.port).Get("/health").status, 200);
+    EXPECT_EQ(RawSocket(server.port).Get("/health").status, 0);
+    held.pop_back();
+    WaitUntil([&] { return RawSocket(server.port).Get("/health").status == 200; }, "a free place");
+
+    RawSignIn(held.front(), "ann");
+    EXPECT_EQ(ErrorCodeOf(held.front().Call(Call::SignIn, "", SignInBody("bob"))), 1130);
+}
+
+TEST_F(TransportTest, AFloodIsLimitedButNeitherAStartUpNorOtherPlayers) {
+    ServerProcess server(database);
+    TestPlayer &flooder = Player(server, "flooder"), &ann = Player(server, "ann");
+    int calls = 0;
+    while (calls < 2000 && flooder.ErrorOf(&Client::ServerTime) == 0) ++calls;
+    EXPECT_EQ(flooder.error.code, 1130);
+    EXPECT_GE(calls, 30);
+
+    ann.JoinChat();
+    for (int line = 0; line < 25; ++line) ann.chat.Publish(ChatChannel, "spam");
+    ann.Await([&] { return ann.error.code == 1130; });
+}
+
+}  // namespace backend

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace backend {
+
+/// A blocking connection to a port on loopback: for bytes that no real client would send, and for load.
+/// After a failure it reads nothing.
+class RawSocket {
+public:
+    explicit RawSocket(int port);
+    RawSocket(const RawSocket&) = delete;
+    RawSocket& operator=(const RawSocket&) = delete;
+    ~RawSocket();
+
+    /// False once the connection is gone.
+    bool Write(std::string_view bytes);
+
+    struct Response {
+        /// 0 when the connection ended first.
+        int status = 0;
+        std::string body;
+    };
+    Response ReadResponse();
+    Response Get(std::string_view target);
+    void SendCall(std::string_view call, std::string_view token, std::string_view body);
+    /// The answer; empty when the connection ended first.
+    std::string Call(std::string_view call, std::string_view token, std::string_view body);
+
+    /// Turns the connection into the chat's WebSocket.
+    bool Upgrade();
+    /// The text must be shorter than 64 KB.
+    void WriteFrame(std::string_view text);
+    /// The next text frame; none when the connection ended first.
+    std::optional<std::string> ReadFrame();
+
+    /// Waits for the other side to close; false when it does not.
+    bool AwaitClose();
+    int Descriptor() const { return _descriptor; }
+
+private:
+    bool Fill();
+    std::optional<std::string> Take(size_t bytes);
+
+    int _descriptor;
+    std::string _unread;
+};
+
+}  // namespace backend
