@@ -1,0 +1,220 @@
+// Usage: tools/bench server [postgresql]
+// Measures a real tireless-server on loopback, on SQLite unless told otherwise.
+
+#include <sys/epoll.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <future>
+
+#include "backend/service/records/Boards.h"
+#include "backend/support/RawCalls.h"
+#include "backend/support/ServerProcess.h"
+#include "bench/Figure.h"
+#include "engine/Random.h"
+
+namespace backend {
+namespace {
+
+constexpr int Players = 10'000;
+constexpr int Scores = 1'000'000;
+constexpr int BusyConnections = 32;
+constexpr size_t SaveBytes = 8 * 1024;
+constexpr double Tail = 0.99;
+
+using SteadyClock = std::chrono::steady_clock;
+
+double MillisecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+struct Load {
+    double perSecond;
+    double tailMilliseconds;
+};
+
+/// Numbers and quotes like a real save's, which neither escape nor compress better.
+std::string MadeUpSave(size_t bytes) {
+    SeededRandom random(1);
+    std::string save;
+    while (save.size() < bytes)
+        save += fmt::format(R"({{"I":{},"A":"{}"}},)", random.NextInt(0, 99), random.NextInt(0, 1 << 30));
+    return save.substr(0, bytes);
+}
+
+class Bench {
+public:
+    explicit Bench(DatabaseKind kind) : _database(kind) {}
+
+    void SignIns() {
+        const Load load = Drive(BusyConnections, Players, [&](RawSocket& socket, int index) {
+            _accounts[index] = RawSignIn(socket, std::to_string(index));
+        });
+        PrintFigure("signins_per_s", load.perSecond, "1/s");
+    }
+
+    void Saves() {
+        const Load load = Drive(BusyConnections, 2 * Players, [&](RawSocket& socket, int index) {
+            Ask(socket, index, Call::UpdateUserData, SaveBody(index));
+        });
+        PrintFigure("saves_per_s", load.perSecond, "1/s");
+        PrintFigure("save_p99_ms", load.tailMilliseconds, "ms");
+    }
+
+    /// Half of the scores are tied at the first stage, which is the hardest case for a position.
+    void FillBoard() {
+        Database database(_database.Location());
+        database.Transaction([&] {
+            database.Execute(
+                "WITH RECURSIVE numbers (n) AS (SELECT CAST(1 AS BIGINT) UNION ALL SELECT n + 1 FROM numbers WHERE n < "
+                ":1) "
+                "INSERT INTO accounts (id, name, tags, created_at, last_login_at) "
+                "SELECT 'z' || (n + 100000000), 'Hero' || (n + 100000000), '', n, 0 FROM numbers",
+                Scores);
+            database.Execute(
+                "INSERT INTO scores SELECT id, :1, ((2147483646 - created_at % 2 * (created_at * 7919 % 2999)) << 32) "
+                "+ created_at FROM accounts WHERE id > 'z'",
+                Board::Stage);
+            for (const int shift : Boards::CountShifts) {
+                database.Execute(
+                    "INSERT INTO score_counts SELECT board, CAST(:1 AS BIGINT), standing >> CAST(:1 AS INTEGER), "
+                    "COUNT(*) "
+                    "FROM scores GROUP BY 1, 3",
+                    shift);
+            }
+            database.Execute("INSERT INTO counters VALUES ('board Stage', :1)", Scores);
+        });
+        if (database.IsPostgres()) database.Execute("VACUUM ANALYZE");
+    }
+
+    void Ranks() {
+        constexpr int Samples = 2000, Connections = 2;
+        Drive(BusyConnections, Samples, [&](RawSocket& socket, int index) {
+            Ask(socket, index, Call::UpdateStatistics, ScoreBody(index % 2 ? index : 1));
+        });
+        const auto tailOf = [&](const char* call, int count) {
+            const std::string body = ToText({{"board", Board::Stage}, {"count", count}});
+            return Drive(Connections, Samples, [&](RawSocket& socket, int index) { Ask(socket, index, call, body); })
+                .tailMilliseconds;
+        };
+        PrintFigure("top100_p99_ms", tailOf(Call::GetLeaderboard, 100), "ms");
+        PrintFigure("own_rank_p99_ms", tailOf(Call::GetLeaderboardAroundPlayer, 1), "ms");
+    }
+
+    /// A minute of a player who clears one stage in it: six session checks, the maintenance poll, two saves with
+    /// their profiles, and a new score.
+    void Capacity() {
+        constexpr int Minutes = 4000, SessionChecks = 6, SavesAMinute = 2, SecondsAMinute = 60;
+        const std::string profile = ToText({{"values", {{DataKey::OpenData, MadeUpSave(200)}}}});
+        const Load load = Drive(BusyConnections, Minutes, [&](RawSocket& socket, int index) {
+            for (int check = 0; check < SessionChecks; ++check)
+                Ask(socket, index, Call::GetUserData, R"({"keys":["SI"]})");
+            Ask(socket, index, Call::GetTitleData, R"({"keys":["NewMaintenance"]})");
+            for (int save = 0; save < SavesAMinute; ++save) {
+                Ask(socket, index, Call::UpdateUserData, SaveBody(index + save));
+                Ask(socket, index, Call::UpdateUserData, profile);
+            }
+            Ask(socket, index, Call::UpdateStatistics, ScoreBody(index + 2));
+        });
+        PrintFigure("players_at_polling_rate", load.perSecond * SecondsAMinute, "players");
+    }
+
+    void Chat() {
+        constexpr int Lines = 20;
+        std::vector<std::unique_ptr<RawSocket>> sockets(Players);
+        Drive(BusyConnections, Players, [&](RawSocket&, int index) {
+            sockets[index] = std::make_unique<RawSocket>(_server.port);
+            RawJoinChat(*sockets[index], _accounts[index]);
+        });
+        const int watch = epoll_create1(0);
+        for (const auto& socket : sockets) {
+            epoll_event event{EPOLLIN, {.ptr = socket.get()}};
+            epoll_ctl(watch, EPOLL_CTL_ADD, socket->Descriptor(), &event);
+        }
+
+        std::vector<double> delays;
+        for (int line = 0; line < Lines; ++line) {
+            const auto sent = SteadyClock::now();
+            sockets[line]->WriteFrame(ToText({{"op", "publish"}, {"channel", ChatChannel}, {"text", MadeUpSave(100)}}));
+            for (int waiting = Players; waiting > 0; --waiting) {
+                constexpr int PatienceMilliseconds = 30'000;
+                epoll_event ready;
+                if (epoll_wait(watch, &ready, 1, PatienceMilliseconds) != 1 ||
+                    static_cast<RawSocket*>(ready.data.ptr)->ReadFrame().value_or("").find("lines") ==
+                        std::string::npos) {
+                    throw std::runtime_error("A chat line did not reach everybody.");
+                }
+                delays.push_back(MillisecondsSince(sent));
+            }
+        }
+        close(watch);
+        PrintFigure("chat_sockets", Players, "sockets");
+        PrintFigure("chat_fanout_p99_ms", Percentile(delays, Tail), "ms");
+    }
+
+private:
+    /// Runs the steps 0 to count - 1 over that many connections, each of which waits for its answers.
+    Load Drive(int connections, int count, const std::function<void(RawSocket&, int)>& step) {
+        std::vector<double> milliseconds(count);
+        std::atomic next = 0;
+        const double seconds = SecondsOf([&] {
+            std::vector<std::future<void>> workers;
+            for (int worker = 0; worker < connections; ++worker) {
+                workers.push_back(std::async(std::launch::async, [&] {
+                    RawSocket socket(_server.port);
+                    for (int index = next++; index < count; index = next++) {
+                        const auto start = SteadyClock::now();
+                        step(socket, index);
+                        milliseconds[index] = MillisecondsSince(start);
+                    }
+                }));
+            }
+            for (auto& worker : workers) worker.get();
+        });
+        return {count / seconds, Percentile(milliseconds, Tail)};
+    }
+
+    void Ask(RawSocket& socket, int player, const char* call, const std::string& body) const {
+        const std::string answer = socket.Call(call, _accounts[player % Players].token, body);
+        if (!answer.starts_with(R"({"result")")) throw std::runtime_error(fmt::format("{} failed: {}", call, answer));
+    }
+
+    /// Differs throughout from the one before, since SQLite skips the pages that stay the same.
+    std::string SaveBody(int index) {
+        const size_t shift = _savesMade++ % SaveBytes;
+        return ToText(
+            {{"values",
+              {{DataKey::Save, _saves.substr(shift, SaveBytes)}, {DataKey::SaveTime, std::to_string(index)}}}});
+    }
+
+    static std::string ScoreBody(int score) { return ToText({{"statistics", {Statistic{Board::Stage, score}}}}); }
+
+    TestDatabase _database;
+    ServerProcess _server{_database, ManyPlayersPerAddress};
+    std::vector<RawAccount> _accounts{Players};
+    const std::string _saves = MadeUpSave(2 * SaveBytes);
+    std::atomic<size_t> _savesMade = 0;
+};
+
+}  // namespace
+}  // namespace backend
+
+int main(int argc, char** argv) try {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    using backend::DatabaseKind;
+    backend::Bench bench(argc > 1 && argv[1] == std::string("postgresql") ? DatabaseKind::PostgreSQL
+                                                                          : DatabaseKind::SQLite);
+    bench.SignIns();
+    bench.Saves();
+    bench.FillBoard();
+    bench.Ranks();
+    bench.Capacity();
+    bench.Chat();
+} catch (const std::exception& exception) {
+    fmt::print(stderr, "{}\n", exception.what());
+    return 1;
+}
