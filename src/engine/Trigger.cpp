@@ -57,13 +57,15 @@ void SphereTrigger::TestEach(bool onlyNew) {
     }
 }
 
+Vec3 SphereTrigger::Centre() const { return Object().Position() + Object().Rotation() * LocalCentre; }
+
 void SphereTrigger::Forget() {
     _lastCentre.reset();
     _inside.clear();
 }
 
 void SphereTrigger::Test(const std::vector<Body>& bodies) {
-    const Vec3 to = Object().Position() + Object().Rotation() * LocalCentre;
+    const Vec3 to = Centre();
     const Vec3 from = Swept ? _lastCentre.value_or(to) : to;
     const Vec3 path = to - from;
     _lastCentre = to;

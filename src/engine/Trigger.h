@@ -41,6 +41,8 @@ public:
     std::function<void(Collider& other)> OnEnter;
 
     void SwitchOn(bool on);
+    /// Makes the next swept test begin where the sphere is now.
+    void StartSweep() { _lastCentre = Centre(); }
 
     static void TestAll();
     static void TestNewlyEnabled();
@@ -52,6 +54,7 @@ private:
     struct Body;
 
     static void TestEach(bool onlyNew);
+    Vec3 Centre() const;
     void Forget();
     void Test(const std::vector<Body>& bodies);
 

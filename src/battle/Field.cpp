@@ -1,0 +1,27 @@
+#include "battle/Field.h"
+
+#include <cmath>
+
+#include "frame/GameUtil.h"
+
+void Field::Face(SceneObject& object, Vec3 point) {
+    const Vec3 offset = Flat(point - object.Position());
+    if (offset == Vec3{}) return;
+    object.SetRotation(Quat::AngleAxis(Degrees(std::atan2(offset.x, offset.z)), Vec3::Up()));
+}
+
+void Field::StepTowards(SceneObject& object, Vec3 point, float distance) {
+    const Vec3 position = object.Position();
+    object.SetPosition(position + Flat(point - position).Normalized() * distance);
+}
+
+Vec3 Field::Behind(const SceneObject& object, float distance) {
+    return GameUtil::MaxMovePosition(object.Position() - object.Forward() * distance);
+}
+
+void Field::Nearest::Offer(IBattleTarget& target) {
+    const float sqrDistance = SqrDistance(PositionOf(target), _from);
+    if (sqrDistance >= _sqrDistance) return;
+    _sqrDistance = sqrDistance;
+    _found = &target;
+}

@@ -1,0 +1,129 @@
+#include "battle/StageKinds.h"
+#include "battle/flow/BattlePlayController.h"
+#include "battle/monster/BattleMonster.h"
+#include "engine/Wait.h"
+#include "rules/Data_StageModes.h"
+#include "rules/Item.h"
+
+using enum MessageID;
+
+namespace {
+
+/// Game time.
+constexpr int VictoryMilliseconds = 1500;
+// Real time, so that a stage still ends while the game is paused.
+constexpr int EndPauseMilliseconds = 1000;
+constexpr int LootFlightMilliseconds = 1200;
+
+SharedList<Item> OneItem(Type_Item kind, const BigInt& amount) { return {std::make_shared<Item>(kind, 0, amount)}; }
+
+}  // namespace
+
+void BattlePlayController::ListenForEnds() {
+    AddListener<Event_Battle_MonsterDead>(&BattlePlayController::OnMonsterDead);
+    AddListener<Event_Battle_HeroDead>([this](const Handle<IBattleAttacker>& hero) { StageOver(true, hero); });
+    AddListener<Event_Battle_TimeOver>([this] { StageOver(false, nullptr); });
+    AddListener<Call_Battle_ExitStage>([this] {
+        if (IsFighting()) _endSteps.Run(LeaveStage());
+    });
+    AddListener<Event_Battle_StageOver>([this] { _gameOver = true; });
+    AddListener<Event_Battle_StageOverEnd>([this] { _gameOver = false; });
+
+    AddListener<Event_Battle_Stage_DragonNestEnd>([this] { OnResultClosed(Event_Battle_Stage_DragonNestEnd); });
+    AddListener<Event_Battle_Stage_DarkArmoryEnd>([this] { OnResultClosed(Event_Battle_Stage_DarkArmoryEnd); });
+    AddListener<Event_Battle_Stage_WorldBossEnd>([this] { OnResultClosed(Event_Battle_Stage_WorldBossEnd); });
+    AddListener<Event_Battle_PvPEnd>([this] { OnResultClosed(Event_Battle_PvPEnd); });
+    // A result window that goes without its close button must not leave the battle over for good.
+    AddListener<Event_Popup_Closed>([this](const std::string& name) {
+        if (_resultPopup && _resultPopup->name == name) _resultPopup->sendEndMessage();
+    });
+}
+
+void BattlePlayController::OnMonsterDead(const Handle<BattleMonster>& monster) {
+    if (IsFighting() && !IsGatheringMode(Mode()) && monster->IsBoss()) _endSteps.Run(WinStage());
+}
+
+void BattlePlayController::StageOver(bool heroDead, const IBattleAttacker* hero) {
+    if (!IsFighting()) return;
+    if (std::exchange(_bossSpawn, false)) {
+        // Falling to the boss repeats the stage, as running out of time does.
+        heroDead = false;
+        SendMessage<Event_Battle_BossAutoFight>(false);
+    }
+    if (IsGatheringMode(Mode())) return _endSteps.Run(LeaveStage());
+    if (IsBossMode(Mode())) return _endSteps.Run(EndBossMode());
+    _endSteps.Run(Mode() == Type_Stage::PvP ? EndPvPBattle(heroDead, hero) : LoseStage(heroDead));
+}
+
+Task<> BattlePlayController::WinStage() {
+    SendMessage<Event_Battle_BossMonsterDead>();
+    SendMessage<Event_Battle_StageOver>();
+    if (Mode() == Type_Stage::Normal) SendMessage<Call_Popup_Open>({"UIPopup_Win"});
+    co_await Delay(VictoryMilliseconds);
+    ClearStage();
+}
+
+Task<> BattlePlayController::LoseStage(bool heroDead) {
+    SendMessage<Event_Battle_StageOver>();
+    co_await DelayRealtime(EndPauseMilliseconds);
+    SendMessage<Call_Popup_Open>({"UIPopup_Dead"});
+    co_await DelayRealtime(EndPauseMilliseconds);
+    RetryStage(heroDead);
+}
+
+Task<> BattlePlayController::LeaveStage() {
+    SendMessage<Event_Battle_StageOver>();
+    co_await DelayRealtime(EndPauseMilliseconds);
+    IsGatheringMode(Mode()) ? ClearStage() : RetryStage(false);
+}
+
+Task<> BattlePlayController::EndBossMode() {
+    _bossModeEnding = true;
+    co_await DelayRealtime(EndPauseMilliseconds);
+    SendMessage<Event_Battle_StageOver>();
+    co_await DelayRealtime(LootFlightMilliseconds);
+    if (Mode() == Type_Stage::DragonNest) {
+        OpenResult<Event_Battle_Stage_DragonNestEnd>("UIPopup_Reward_DragonNest", _dragonNestItems);
+    } else if (Mode() == Type_Stage::DarkArmory) {
+        OpenResult<Event_Battle_Stage_DarkArmoryEnd>("UIPopup_Reward_DarkArmory",
+                                                     OneItem(Type_Item::Anvil, _stageCustomValue1));
+    } else {
+        OpenResult<Event_Battle_Stage_WorldBossEnd>("UIPopup_Reward_WorldBoss",
+                                                    OneItem(Type_Item::AwakeningStone, _stageCustomValue1));
+    }
+}
+
+Task<> BattlePlayController::EndPvPBattle(bool heroDead, const IBattleAttacker* hero) {
+    SendMessage<Event_Battle_StageOver>();
+    const bool won = heroDead ? hero->GetAreaType() == Type_Area::Enemy
+                              : Ask<Get_Battle_HeroHPRate>().value_or(1) > Ask<Get_Battle_OtherHeroHPRate>().value_or(0);
+    const Msg_PvP result{UserData(), static_cast<Data_StagePvP&>(*_currentStageData).OtherUserData(), won};
+    SendMessage<Call_Popup_Open>({won ? "UIPopup_PvPWin" : "UIPopup_PvPLose"});
+    SendMessage<Event_PvPBattle_Result>(result);
+    co_await Delay(VictoryMilliseconds);
+    OpenResult<Event_Battle_PvPEnd>("UIPopup_PvPResult", result);
+}
+
+template <MessageID EndMessage>
+void BattlePlayController::OpenResult(const char* popupName, std::any data) {
+    _resultPopup = ResultPopup{popupName, EndMessage, [] { MessageManager::SendMessage<EndMessage>(); }};
+    SendMessage<Call_Popup_Open>({.PopupName = popupName, .Data = std::move(data), .NoneBack = true});
+}
+
+void BattlePlayController::OnResultClosed(MessageID endMessage) {
+    if (!_resultPopup || _resultPopup->endMessage != endMessage) return;
+    _resultPopup.reset();
+    _bossModeEnding = false;
+    ClearStage();
+}
+
+// In both, the end of the end comes first: the entry that follows would be refused otherwise.
+void BattlePlayController::ClearStage() {
+    SendMessage<Event_Battle_StageOverEnd>();
+    SendMessage<Event_Battle_StageClear>(_currentStageData);
+}
+
+void BattlePlayController::RetryStage(bool oneBack) {
+    SendMessage<Event_Battle_StageOverEnd>();
+    SendMessage<Call_Battle_StageRetry>(oneBack);
+}
