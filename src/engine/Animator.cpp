@@ -40,9 +40,7 @@ void Animator::OnDisable() {
 }
 
 int Animator::IndexOf(std::string_view name) const {
-    const auto found = std::ranges::find_if(*_states, [name](const AnimationState& state) {
-        return state.name == name || (!name.empty() && state.alias == name);
-    });
+    const auto found = std::ranges::find(*_states, name, &AnimationState::name);
     return found == _states->end() ? -1 : static_cast<int>(found - _states->begin());
 }
 

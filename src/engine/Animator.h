@@ -13,7 +13,7 @@ struct ClipEvent {
     std::string name;
 };
 
-/// A state of an animator. Its name is also the name of the clip that is drawn, and of a parameter that enters it.
+/// A state of an animator. Its name is also the name of the parameter that enters it and of the clip that is drawn.
 struct AnimationState {
     enum class Kind {
         /// Repeats while its bool parameter is on.
@@ -29,8 +29,6 @@ struct AnimationState {
     float seconds = 1;
     /// In order of time. Loops have none.
     std::vector<ClipEvent> events;
-    /// A further parameter that enters it, for code that knows the state by another name.
-    std::string alias;
 };
 
 /// Keeps the time of a figure's clips and fires their events, whether or not anything is drawn.

@@ -26,6 +26,8 @@ def _skills(t):
                           "the skill needs an action")
         table.require(kind != "Pet" or "AroundTarget" not in row.skill_prefab_name, row, "skill_prefab_name",
                       "this shape places nothing for a pet")
+        from_the_sky = row.skill_prefab_name.endswith(("AroundTarget", "_Top", "_DiagonalLine"))
+        table.require(not from_the_sky or row.duration > 0, row, "duration", "without it the shot bursts in the sky")
         if row.index == VENOM:
             growth = (row.levelup_value1 + row.levelup_value1_grade2 * POWER_GROWTH_AT_CAP) / 1000
             table.require(row.value * (1 + growth) < 1000, row, "value", "the debuff would reach 100%")

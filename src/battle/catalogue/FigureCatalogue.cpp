@@ -16,7 +16,6 @@ AnimationState ReadClip(const json& clip) {
         .kind = Meaning<AnimationState::Kind>(clip.value("kind", "Loop"),
                                               {{"Loop", Loop}, {"Once", Once}, {"Final", Final}}),
         .seconds = clip.at("seconds"),
-        .alias = clip.value("alias", ""),
     };
     for (const json& event : clip.value("events", json::array())) state.events.push_back({event.at(0), event.at(1)});
     return state;
@@ -47,9 +46,10 @@ FigureCatalogue::FigureCatalogue() {
     monster = ReadFigure(file.at("monster"));
     greatBoss = ReadFigure(file.at("greatBoss"));
     for (const auto& boss : file.at("greatBosses").items()) {
-        greatBosses[boss.key()] = Meaning<AddBehaviour>(boss.value(), {{"BossDragon", Add<BattleMonster_BossDragon>},
-                                                                       {"BossRockGolem", Add<BattleMonster_BossRockGolem>},
-                                                                       {"WorldBoss", Add<BattleMonster_WorldBoss>}});
+        greatBosses[boss.key()] =
+            Meaning<AddBehaviour>(boss.value(), {{"BossDragon", Add<BattleMonster_BossDragon>},
+                                                 {"BossRockGolem", Add<BattleMonster_BossRockGolem>},
+                                                 {"WorldBoss", Add<BattleMonster_WorldBoss>}});
     }
     projectileRadius = file.at("projectile").at("radius");
     projectileHitEffect = file.at("projectile").at("hitEffect");

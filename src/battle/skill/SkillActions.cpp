@@ -95,8 +95,7 @@ void BattleSkill_Action_Move::PlayImpl(const Msg_SkillAttack& request) {
 
 void BattleSkill_Action_OneShot::PlayImpl(const Msg_SkillAttack& request) {
     if (Projectile) Projectile->SetActive(true);
-    // A shot from the sky that takes no time strikes the ground, not the air where it set out.
-    Object().SetPosition(request.Duration == 0 ? request.End : request.Start);
+    Object().SetPosition(request.Start);
     if (request.Duration == 0) return Impact();
     Tween::Move(Object(), request.End, request.Duration).SetEase(Ease::Linear).OnComplete([this] { Impact(); });
 }
