@@ -7,18 +7,16 @@ from pathlib import Path
 from .database import raise_faults
 from .kinds import AssetName
 
-# Skill shapes and actions are not files: the battle registers them by name.
-SKILL_CODE = Path(__file__).resolve().parents[2] / "src" / "battle"
+SKILL_CATALOGUE = Path(__file__).resolve().parents[2] / "assets" / "battle" / "skills.jsonc"
 
 
 class BuiltAssets:
-    """The names found in a build's share folder and in the battle's code."""
+    """The names found in a build's share folder and in the catalogue of skill shapes and actions."""
 
     def __init__(self, share):
         self._packs = b"".join(path.read_bytes() for path in share.glob("*.pack"))
         self._names = {path.stem for path in share.glob("sprites/*")}
-        for path in SKILL_CODE.rglob("*.cpp"):
-            self._names.update(re.findall(r'"((?:Skill|Action)_\w+)"', path.read_text(encoding="utf-8")))
+        self._names.update(re.findall(r'"(\w+)":\s*\{', SKILL_CATALOGUE.read_text(encoding="utf-8")))
 
     def __contains__(self, name):
         # A pack stores each model's name after its length.
