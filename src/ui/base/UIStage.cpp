@@ -1,0 +1,95 @@
+#include "ui/base/UIStage.h"
+
+#include <stdexcept>
+
+#include <QFontDatabase>
+#include <QQuickWindow>
+
+#include "engine/Engine.h"
+#include "engine/ShippedFiles.h"
+#include "engine/Time.h"
+#include "ui/base/UIComponent.h"
+
+namespace {
+
+UIStage* current = nullptr;
+
+struct BackKey {
+    int64_t frame = -1;
+};
+
+QUrl UrlOf(const std::filesystem::path& file) { return QUrl::fromLocalFile(QString::fromStdString(file)); }
+
+}  // namespace
+
+UIStage::UIStage(QQuickItem& host) {
+    current = this;
+    for (const auto& font : std::filesystem::directory_iterator(ShippedFile("fonts"))) {
+        QFontDatabase::addApplicationFont(QString::fromStdString(font.path()));
+    }
+    _qml.addImportPath(QString::fromStdString(ShippedFile("qml")));
+
+    setParentItem(&host);
+    setTransformOrigin(TopLeft);
+    setClip(true);
+    _backstage.setParentItem(this);
+    _backstage.setOpacity(0);
+    _backstage.setEnabled(false);
+    connect(&host, &QQuickItem::widthChanged, this, &UIStage::Fit);
+    connect(&host, &QQuickItem::heightChanged, this, &UIStage::Fit);
+    Fit();
+}
+
+UIStage::~UIStage() { current = nullptr; }
+
+UIStage& UIStage::Current() {
+    if (!current) throw std::logic_error("there is no stage");
+    return *current;
+}
+
+qreal UIStage::PixelScale() { return Current().scale() * Current().window()->effectiveDevicePixelRatio(); }
+
+UIComponent& UIStage::Create(const std::string& address, QQuickItem& parent) {
+    auto& layout = _layouts[address];
+    if (!layout) layout = std::make_unique<QQmlComponent>(&_qml, UrlOf(ShippedFile("qml/assets") / (address + ".qml")));
+
+    std::unique_ptr<QObject> object(layout->isReady() ? layout->beginCreate(_qml.rootContext()) : nullptr);
+    auto* root = qobject_cast<UIComponent*>(object.get());
+    if (root) {
+        root->setObjectName(QString::fromStdString(address));
+        Place(root, &parent);
+    }
+    if (object) layout->completeCreate();
+    if (!root || layout->isError()) {
+        const std::string why = layout->isError() ? layout->errorString().toStdString() : "its root is no component";
+        _layouts.erase(address);
+        throw std::runtime_error("cannot make the layout " + address + ": " + why);
+    }
+    object.release();
+    return *root;
+}
+
+void UIStage::Preload() {
+    if (!_preloading.empty()) return;
+    for (const auto& file : std::filesystem::directory_iterator(ShippedFile("qml/assets"))) {
+        _preloading.push_back(std::make_unique<QQmlComponent>(&_qml, UrlOf(file.path()), QQmlComponent::Asynchronous));
+    }
+}
+
+void UIStage::PressBackKey() { Engine::Service<BackKey>().frame = Time::FrameCount() + 1; }
+
+bool UIStage::BackKeyDown() { return Engine::Service<BackKey>().frame == Time::FrameCount(); }
+
+void UIStage::Fit() {
+    const QSizeF host = parentItem()->size();
+    if (host.isEmpty()) return;
+    const qreal factor = std::min(host.width() / Width, host.height() / LeastHeight);
+    setScale(factor);
+    setSize({Width, host.height() / factor});
+    setX(std::round((host.width() - Width * factor) / 2));
+    _backstage.setSize(size());
+    // Text and pictures are drawn for the pixels they cover.
+    for (QQuickItem* item : FindAll<QQuickItem>(this)) {
+        if (item->flags() & ItemHasContents) item->update();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+class UIComponent;
+
+/// The item that all layouts stand on. It is 1080 layout pixels wide and at least 1920 high, scaled to fit its host.
+/// It outlives the games that run on it.
+class UIStage : public QQuickItem {
+public:
+    static constexpr qreal Width = 1080;
+    static constexpr qreal LeastHeight = 1920;
+
+    explicit UIStage(QQuickItem& host);
+    ~UIStage() override;
+
+    static UIStage& Current();
+    /// Screen pixels to one layout pixel.
+    static qreal PixelScale();
+
+    /// Makes the layout of that address under `parent`, still asleep. Throws std::runtime_error when it cannot.
+    UIComponent& Create(const std::string& address, QQuickItem& parent);
+    /// Compiles every layout in the background, so that no window is slow to open.
+    void Preload();
+    /// Where a layout wakes before it has a place: active, but never drawn or touched.
+    QQuickItem& Backstage() { return _backstage; }
+
+    /// The device's back key; it reads as pressed during the next frame.
+    void PressBackKey();
+    static bool BackKeyDown();
+
+private:
+    void Fit();
+
+    QQmlEngine _qml;
+    std::map<std::string, std::unique_ptr<QQmlComponent>> _layouts;
+    std::vector<std::unique_ptr<QQmlComponent>> _preloading;
+    QQuickItem _backstage;
+};

@@ -1,0 +1,100 @@
+#include "ui/paint/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
+
+#include "ui/base/UIStage.h"
+
+namespace {
+
+constexpr int PointsPerCorner = 7;
+constexpr int PointsPerRing = 4 * PointsPerCorner;
+
+}  // namespace
+
+Shapes::Ring Shapes::Ring::Inset(qreal by, QColor newTop, QColor newBottom) const {
+    by = std::min({by, rect.width() / 2, rect.height() / 2});
+    return {rect.adjusted(by, by, -by, -by), std::max(0.0, radius - by), newTop, newBottom};
+}
+
+void Shapes::AddRings(const std::vector<Ring>& rings) {
+    for (size_t i = 0; i < rings.size(); ++i) {
+        const auto first = static_cast<int>(_vertices.size());
+        AddOutline(rings[i]);
+        const auto triangle = [&](int a, int b, int c) {
+            for (int corner : {a, b, c}) _indices.push_back(static_cast<quint16>(first + corner));
+        };
+        for (int point = 0; i > 0 && point < PointsPerRing; ++point) {
+            const int next = (point + 1) % PointsPerRing;
+            triangle(point - PointsPerRing, next - PointsPerRing, point);
+            triangle(next - PointsPerRing, next, point);
+        }
+        // The fill is cut into level bands, between each point on the right and its mirror image.
+        for (int right = 0; i + 1 == rings.size() && right + 1 < PointsPerRing / 2; ++right) {
+            const int left = PointsPerRing - 1 - right;
+            triangle(right, right + 1, left);
+            triangle(right + 1, left - 1, left);
+        }
+    }
+}
+
+void Shapes::AddTriangle(QPointF a, QPointF b, QPointF c, QColor color) {
+    for (QPointF corner : {a, b, c}) {
+        _indices.push_back(static_cast<quint16>(_vertices.size()));
+        AddVertex(corner, color);
+    }
+}
+
+QSGNode* Shapes::ToNode(QSGNode* old) const {
+    if (_indices.empty()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGGeometryNode*>(old);
+    if (!node) {
+        node = new QSGGeometryNode;
+        node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0));
+        node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setMaterial(new QSGVertexColorMaterial);
+        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+    }
+    QSGGeometry& geometry = *node->geometry();
+    geometry.allocate(static_cast<int>(_vertices.size()), static_cast<int>(_indices.size()));
+    std::ranges::copy(_vertices, geometry.vertexDataAsColoredPoint2D());
+    std::ranges::copy(_indices, geometry.indexDataAsUShort());
+    node->markDirty(QSGNode::DirtyGeometry);
+    return node;
+}
+
+qreal Shapes::Fringe() { return 1 / UIStage::PixelScale(); }
+
+QColor Shapes::Mix(QColor a, QColor b, float t) {
+    return QColor::fromRgbF(std::lerp(a.redF(), b.redF(), t), std::lerp(a.greenF(), b.greenF(), t),
+                            std::lerp(a.blueF(), b.blueF(), t), std::lerp(a.alphaF(), b.alphaF(), t));
+}
+
+void Shapes::AddVertex(QPointF at, QColor color) {
+    const QRgb rgb = qPremultiply(color.rgba());
+    _vertices.emplace_back().set(static_cast<float>(at.x()), static_cast<float>(at.y()), qRed(rgb), qGreen(rgb),
+                                 qBlue(rgb), qAlpha(rgb));
+}
+
+// Clockwise from the top of the upper right corner.
+void Shapes::AddOutline(const Ring& ring) {
+    const QRectF& rect = ring.rect;
+    const qreal radius = std::min({ring.radius, rect.width() / 2, rect.height() / 2});
+    const QRectF inner = rect.adjusted(radius, radius, -radius, -radius);
+    const QPointF centres[] = {inner.topRight(), inner.bottomRight(), inner.bottomLeft(), inner.topLeft()};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step < PointsPerCorner; ++step) {
+            const qreal angle = (corner + qreal(step) / (PointsPerCorner - 1)) * std::numbers::pi / 2;
+            const QPointF at = centres[corner] + QPointF(std::sin(angle), -std::cos(angle)) * radius;
+            const qreal down = rect.height() > 0 ? std::clamp((at.y() - rect.top()) / rect.height(), 0.0, 1.0) : 0;
+            AddVertex(at, Mix(ring.top, ring.bottom, static_cast<float>(down)));
+        }
+    }
+}

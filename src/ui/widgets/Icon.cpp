@@ -1,0 +1,55 @@
+#include "ui/widgets/Icon.h"
+
+#include "engine/Log.h"
+#include "ui/base/Items.h"
+#include "ui/base/UIStage.h"
+#include "ui/paint/PictureNode.h"
+#include "ui/paint/Sprites.h"
+
+namespace {
+
+QImage Recoloured(QImage image, QColor tint, bool grey) {
+    if (tint == Qt::white && !grey) return image;
+    const QRgb by = qPremultiply(tint.rgba());
+    for (int y = 0; y < image.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+            const auto channel = [&](int (*of)(QRgb)) { return (grey ? qGray(pixel) : of(pixel)) * of(by) / 255; };
+            pixel = qRgba(channel(qRed), channel(qGreen), channel(qBlue), qAlpha(pixel) * qAlpha(by) / 255);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+void Icon::SetColor(Color color) { Change(_color, ToQColor(color)); }
+
+void Icon::componentComplete() {
+    Widget::componentComplete();
+    if (!_sprite.isEmpty() && !Sprites::Exists(Sprite())) Log::Error("GetSprite:" + Sprite());
+}
+
+// A hidden icon reads no file.
+void Icon::itemChange(ItemChange change, const ItemChangeData& data) {
+    Widget::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue) update();
+}
+
+QSGNode* Icon::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (!isVisible()) return old;
+    const QImage sprite = Sprites::Get(Sprite());
+    if (sprite.isNull() || size().isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    const QSizeF shown = _stretch ? size() : QSizeF(sprite.size()).scaled(size(), Qt::KeepAspectRatio);
+    const QSize pixels = (shown * UIStage::PixelScale()).toSize().boundedTo(sprite.size()).expandedTo({1, 1});
+    const QString key = _sprite + QString::asprintf(" %d %d %x %d", pixels.width(), pixels.height(), _color.rgba(), _grey);
+
+    auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
+    node->Show(*window(), key, [&] {
+        return Recoloured(sprite.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), _color, _grey);
+    });
+    node->SetRect({QPointF(width() - shown.width(), height() - shown.height()) / 2, shown});
+    return node;
+}
