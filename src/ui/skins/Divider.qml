@@ -1,0 +1,7 @@
+import QtQuick
+import Tireless
+
+Rectangle {
+    height: 3
+    color: "#26ffffff"
+}

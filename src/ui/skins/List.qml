@@ -1,0 +1,70 @@
+import QtQuick
+import Tireless
+
+// Rows or cells that flick up and down. Put them inside it, or spawn them into Content().
+ScrollView {
+    id: list
+
+    default property alias rows: grid.data
+    property alias columns: grid.columns
+    property int spacing: 12
+    property int padding: 14
+    property real indent: 0
+    property int emptyTextId: Texts.List_Empty
+    property alias background: well.visible
+    readonly property real cellWidth: (width - 2 * padding - (columns - 1) * spacing) / columns
+
+    flickable: flick
+    content: grid
+
+    data: [
+        Well { id: well; anchors.fill: parent },
+        Flickable {
+            id: flick
+            anchors { fill: parent; topMargin: 3; bottomMargin: 3 }
+            contentHeight: grid.height + 2 * list.padding
+            flickableDirection: Flickable.VerticalFlick
+            maximumFlickVelocity: 6000
+            flickDeceleration: 4000
+            clip: true
+
+            Grid {
+                id: grid
+                x: list.padding + list.indent
+                y: list.padding - 3
+                width: list.width - 2 * list.padding
+                columns: 1
+                spacing: list.spacing
+            }
+        },
+        Rectangle {
+            x: list.width - 9
+            y: 10 + (list.height - 20 - height) * Math.max(0, Math.min(1, flick.contentY / Math.max(1, flick.contentHeight - flick.height)))
+            width: 6
+            height: Math.max(60, (list.height - 20) * flick.height / Math.max(1, flick.contentHeight))
+            radius: 3
+            color: "#50ffffff"
+            visible: flick.contentHeight > flick.height + 8
+        },
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.gap
+            visible: grid.height === 0 && list.status !== ScrollView.Loading
+
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 130
+                height: 130
+                opacity: 0.6
+                sprite: list.status === ScrollView.Failed ? "ui_warning" : "ui_empty"
+            }
+            Caption {
+                width: list.width - 80
+                size: Theme.body
+                wrap: true
+                textId: list.status === ScrollView.Failed ? Texts.List_Failed : list.emptyTextId
+            }
+        },
+        Spinner { anchors.centerIn: parent; visible: list.status === ScrollView.Loading }
+    ]
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import Tireless
+
+// The row of main tabs along the bottom, and the panel that opens above it, over the lower three fifths of the screen.
+Item {
+    readonly property int barHeight: 164
+
+    anchors.fill: parent
+
+    UITap_Main {
+        anchors { fill: parent; topMargin: parent.height * 0.4 - 24; bottomMargin: parent.barHeight }
+
+        Panel { anchors { fill: parent; leftMargin: -4; rightMargin: -4; bottomMargin: -40 } color: Theme.window; radius: 30; borderWidth: 4; light: 0.25; blocks: true }
+        UITap_Sub {
+            id: subTabs
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 20 }
+            height: 92
+
+            Row {
+                anchors.fill: parent
+                spacing: 8
+
+                Repeater {
+                    model: 5
+
+                    UITap_SubButton {
+                        width: (subTabs.width + 8) / subTabs.count - 8
+                        height: subTabs.height
+                        text: face.label; selection: face.selection; noticeMark: dot
+
+                        TabFace { id: face }
+                        NoticeDot { id: dot }
+                    }
+                }
+            }
+        }
+        UITap_Loader { anchors { fill: parent; margins: 16; topMargin: 20; bottomMargin: subTabs.height + 36 } }
+    }
+    Panel {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: -6 }
+        height: parent.barHeight + 6
+        color: Theme.window
+        shade: Theme.well
+        radius: 0
+        light: 0.25
+        blocks: true
+    }
+    Row {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: parent.barHeight
+
+        MainTab {
+            objectName: "CharacterTab"; mainTap: Type_MainTap.Character; sprite: "tab_character"; textId: Texts.Tab_Character
+            notices: [Type_Notice.Character_Stat, Type_Notice.Character_LevelUp, Type_Notice.Character_Grade_Option,
+                      Type_Notice.Character_Awakening, Type_Notice.Character_DicePower]
+        }
+        MainTab {
+            objectName: "InventoryTab"; mainTap: Type_MainTap.Inventory; sprite: "tab_inventory"; textId: Texts.Tab_Inventory
+            notices: [Type_Notice.Inventory_Sword, Type_Notice.Inventory_Shield, Type_Notice.Inventory_Ring,
+                      Type_Notice.Inventory_Inbox]
+        }
+        MainTab {
+            objectName: "SkillTab"; mainTap: Type_MainTap.Skill; sprite: "tab_skill"; textId: Texts.Tab_Skill
+            notices: [Type_Notice.Skill_Active, Type_Notice.Skill_Passive]
+        }
+        MainTab { objectName: "PetTab"; mainTap: Type_MainTap.Pet; sprite: "tab_pet"; textId: Texts.Tab_Pet }
+        MainTab {
+            objectName: "ArtifactTab"; mainTap: Type_MainTap.Artifact; sprite: "tab_artifact"; textId: Texts.Tab_Artifact
+            notices: [Type_Notice.Artifact]
+        }
+        MainTab {
+            objectName: "CostumeTab"; mainTap: Type_MainTap.Costume; sprite: "tab_costume"; textId: Texts.Tab_Costume
+            notices: [Type_Notice.Costume_Weapon, Type_Notice.Costume_Shield, Type_Notice.Costume_Head,
+                      Type_Notice.Costume_Body, Type_Notice.Costume_Etc]
+        }
+        MainTab {
+            objectName: "GachaTab"; mainTap: Type_MainTap.Gacha; sprite: "tab_gacha"; textId: Texts.Tab_Gacha
+            notices: [Type_Notice.Gacha_Free_Sword, Type_Notice.Gacha_Free_Shield, Type_Notice.Gacha_Free_Ring,
+                      Type_Notice.Gacha_Free_Skill, Type_Notice.Gacha_Free_Artifact, Type_Notice.Gacha_Free_Pet,
+                      Type_Notice.Gacha_LevelReward_Sword, Type_Notice.Gacha_LevelReward_Shield,
+                      Type_Notice.Gacha_LevelReward_Ring]
+        }
+        MainTab {
+            objectName: "ShopTab"; mainTap: Type_MainTap.Shop; sprite: "tab_shop"; textId: Texts.Tab_Shop
+            notices: [Type_Notice.Shop_Free_Resource01, Type_Notice.Shop_Free_Resource02, Type_Notice.Shop_Free_Resource03]
+        }
+    }
+}
