@@ -42,7 +42,7 @@ function(tireless_layouts)
   file(GLOB_RECURSE layouts CONFIGURE_DEPENDS ${patterns})
   file(GLOB enumerations ${PROJECT_SOURCE_DIR}/src/frame/define/*Types.h)
   set(script ${PROJECT_SOURCE_DIR}/cmake/qml_layouts.py)
-  set(texts ${PROJECT_SOURCE_DIR}/data/Text.tsv)
+  set(texts ${PROJECT_SOURCE_DIR}/data/tables/Text.tsv)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/layouts.stamp)
   add_custom_command(
     OUTPUT ${stamp}

@@ -24,6 +24,8 @@ install_packages() {
     local installed
     installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
     for package in $(list_packages "$1"); do
+        # An npm from anywhere else serves as well.
+        if [ "$package" = npm ] && command -v npm >/dev/null; then continue; fi
         grep -qxF "$package" <<<"$installed" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
@@ -47,5 +49,5 @@ build() {
 
 # with_display COMMAND...: runs it on a private X server with software OpenGL.
 with_display() {
-    QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x2560x24' "$@"
+    QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -n $((100 + $$ % 30000)) -a -s '-screen 0 1280x2560x24' "$@"
 }

@@ -12,9 +12,6 @@ public:
     /// A higher `order` is drawn in front.
     explicit UICanvas(std::string layout, int order = 0) : _layout(std::move(layout)), _order(order) {}
 
-    /// The scene object whose canvas shows `component`; its children are the scene's 3D objects.
-    static SceneObject& SceneRootOf(const UIComponent& component);
-
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -1,0 +1,9 @@
+import QtQuick
+import Tireless
+
+UIBase {
+    anchors.fill: parent
+
+    Tabs {}
+    PopupLayers {}
+}

@@ -1,0 +1,61 @@
+#include "app/Game.h"
+
+#include "engine/Scenes.h"
+#include "frame/audio/AudioController.h"
+#include "frame/define/ConstantSets.h"
+#include "frame/scene/GameInit.h"
+#include "frame/scene/SceneController.h"
+#include "frame/settings/SettingController.h"
+#include "frame/time/GameEventController.h"
+#include "frame/time/OfflineRewardController.h"
+#include "frame/time/TimeController.h"
+#include "player/UserController.h"
+#include "ui/base/UICanvas.h"
+
+void RegisterQmlTypes_ui();
+void RegisterQmlTypes_growth();
+
+namespace {
+
+/// Each on an object of its own, since some switch theirs off.
+template <class Controller, class... Arguments>
+void Add(SceneObject& root, std::string name, Arguments&&... arguments) {
+    root.AddChild(std::move(name)).AddComponent<Controller>(std::forward<Arguments>(arguments)...);
+}
+
+/// The order here is the order in which the controllers hear each message.
+void BuildBaseScene(SceneObject& root) {
+    Add<GameInit>(root, "GameInit");
+    Add<SceneController>(root, "SceneController");
+    Add<SettingController>(root, "SettingController");
+    Add<AudioController>(root, "AudioController");
+    Add<UserController>(root, "UserController");
+    Add<TimeController>(root, "TimeController", &Data_User::InboxCount);
+    Add<OfflineRewardController>(root, "OfflineRewardController");
+    Add<GameEventController>(root, "GameEventController");
+}
+
+/// A content scene is one root object of its name: its 3D world, then the layout of the same name.
+void RegisterScene(const std::string& name, Builder buildWorld) {
+    Scenes::Instance().Register(name, [name, buildWorld](SceneObject& scene) {
+        SceneObject& root = scene.AddChild(name);
+        buildWorld(root);
+        Add<UICanvas>(root, "Canvas", name);
+    });
+}
+
+}  // namespace
+
+void RegisterQmlTypes() {
+    RegisterQmlTypes_ui();
+    RegisterQmlTypes_growth();
+}
+
+void StartGame() {
+    Scenes::Instance().Register(std::string(Name_Scene::Logo), [](SceneObject& scene) { scene.AddChild(std::string(Name_Scene::Logo)); });
+    RegisterScene(std::string(Name_Scene::Battle), [](SceneObject&) {});
+
+    SceneObject& root = Scenes::Instance().Base().AddChild("Controllers", false);
+    BuildBaseScene(root);
+    root.SetActive(true);
+}

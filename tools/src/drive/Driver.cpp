@@ -1,0 +1,167 @@
+#include "drive/Driver.h"
+
+#include <cstdio>
+
+#include "app/Game.h"
+#include "drive/ItemPaths.h"
+#include "drive/TestWindow.h"
+#include "engine/Time.h"
+#include "frame/bus/MessageManager.h"
+#include "frame/define/ConstantSets.h"
+#include "frame/settings/AppSettings.h"
+#include "player/Data_User.h"
+#include "ui/base/Items.h"
+#include "ui/base/UIBaseButton.h"
+#include "ui/base/UIStage.h"
+#include "ui/widgets/Label.h"
+
+namespace {
+
+/// The press was meant for `target` when it went to a part of it, or to the button that it is a part of.
+bool Reaches(const QQuickItem* receiver, const QQuickItem& target) {
+    if (!receiver) return false;
+    if (const auto* button = qobject_cast<const Button*>(receiver)) {
+        if (button->Face() == &target || button->Face()->isAncestorOf(&target)) return true;
+    }
+    const bool takesInput = !qobject_cast<const Widget*>(receiver) || receiver->inherits("Slider");
+    return receiver == &target || (target.isAncestorOf(receiver) && takesInput);
+}
+
+/// A row is pressed on its button, wherever on the row that is.
+QQuickItem& PressPoint(QQuickItem& item) {
+    if (!qobject_cast<UIBaseButton*>(&item)) return item;
+    for (Button* button : FindAll<Button>(&item)) {
+        if (button->isVisible() && FindAbove<UIBaseButton>(button) == &item) return *button;
+    }
+    return item;
+}
+
+void WarnOfUnfitText(const UIStage& stage, const std::string& picture) {
+    constexpr qreal LeastReadable = 22;
+    for (const Label* label : FindAll<Label>(&stage)) {
+        if (!label->isVisible() || label->Text().empty()) continue;
+        const QRectF place = label->mapRectToItem(&stage, label->boundingRect());
+        const bool cut = place.left() < -1 || place.right() > stage.width() + 1;
+        if (!cut && label->FittedSize() >= LeastReadable) continue;
+        fmt::print(stderr, "{}: \"{}\" is {} at {}\n", picture, label->PlainText().substr(0, 60),
+                   cut ? "off the screen" : "too small", PathOf(label));
+    }
+}
+
+}  // namespace
+
+Driver::Driver() { TestWindow::Get(); }
+
+Driver::~Driver() { Stop(); }
+
+void Driver::Launch() {
+    Restart();
+    AppSettings::Current() = AppSettings::Load(device.system.DataFolder(), settings);
+    TextManager::ChangeLanguage(language);
+    StartGame();
+}
+
+void Driver::EnterBattle(std::shared_ptr<Data_Save> save) {
+    Launch();
+    StepFrames(10);
+    auto account = std::make_shared<PlayFabInfo>(PlayFabInfo{.DisplayName = "용사", .SaveData = std::move(save)});
+    account->SetPlayFabID("LOCAL");
+    MessageManager::SendMessage<MessageID::Event_Playfab_InitComplete>(account);
+    MessageManager::SendMessage<MessageID::Call_Scene_Load>(std::string(Name_Scene::Battle));
+    Advance(2.5);
+}
+
+QQuickItem& Driver::Find(const std::string& path) {
+    const auto items = FindItems(TestWindow::Get().Stage(), path);
+    if (items.empty()) throw std::runtime_error(path + " is not shown");
+    return *items.back();
+}
+
+bool Driver::IsShown(const std::string& path) {
+    TestWindow::Get().Settle();
+    return !FindItems(TestWindow::Get().Stage(), path).empty();
+}
+
+std::string Driver::TextOf(const std::string& path) {
+    QQuickItem& item = Find(path);
+    if (const auto* label = qobject_cast<Label*>(&item)) return label->PlainText();
+    std::string text;
+    for (const Label* label : FindAll<Label>(&item)) {
+        if (label->isVisible() && !label->Text().empty()) text += (text.empty() ? "" : " ") + label->PlainText();
+    }
+    return text;
+}
+
+void Driver::Hold(const std::string& path, double seconds) { Press(path, 0.5, seconds); }
+
+void Driver::TapAt(const std::string& path, double share) { Press(path, share, 0); }
+
+bool Driver::IsCovered(const std::string& path) {
+    TestWindow& window = TestWindow::Get();
+    QQuickItem& target = PressPoint(Find(path));
+    const QPointF at = Reveal(target);
+    QQuickItem* receiver = window.Press(at);
+    // Taking the grab away cancels the press, so that the probe does not act.
+    if (receiver) receiver->ungrabMouse();
+    window.Release(at);
+    return !Reaches(receiver, target);
+}
+
+void Driver::Back() {
+    TestWindow::Get().Stage().PressBackKey();
+    StepFrames(ReactionFrames);
+}
+
+void Driver::Until(const std::function<bool()>& done, double seconds, const std::string& what) {
+    constexpr int FramesBetweenLooks = 6;
+    for (double waited = 0; !done(); waited += FramesBetweenLooks * Frame) {
+        if (waited > seconds) throw std::runtime_error("waited in vain for " + what);
+        StepFrames(FramesBetweenLooks);
+    }
+}
+
+Data_User& Driver::User() {
+    const auto user = MessageManager::Ask<MessageID::Get_UserData>().value_or(nullptr);
+    if (!user || !user->SaveData()) throw std::runtime_error("no player is signed in");
+    return *user;
+}
+
+void Driver::Screenshot(const std::filesystem::path& file) {
+    TestWindow& window = TestWindow::Get();
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (!window.Grab().save(QString::fromStdString(file))) throw std::runtime_error("cannot write " + file.string());
+    WarnOfUnfitText(window.Stage(), file.stem());
+}
+
+QPointF Driver::Reveal(QQuickItem& item, double share) {
+    TestWindow::Get().Settle();
+    const QPointF spot(item.width() * share, item.height() / 2);
+    for (QQuickItem* list = item.parentItem(); list; list = list->parentItem()) {
+        if (!list->inherits("QQuickFlickable")) continue;
+        const QPointF inList = item.mapToItem(list, spot);
+        const auto scroll = [list](const char* offset, const char* extent, qreal at, qreal size) {
+            const qreal range = std::max(0.0, list->property(extent).toReal() - size);
+            if (at < 20 || at > size - 20) {
+                list->setProperty(offset, std::clamp(list->property(offset).toReal() + at - size / 2, 0.0, range));
+            }
+        };
+        scroll("contentX", "contentWidth", inList.x(), list->width());
+        scroll("contentY", "contentHeight", inList.y(), list->height());
+    }
+    return item.mapToScene(spot);
+}
+
+void Driver::Press(const std::string& path, double share, double seconds) {
+    TestWindow& window = TestWindow::Get();
+    window.Settle();
+    QQuickItem& target = PressPoint(Find(path));
+    const QPointF at = Reveal(target, share);
+    if (QQuickItem* receiver = window.Press(at); !Reaches(receiver, target)) {
+        if (receiver) receiver->ungrabMouse();
+        window.Release(at);
+        throw std::runtime_error("the press on " + path + " went to " + PathOf(receiver));
+    }
+    Advance(seconds);
+    window.Release(at);
+    StepFrames(ReactionFrames);
+}
