@@ -26,7 +26,7 @@ ItemLook ItemLook::Of(Type_Item type, int id) {
     }
     if (type == Type_Item::Pet) {
         const auto* row = Table::Pet::TryGetEntity(id);
-        return row ? ItemLook{row->icon_name, ToGradeColor(static_cast<Type_BattlePetGrade>(row->grade))} : ItemLook{};
+        return row ? ItemLook{row->icon, ToGradeColor(static_cast<Type_BattlePetGrade>(row->grade))} : ItemLook{};
     }
     return {ToIconName(type)};
 }

@@ -18,7 +18,7 @@ UIPopup_Reward {
             id: frame
             anchors.centerIn: parent
             height: 360 + 188 * Math.max(1, Math.min(4.5, Math.ceil(popup.count / 5)))
-            titleId: Texts.Title_Reward
+            titleId: Texts.RewardTitle
             sprite: "ui_gift"
             closable: false
 
@@ -28,7 +28,7 @@ UIPopup_Reward {
                 columns: 5
                 spacing: 10
                 padding: 22
-                emptyTextId: Texts.List_NoReward
+                emptyTextId: Texts.ListNoReward
                 indent: 89 * (5 - Math.max(1, Math.min(5, popup.count)))
             }
             Item {

@@ -27,7 +27,7 @@ UIPopup_Common {
 
             ActionButton { id: refuse; width: 340; color: Theme.raised }
             ActionButton { id: accept; width: 340; color: Theme.gold }
-            ActionButton { id: ok; width: 380; color: Theme.gold; textId: Texts.Button_Ok }
+            ActionButton { id: ok; width: 380; color: Theme.gold; textId: Texts.ButtonOk }
         }
     }
 }

@@ -5,6 +5,6 @@ RewardWindow {
     UIPopup_CloseButton {
         anchors.fill: parent
 
-        ActionButton { id: ok; anchors.fill: parent; color: Theme.gold; textId: Texts.Button_Ok }
+        ActionButton { id: ok; anchors.fill: parent; color: Theme.gold; textId: Texts.ButtonOk }
     }
 }

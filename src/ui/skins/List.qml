@@ -10,7 +10,7 @@ ScrollView {
     property int spacing: 12
     property int padding: 14
     property real indent: 0
-    property int emptyTextId: Texts.List_Empty
+    property int emptyTextId: Texts.ListEmpty
     property alias background: well.visible
     readonly property real cellWidth: (width - 2 * padding - (columns - 1) * spacing) / columns
 
@@ -62,7 +62,7 @@ ScrollView {
                 width: list.width - 80
                 size: Theme.body
                 wrap: true
-                textId: list.status === ScrollView.Failed ? Texts.List_Failed : list.emptyTextId
+                textId: list.status === ScrollView.Failed ? Texts.ListFailed : list.emptyTextId
             }
         },
         Spinner { anchors.centerIn: parent; visible: list.status === ScrollView.Loading }

@@ -50,38 +50,38 @@ Item {
         height: parent.barHeight
 
         MainTab {
-            objectName: "CharacterTab"; mainTap: Type_MainTap.Character; sprite: "tab_character"; textId: Texts.Tab_Character
+            objectName: "CharacterTab"; mainTap: Type_MainTap.Character; sprite: "tab_character"; textId: Texts.MainTabCharacter
             notices: [Type_Notice.Character_Stat, Type_Notice.Character_LevelUp, Type_Notice.Character_Grade_Option,
                       Type_Notice.Character_Awakening, Type_Notice.Character_DicePower]
         }
         MainTab {
-            objectName: "InventoryTab"; mainTap: Type_MainTap.Inventory; sprite: "tab_inventory"; textId: Texts.Tab_Inventory
+            objectName: "InventoryTab"; mainTap: Type_MainTap.Inventory; sprite: "tab_inventory"; textId: Texts.MainTabInventory
             notices: [Type_Notice.Inventory_Sword, Type_Notice.Inventory_Shield, Type_Notice.Inventory_Ring,
                       Type_Notice.Inventory_Inbox]
         }
         MainTab {
-            objectName: "SkillTab"; mainTap: Type_MainTap.Skill; sprite: "tab_skill"; textId: Texts.Tab_Skill
+            objectName: "SkillTab"; mainTap: Type_MainTap.Skill; sprite: "tab_skill"; textId: Texts.MainTabSkill
             notices: [Type_Notice.Skill_Active, Type_Notice.Skill_Passive]
         }
-        MainTab { objectName: "PetTab"; mainTap: Type_MainTap.Pet; sprite: "tab_pet"; textId: Texts.Tab_Pet }
+        MainTab { objectName: "PetTab"; mainTap: Type_MainTap.Pet; sprite: "tab_pet"; textId: Texts.MainTabPet }
         MainTab {
-            objectName: "ArtifactTab"; mainTap: Type_MainTap.Artifact; sprite: "tab_artifact"; textId: Texts.Tab_Artifact
+            objectName: "ArtifactTab"; mainTap: Type_MainTap.Artifact; sprite: "tab_artifact"; textId: Texts.MainTabArtifact
             notices: [Type_Notice.Artifact]
         }
         MainTab {
-            objectName: "CostumeTab"; mainTap: Type_MainTap.Costume; sprite: "tab_costume"; textId: Texts.Tab_Costume
+            objectName: "CostumeTab"; mainTap: Type_MainTap.Costume; sprite: "tab_costume"; textId: Texts.MainTabCostume
             notices: [Type_Notice.Costume_Weapon, Type_Notice.Costume_Shield, Type_Notice.Costume_Head,
                       Type_Notice.Costume_Body, Type_Notice.Costume_Etc]
         }
         MainTab {
-            objectName: "GachaTab"; mainTap: Type_MainTap.Gacha; sprite: "tab_gacha"; textId: Texts.Tab_Gacha
+            objectName: "GachaTab"; mainTap: Type_MainTap.Gacha; sprite: "tab_gacha"; textId: Texts.MainTabGacha
             notices: [Type_Notice.Gacha_Free_Sword, Type_Notice.Gacha_Free_Shield, Type_Notice.Gacha_Free_Ring,
                       Type_Notice.Gacha_Free_Skill, Type_Notice.Gacha_Free_Artifact, Type_Notice.Gacha_Free_Pet,
                       Type_Notice.Gacha_LevelReward_Sword, Type_Notice.Gacha_LevelReward_Shield,
                       Type_Notice.Gacha_LevelReward_Ring]
         }
         MainTab {
-            objectName: "ShopTab"; mainTap: Type_MainTap.Shop; sprite: "tab_shop"; textId: Texts.Tab_Shop
+            objectName: "ShopTab"; mainTap: Type_MainTap.Shop; sprite: "tab_shop"; textId: Texts.MainTabShop
             notices: [Type_Notice.Shop_Free_Resource01, Type_Notice.Shop_Free_Resource02, Type_Notice.Shop_Free_Resource03]
         }
     }

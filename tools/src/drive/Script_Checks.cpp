@@ -4,7 +4,6 @@
 #include "drive/ItemPaths.h"
 #include "drive/Script.h"
 #include "drive/TestWindow.h"
-#include "frame/format/Strings.h"
 #include "player/Data_User.h"
 #include "rules/Data_Ability.h"
 #include "ui/base/UIStage.h"
@@ -18,6 +17,28 @@ bool Compare(const std::string& found, const std::string& relation, const std::s
     if (relation == ">" || relation == "rose") return BigInt::Parse(found) > BigInt::Parse(wanted);
     if (relation == "<" || relation == "fell") return BigInt::Parse(found) < BigInt::Parse(wanted);
     throw std::runtime_error("unknown relation " + relation);
+}
+
+BigInt StatOf(const Data_Ability& hero, const std::string& name) {
+    const std::map<std::string, BigInt> stats{
+        {"Attack", hero.Attack()},
+        {"MaxHP", hero.MaxHP()},
+        {"HPRecovery", hero.HPRecovery()},
+        {"AttackSpeed", hero.AttackSpeed()},
+        {"CriticalRate", hero.CriticalRate()},
+        {"CriticalValue", hero.CriticalValue()},
+        {"SuperCriticalRate", hero.SuperCriticalRate()},
+        {"SuperCriticalValue", hero.SuperCriticalValue()},
+        {"HyperCriticalRate", hero.HyperCriticalRate()},
+        {"HyperCriticalValue", hero.HyperCriticalValue()},
+        {"Hit", hero.Hit()},
+        {"Avoid", hero.Avoid()},
+        {"AddGold", hero.AddGold()},
+        {"AddExp", hero.AddExp()},
+        {"AddUpgradeStone", hero.AddUpgradeStone()},
+    };
+    if (!stats.contains(name)) throw std::runtime_error("the hero has no stat " + name);
+    return stats.at(name);
 }
 
 }  // namespace
@@ -46,9 +67,7 @@ std::string Script::Read(const Words& words) {
     if (kind == "tree") return DescribeTree(_driver.Find(name));
     if (kind == "count") return std::to_string(FindItems(TestWindow::Get().Stage(), name).size());
     if (kind == "item") return _driver.User().GetItemValue(static_cast<Type_Item>(EnumValue("Type_Item", name))).ToString();
-    if (kind == "stat") {
-        return fmt::to_string(_driver.User().AbilityData()->GetStat(static_cast<Type_Stat>(EnumValue("Type_Stat", name))));
-    }
+    if (kind == "stat") return StatOf(*_driver.User().AbilityData(), name).ToString();
     if (kind != "field") throw std::runtime_error("unknown kind of value " + kind);
     const auto save = nlohmann::ordered_json::parse(_driver.User().SaveData()->ToJson());
     const auto& member = name == "/" ? save : save.at(nlohmann::json::json_pointer(name));

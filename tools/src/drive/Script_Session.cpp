@@ -16,7 +16,7 @@ std::shared_ptr<Data_Save> MakeSave(const Script::Words& words) {
         const std::string name = change.substr(0, change.find('='));
         const std::string value = change.substr(change.find('=') + 1);
         if (!name.starts_with('/')) {
-            save->Items.at(EnumValue("Type_Item", name)) = BigInt::Parse(value);
+            save->Items.at(EnumValue("Type_Item", name)) = value;
             continue;
         }
         auto json = nlohmann::json::parse(save->ToJson());

@@ -37,6 +37,6 @@ Card {
         Label { id: next; height: 42; color: Theme.good }
     }
     Caption { id: cap; x: 160; y: 106; height: 34 }
-    CostButton { id: upgrade; x: parent.width - width - 14; y: 11; width: 310; textId: Texts.Button_Upgrade }
+    CostButton { id: upgrade; x: parent.width - width - 14; y: 11; width: 310; textId: Texts.Upgrade }
     LockCover { id: lock; visible: false }
 }
