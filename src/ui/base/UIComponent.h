@@ -27,10 +27,8 @@ public:
     /// Brings a freshly made layout to life, parents before children.
     static void Wake(QQuickItem& root);
 
-Q_SIGNALS:
-    void settingsChanged();
-
 protected:
+    void SettingChanged() {}
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 

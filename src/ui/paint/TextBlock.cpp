@@ -11,6 +11,8 @@
 namespace {
 
 constexpr qreal LineSpacing = 1.14;
+/// The font's bold is light for a game, so each glyph is drawn twice, this share of its size to either side.
+constexpr qreal ExtraWeight = 0.014;
 constexpr qreal OutlineShare = 0.085;
 constexpr qreal ThickestOutline = 5;
 
@@ -92,7 +94,10 @@ QImage TextBlock::Paint(qreal scale, QColor color, QColor outline, const std::st
     painter.translate(margin, margin);
     for (const RichText::Span& span : _text.spans) {
         painter.setPen(span.color.isValid() ? span.color : color);
-        for (const QGlyphRun& run : _layout.glyphRuns(span.start, span.length)) painter.drawGlyphRun({}, run);
+        const qreal spread = span.size * ExtraWeight;
+        for (const QGlyphRun& run : _layout.glyphRuns(span.start, span.length)) {
+            for (qreal x : {-spread, spread}) painter.drawGlyphRun({x, 0}, run);
+        }
     }
     for (int position : _text.sprites) {
         const QTextLine line = _layout.lineForTextPosition(position);

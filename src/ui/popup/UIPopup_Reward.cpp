@@ -13,8 +13,7 @@ void UIPopup_Reward::SetData(const std::any& data) {
     } else {
         Log::Error(Name() + " was opened without a list of items");
     }
-    _count = items ? static_cast<int>(items->size()) : 0;
-    Q_EMIT settingsChanged();
+    Write_count(items ? static_cast<int>(items->size()) : 0);
     _popupWindow->setScale(0);
     ScaleTo(_popupWindow, 1, 0.1f);
 }

@@ -37,11 +37,12 @@ std::vector<Position> PositionsOf(Type_MainTap tap) {
                      {Dot::Gacha_Free_Sword, Dot::Gacha_Free_Shield, Dot::Gacha_Free_Skill, Dot::Gacha_Free_Artifact}},
                     {Sub::Gacha_Pet, {Dot::Gacha_Free_Pet}}};
         case Type_MainTap::Shop:
-            return {{Sub::Shop_Package, {}},
-                    {Sub::Shop_Daily, {}},
-                    {Sub::Shop_Resource, {Dot::Shop_Free_Resource01, Dot::Shop_Free_Resource02, Dot::Shop_Free_Resource03}},
-                    {Sub::Shop_Mileage, {}},
-                    {Sub::Shop_Trade, {}}};
+            return {
+                {Sub::Shop_Package, {}},
+                {Sub::Shop_Daily, {}},
+                {Sub::Shop_Resource, {Dot::Shop_Free_Resource01, Dot::Shop_Free_Resource02, Dot::Shop_Free_Resource03}},
+                {Sub::Shop_Mileage, {}},
+                {Sub::Shop_Trade, {}}};
         case Type_MainTap::Pet: return {{Sub::Pet_Main, {}}};
         default: return {};
     }
@@ -60,7 +61,8 @@ void UITap_SubButton::SetType(Type_SubTap subtap) {
 }
 
 void UITap_SubButton::AddMessageListener() {
-    AddListener<MessageID::Event_Battle_SubTap_Click>([this](Type_SubTap tap) { ::SetActive(_selection, tap == _subTap); });
+    AddListener<MessageID::Event_Battle_SubTap_Click>(
+        [this](Type_SubTap tap) { ::SetActive(_selection, tap == _subTap); });
 }
 
 void UITap_SubButton::OnClickImpl() { Choose(_subTap); }
@@ -80,8 +82,7 @@ void UITap_Sub::LayOut(Type_MainTap tap, bool chooseFirst) {
         if (i < positions.size()) buttons[i]->SetType(positions[i].tap);
     }
     if (positions.empty()) return;
-    _count = static_cast<int>(positions.size());
-    Q_EMIT settingsChanged();
+    Write_count(static_cast<int>(positions.size()));
 
     if (chooseFirst) Choose(positions.front().tap);
     for (size_t i = 0; i < positions.size(); ++i) {

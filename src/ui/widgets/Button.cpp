@@ -43,14 +43,6 @@ Button* Button::Cover(QQuickItem& face) {
     return button;
 }
 
-void Button::SetInteractable(bool interactable) {
-    if (std::exchange(_interactable, interactable) != interactable) Q_EMIT settingsChanged();
-}
-
-void Button::SetAlpha(float alpha) {
-    if (std::exchange(_alpha, alpha) != alpha) Q_EMIT settingsChanged();
-}
-
 bool Button::contains(const QPointF& point) const {
     const QSizeF extra = (size().expandedTo({LeastHitSize, LeastHitSize}) - size()) / 2;
     return boundingRect().adjusted(-extra.width(), -extra.height(), extra.width(), extra.height()).contains(point);

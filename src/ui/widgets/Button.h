@@ -32,15 +32,13 @@ public:
 
     QQuickItem* Face() const { return _face; }
     bool IsInteractable() const { return _interactable; }
-    void SetInteractable(bool interactable);
-    void SetAlpha(float alpha);
+    void SetInteractable(bool interactable) { Write_interactable(interactable); }
+    void SetAlpha(float alpha) { Write_alpha(alpha); }
 
     bool contains(const QPointF& point) const override;
 
-Q_SIGNALS:
-    void settingsChanged();
-
 protected:
+    void SettingChanged() {}
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;

@@ -13,7 +13,8 @@ namespace {
 void AddCapsule(Shapes& shapes, const QRectF& rect, QColor top, QColor bottom) {
     const Shapes::Ring edge{rect, std::min(rect.height() / 2, 16.0), top, bottom};
     const qreal fringe = Shapes::Fringe();
-    shapes.AddRings({edge.Inset(-fringe / 2, Shapes::Clear(top), Shapes::Clear(bottom)), edge.Inset(fringe / 2, top, bottom)});
+    shapes.AddRings(
+        {edge.Inset(-fringe / 2, Shapes::Clear(top), Shapes::Clear(bottom)), edge.Inset(fringe / 2, top, bottom)});
 }
 
 /// Where a ray from the centre of a rounded rectangle, `turn` of a full turn from straight up, meets its edge.
@@ -26,7 +27,8 @@ QPointF EdgePoint(const QRectF& rect, qreal radius, qreal turn) {
     const QPointF corner = half - QPointF(radius, radius);
     if (along.x() * reach > corner.x() && along.y() * reach > corner.y()) {
         const qreal middle = QPointF::dotProduct(along, corner);
-        reach = middle + std::sqrt(std::max(0.0, middle * middle - QPointF::dotProduct(corner, corner) + radius * radius));
+        reach =
+            middle + std::sqrt(std::max(0.0, middle * middle - QPointF::dotProduct(corner, corner) + radius * radius));
     }
     return rect.center() + ray * reach;
 }
@@ -41,7 +43,7 @@ void Gauge::SetValue(float value) {
     Q_EMIT valueChanged();
 }
 
-void Gauge::SetColor(Color color) { Change(_color, ToQColor(color)); }
+void Gauge::SetColor(Color color) { Write_color(ToQColor(color)); }
 
 Tween Gauge::TweenTo(float value, float seconds) {
     return Tween::To(

@@ -22,7 +22,7 @@ QImage Recoloured(QImage image, QColor tint, bool grey) {
 
 }  // namespace
 
-void Icon::SetColor(Color color) { Change(_color, ToQColor(color)); }
+void Icon::SetColor(Color color) { Write_color(ToQColor(color)); }
 
 void Icon::componentComplete() {
     Widget::componentComplete();
@@ -44,7 +44,8 @@ QSGNode* Icon::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     const QSizeF shown = _stretch ? size() : QSizeF(sprite.size()).scaled(size(), Qt::KeepAspectRatio);
     const QSize pixels = (shown * UIStage::PixelScale()).toSize().boundedTo(sprite.size()).expandedTo({1, 1});
-    const QString key = _sprite + QString::asprintf(" %d %d %x %d", pixels.width(), pixels.height(), _color.rgba(), _grey);
+    const QString key =
+        _sprite + QString::asprintf(" %d %d %x %d", pixels.width(), pixels.height(), _color.rgba(), _grey);
 
     auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
     node->Show(*window(), key, [&] {

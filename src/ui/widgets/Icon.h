@@ -18,9 +18,9 @@ class Icon : public Widget {
 
 public:
     std::string Sprite() const { return _sprite.toStdString(); }
-    void SetSprite(const std::string& name) { Change(_sprite, QString::fromStdString(name)); }
+    void SetSprite(const std::string& name) { Write_sprite(QString::fromStdString(name)); }
     void SetColor(Color color);
-    void SetGrey(bool grey) { Change(_grey, grey); }
+    void SetGrey(bool grey) { Write_grey(grey); }
 
     /// Numbers the loads, so that one that was overtaken can tell.
     unsigned NewRequest() { return ++_requests; }

@@ -26,21 +26,21 @@ Label::Label() { polish(); }
 
 Label::~Label() = default;
 
-void Label::SetText(std::string_view text) { Change(_text, QString::fromUtf8(text)); }
+void Label::SetText(std::string_view text) { Write_text(QString::fromUtf8(text)); }
 
 void Label::SetTextId(int id) {
     _textId = id;
     if (id != 0) SetText(TextManager::GetText(id));
 }
 
-void Label::SetColor(Color color) { Change(_color, ToQColor(color)); }
+void Label::SetColor(Color color) { Write_color(ToQColor(color)); }
 
 std::string Label::PlainText() const {
     QString plain = (_literal ? RichText::Literal : RichText::Parse)(_text, _size).plain;
     return plain.replace(QChar::LineSeparator, '\n').toStdString();
 }
 
-void Label::Redraw() {
+void Label::SettingChanged() {
     if (_laying) return;
     _stale = true;
     if (isVisible()) polish();
@@ -96,7 +96,8 @@ QSGNode* Label::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (_stale) return old;
 
     const QSizeF natural = _block->Size();
-    const qreal scale = std::min(UIStage::PixelScale() * _fit, LargestTexture / std::max(natural.width(), natural.height()));
+    const qreal scale =
+        std::min(UIStage::PixelScale() * _fit, LargestTexture / std::max(natural.width(), natural.height()));
     const QString key = QString::asprintf("%g %g %g %g %x %x %d %d ", scale, _size, _wrapWidth, natural.width(),
                                           _color.rgba(), _outline.rgba(), _align, _literal) +
                         _sprite + ' ' + _text;

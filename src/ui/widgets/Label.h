@@ -36,7 +36,7 @@ public:
     int TextId() const { return _textId; }
     void SetTextId(int id);
     void SetColor(Color color);
-    void SetAlignment(Qt::Alignment alignment) { Change(_align, static_cast<int>(alignment)); }
+    void SetAlignment(Qt::Alignment alignment) { Write_align(static_cast<int>(alignment)); }
 
     std::string Text() const { return _text.toStdString(); }
     /// As the player reads it, without tags.
@@ -45,7 +45,7 @@ public:
     qreal FittedSize() const { return _size * _fit; }
 
 protected:
-    void Redraw() override;
+    void SettingChanged() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;

@@ -28,7 +28,7 @@ public:
 
     void SetColor(Color color);
     QColor GetColor() const { return _color; }
-    void SetColor(QColor color) { Change(_color, color); }
+    void SetColor(QColor color) { Write_color(color); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->setAccepted(_blocks); }

@@ -2,11 +2,6 @@
 
 #include "ui/base/Items.h"
 
-void ScrollView::SetStatus(Status status) {
-    _status = status;
-    Q_EMIT settingsChanged();
-}
-
 void ScrollView::SetVerticalNormalizedPosition(float position) {
     _wantedRow = nullptr;
     _wantedPosition = position;

@@ -10,17 +10,19 @@ class ScrollView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(QQuickItem, flickable)
-    UI_WIDGET(QQuickItem, content)
-    Q_PROPERTY(Status status MEMBER _status NOTIFY settingsChanged)
+    /// Layouts may pass it on: `contents: list.content`.
+    Q_PROPERTY(QQuickItem* content MEMBER _content NOTIFY contentChanged REQUIRED)
 
 public:
     /// A ready list without rows shows its empty state.
     enum Status { Ready, Loading, Failed };
     Q_ENUM(Status)
+    UI_SETTING(Status, status, Ready)
 
+public:
     /// The parent of the rows.
     QQuickItem* Content() const { return _content; }
-    void SetStatus(Status status);
+    void SetStatus(Status status) { Write_status(status); }
 
     // These take effect once the rows have been laid out.
     /// 1 is the top, 0 the bottom.
@@ -29,13 +31,14 @@ public:
     void ScrollTo(QQuickItem* row);
 
 Q_SIGNALS:
-    void settingsChanged();
+    void contentChanged();
 
 protected:
+    void SettingChanged() {}
     void updatePolish() override;
 
 private:
-    Status _status = Ready;
+    QQuickItem* _content = nullptr;
     QPointer<QQuickItem> _wantedRow;
     float _wantedPosition = 1;
 };

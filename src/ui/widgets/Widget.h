@@ -10,20 +10,13 @@ class Widget : public QQuickItem {
     Q_OBJECT
 
 public:
-    Widget();
-
-Q_SIGNALS:
-    void settingsChanged();
+    Widget() { setFlag(ItemHasContents); }
 
 protected:
-    virtual void Redraw() { update(); }
-    void geometryChange(const QRectF& now, const QRectF& before) override;
+    virtual void SettingChanged() { update(); }
 
-    /// Sets a member from code.
-    template <class T>
-    void Change(T& member, const T& value) {
-        if (member == value) return;
-        member = value;
-        Q_EMIT settingsChanged();
+    void geometryChange(const QRectF& now, const QRectF& before) override {
+        QQuickItem::geometryChange(now, before);
+        if (now.size() != before.size()) SettingChanged();
     }
 };

@@ -1,0 +1,63 @@
+#include "platform/GameWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+constexpr QSize LayoutSize(1080, 1920);
+/// Leaves room for the title bar and the task bar.
+constexpr qreal ShareOfScreen = 0.92;
+
+}  // namespace
+
+GameWindow::GameWindow() {
+    setTitle(QGuiApplication::applicationName());
+    setColor(Qt::black);
+    setMinimumSize(LayoutSize / 4);
+    resize(LayoutSize.scaled((screen()->availableSize() * ShareOfScreen).boundedTo(LayoutSize), Qt::KeepAspectRatio));
+    _startSize = {qRound(width() * devicePixelRatio()), qRound(height() * devicePixelRatio())};
+
+    _beat.setTimerType(Qt::PreciseTimer);
+    SetTargetFrameRate(60);
+    connect(&_beat, &QTimer::timeout, this, &GameWindow::Beat);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::FollowApplicationState);
+}
+
+void GameWindow::Open() {
+    show();
+    _sinceFrame.start();
+    _beat.start();
+}
+
+void GameWindow::SetResolution(ScreenSize size) {
+    _resolutionScale = static_cast<float>(size.width) / static_cast<float>(_startSize.width);
+}
+
+void GameWindow::SetTargetFrameRate(int framesPerSecond) { _beat.setInterval(1000 / framesPerSecond); }
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) return QQuickWindow::keyPressEvent(event);
+    if (!event->isAutoRepeat() && OnBackKey) OnBackKey();
+}
+
+void GameWindow::Beat() {
+    // A longer gap means that the device slept. That is time away, which the offline reward pays for, not a frame.
+    constexpr float LongestFrame = 5;
+    const float seconds = static_cast<float>(_sinceFrame.nsecsElapsed()) / 1e9f;
+    _sinceFrame.start();
+
+    // On a desktop, a window that can still be seen plays on without the focus.
+    const bool away = visibility() == Minimized || QGuiApplication::applicationState() == Qt::ApplicationSuspended;
+    if (!OnFrame || (away && !_runInBackground)) return;
+    if (seconds <= LongestFrame) return OnFrame(seconds);
+    if (_focused && OnFocus) {
+        OnFocus(false);
+        OnFocus(true);
+    }
+}
+
+void GameWindow::FollowApplicationState() {
+    const bool focused = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (std::exchange(_focused, focused) != focused && OnFocus) OnFocus(focused);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include "engine/Device.h"
+
+/// The portrait window, and the beat of the frames.
+class GameWindow : public QQuickWindow, public Screen {
+public:
+    GameWindow();
+
+    /// Gets the real seconds since the last frame.
+    std::function<void(float)> OnFrame;
+    std::function<void(bool)> OnFocus;
+    std::function<void()> OnBackKey;
+
+    /// Shows the window and starts the frames.
+    void Open();
+    /// The share of the screen's pixels, along one side, at which the 3D picture is drawn.
+    float ResolutionScale() const { return _resolutionScale; }
+
+    ScreenSize Size() const override { return _startSize; }
+    void SetResolution(ScreenSize size) override;
+    void SetTargetFrameRate(int framesPerSecond) override;
+    void SetRunInBackground(bool run) override { _runInBackground = run; }
+    /// Qt Quick gives the widgets one finger at a time, and keeping the display lit is for a phone package to ask.
+    void SetMultiTouch(bool) override {}
+    void SetNeverSleep(bool) override {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Beat();
+    void FollowApplicationState();
+
+    ScreenSize _startSize;
+    float _resolutionScale = 1;
+    bool _runInBackground = true;
+    bool _focused = true;
+    QTimer _beat;
+    QElapsedTimer _sinceFrame;
+};
