@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "battle/BattleWorld.h"
 #include "engine/Scenes.h"
 #include "frame/audio/AudioController.h"
 #include "frame/define/ConstantSets.h"
@@ -53,7 +54,8 @@ void RegisterQmlTypes() {
 
 void StartGame() {
     Scenes::Instance().Register(std::string(Name_Scene::Logo), [](SceneObject& scene) { scene.AddChild(std::string(Name_Scene::Logo)); });
-    RegisterScene(std::string(Name_Scene::Battle), [](SceneObject&) {});
+    RegisterBattleAssets();
+    RegisterScene(std::string(Name_Scene::Battle), BuildBattleWorld);
 
     SceneObject& root = Scenes::Instance().Base().AddChild("Controllers", false);
     BuildBaseScene(root);

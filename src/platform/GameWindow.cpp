@@ -30,6 +30,14 @@ void GameWindow::Open() {
     _beat.start();
 }
 
+void GameWindow::Shut() {
+    _beat.stop();
+    OnFrame = nullptr;
+    OnFocus = nullptr;
+    OnBackKey = nullptr;
+    hide();
+}
+
 void GameWindow::SetResolution(ScreenSize size) {
     _resolutionScale = static_cast<float>(size.width) / static_cast<float>(_startSize.width);
 }

@@ -20,6 +20,8 @@ public:
 
     /// Shows the window and starts the frames.
     void Open();
+    /// Ends the frames and the calls, before what they reach is destroyed.
+    void Shut();
     /// The share of the screen's pixels, along one side, at which the 3D picture is drawn.
     float ResolutionScale() const { return _resolutionScale; }
 
