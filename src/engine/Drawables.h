@@ -14,6 +14,7 @@ class Timed : public Listed<T> {
 public:
     /// Game seconds since it was last enabled.
     float Age() const { return static_cast<float>(Time::Now() - _enabledAt); }
+    double EnabledAt() const { return _enabledAt; }
 
 protected:
     void OnEnable() override {

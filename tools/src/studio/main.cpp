@@ -1,6 +1,7 @@
 // Takes pictures of the models without a display.
 //
 //   studio sprites DIR                  the sprites that the game ships
+//   studio pictures DIR PACK            a large picture of each model of a pack
 //   studio sheets DIR [SHEET]           a contact sheet of each family of models, as Sheet_<family>.png
 //   studio clips FILE MODEL [SOCKET=MODEL...]   every clip of one model, seen as in battle
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr std::string_view SpriteAlbum = "sprite";
 constexpr int SpriteSize = 256;
+constexpr int PictureSize = 512;
+constexpr float PicturePitch = 26;
 constexpr int CellSize = 220;
 constexpr int CaptionHeight = 22;
 constexpr int SheetColumns = 8;
@@ -46,6 +49,16 @@ public:
     void WriteSprites(const QDir& folder) const {
         for (const Shot& shot : _shots)
             if (shot.album == SpriteAlbum) Save(Take(shot, SpriteSize), folder.filePath(PngName(shot.name)));
+    }
+
+    static void WritePictures(const QDir& folder, const std::string& packFile) {
+        const ModelPack pack = ModelPack::Load(packFile);
+        if (pack.All().empty()) throw std::runtime_error("There is nothing to picture in " + packFile);
+        for (const auto& [name, model] : pack.All()) {
+            Rasteriser rasteriser({.pitch = PicturePitch});
+            rasteriser.Add(model, model.Pose(Model::IdleClip, 0));
+            Save(rasteriser.Draw(PictureSize), folder.filePath(PngName(name)));
+        }
     }
 
     void WriteSheets(const QDir& folder, std::string_view only) const {
@@ -129,6 +142,10 @@ int main(int argc, char** argv) try {
     const QString target = QString::fromStdString(words[1]);
     if (words[0] == "sprites") {
         Studio().WriteSprites(target);
+        return 0;
+    }
+    if (words[0] == "pictures" && words.size() > 2) {
+        Studio::WritePictures(target, words[2]);
         return 0;
     }
 

@@ -1,0 +1,87 @@
+#include "view/gl/Surface.h"
+
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLVertexArrayObject>
+#include <QQuickOpenGLUtils>
+
+#include "view/gl/SolidPass.h"
+#include "view/gl/SpritePass.h"
+
+namespace {
+
+constexpr int Samples = 4;
+/// The far plane over the near one; more would let the layers of a ground flicker through each other.
+constexpr float DepthRange = 100;
+
+QMatrix4x4 WorldToClip(const Picture& picture) {
+    const Lens& lens = picture.lens;
+    const auto row = [&](Vec3 axis, float scale, float offset) {
+        return QVector4D(axis.x, axis.y, axis.z, -Dot(axis, lens.eye.origin)) * scale + QVector4D(0, 0, 0, offset);
+    };
+    const float far = picture.depth + 2 * std::abs(lens.eye.origin.y), near = far / DepthRange;
+    QMatrix4x4 matrix;
+    matrix.setRow(0, row(lens.eye.x, 1 / lens.spread.x, 0));
+    matrix.setRow(1, row(lens.eye.y, 1 / lens.spread.y, 0));
+    matrix.setRow(2, row(lens.eye.z, (far + near) / (far - near), -2 * far * near / (far - near)));
+    matrix.setRow(3, row(lens.eye.z, 1, 0));
+    return matrix;
+}
+
+}  // namespace
+
+/// Lives on the render thread.
+class Surface::Painter : public QQuickFramebufferObject::Renderer, private QOpenGLExtraFunctions {
+public:
+    Painter() { initializeOpenGLFunctions(); }
+
+private:
+    void synchronize(QQuickFramebufferObject* item) override {
+        const auto& surface = *static_cast<Surface*>(item);
+        _picture = surface._picture;
+        if (std::exchange(_pixels, surface._pixels) != surface._pixels && framebufferObject())
+            invalidateFramebufferObject();
+    }
+
+    QOpenGLFramebufferObject* createFramebufferObject(const QSize&) override {
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        format.setSamples(qEnvironmentVariableIsSet("NOMSAA") ? 0 : Samples);
+        return new QOpenGLFramebufferObject(_pixels, format);
+    }
+
+    void render() override {
+        const Picture& picture = *_picture;
+        const QMatrix4x4 worldToClip = WorldToClip(picture);
+        QOpenGLVertexArrayObject::Binder bound(&_attributes);
+
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(picture.background.r, picture.background.g, picture.background.b, picture.background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        _solids.Draw(picture, worldToClip);
+        _sprites.Draw(picture, worldToClip);
+
+        bound.release();
+        QQuickOpenGLUtils::resetOpenGLState();
+    }
+
+    std::shared_ptr<const Picture> _picture;
+    QSize _pixels;
+    QOpenGLVertexArrayObject _attributes;
+    SolidPass _solids;
+    SpritePass _sprites;
+};
+
+Surface::Surface(QQuickItem* parent) : QQuickFramebufferObject(parent) {
+    setTextureFollowsItemSize(false);
+    setMirrorVertically(true);
+}
+
+void Surface::Show(Picture picture, QSize pixels) {
+    std::ranges::sort(picture.parts, {}, &PartDraw::order);
+    _picture = std::make_shared<const Picture>(std::move(picture));
+    _pixels = pixels;
+    update();
+}
+
+QQuickFramebufferObject::Renderer* Surface::createRenderer() const { return new Painter; }
