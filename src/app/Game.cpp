@@ -15,6 +15,7 @@
 
 void RegisterQmlTypes_ui();
 void RegisterQmlTypes_growth();
+void RegisterQmlTypes_content();
 
 namespace {
 
@@ -50,10 +51,12 @@ void RegisterScene(const std::string& name, Builder buildWorld) {
 void RegisterQmlTypes() {
     RegisterQmlTypes_ui();
     RegisterQmlTypes_growth();
+    RegisterQmlTypes_content();
 }
 
 void StartGame() {
-    Scenes::Instance().Register(std::string(Name_Scene::Logo), [](SceneObject& scene) { scene.AddChild(std::string(Name_Scene::Logo)); });
+    Scenes::Instance().Register(std::string(Name_Scene::Logo),
+                                [](SceneObject& scene) { scene.AddChild(std::string(Name_Scene::Logo)); });
     RegisterBattleAssets();
     RegisterScene(std::string(Name_Scene::Battle), BuildBattleWorld);
 
