@@ -81,7 +81,7 @@ def _costumes(t):
     sold = {item.id for row in t.Shop for item in row.product if item.kind.label == "Costume"}
     for row in table:
         table.require(row.purchase_info is not None or row.index in sold, row, "purchase_info", "nothing grants it")
-        table.require(row.profile or row.type.label not in ("Head", "Body"), row, "profile", "the photo draws this slot")
+        table.require(row.profile or row.type.label not in ("Head", "Body"), row, "profile", "the photo draws it")
 
 
 def _artifacts(t):
