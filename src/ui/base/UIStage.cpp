@@ -9,6 +9,7 @@
 #include "engine/ShippedFiles.h"
 #include "engine/Time.h"
 #include "ui/base/UIComponent.h"
+#include "view/SceneView.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ QUrl UrlOf(const std::filesystem::path& file) { return QUrl::fromLocalFile(QStri
 
 }  // namespace
 
-UIStage::UIStage(QQuickItem& host) {
+UIStage::UIStage(QQuickItem& host) : _world(new SceneView(this)) {
     current = this;
     for (const auto& font : std::filesystem::directory_iterator(ShippedFile("fonts"))) {
         QFontDatabase::addApplicationFont(QString::fromStdString(font.path()));
@@ -76,6 +77,11 @@ void UIStage::Preload() {
     }
 }
 
+void UIStage::ShowWorld(float resolutionScale) {
+    _world->SetResolutionScale(resolutionScale);
+    _world->Sync();
+}
+
 void UIStage::PressBackKey() { Engine::Service<BackKey>().frame = Time::FrameCount() + 1; }
 
 bool UIStage::BackKeyDown() { return Engine::Service<BackKey>().frame == Time::FrameCount(); }
@@ -88,6 +94,7 @@ void UIStage::Fit() {
     setSize({Width, host.height() / factor});
     setX(std::round((host.width() - Width * factor) / 2));
     _backstage.setSize(size());
+    _world->setSize(size());
     // Text and pictures are drawn for the pixels they cover.
     for (QQuickItem* item : FindAll<QQuickItem>(this)) {
         if (item->flags() & ItemHasContents) item->update();

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+class SceneView;
 class UIComponent;
 
 /// The item that all layouts stand on. It is 1080 layout pixels wide and at least 1920 high, scaled to fit its host.
@@ -31,6 +32,9 @@ public:
     /// Where a layout wakes before it has a place: active, but never drawn or touched.
     QQuickItem& Backstage() { return _backstage; }
 
+    /// Brings the 3D picture behind the layouts up to date. Call it before each frame that is drawn.
+    void ShowWorld(float resolutionScale = 1);
+
     /// The device's back key; it reads as pressed during the next frame.
     void PressBackKey();
     static bool BackKeyDown();
@@ -42,4 +46,5 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>> _layouts;
     std::vector<std::unique_ptr<QQmlComponent>> _preloading;
     QQuickItem _backstage;
+    SceneView* _world;
 };

@@ -1,8 +1,8 @@
 #include "drive/TestWindow.h"
 
+#include <QtQuick/private/qquickwindow_p.h>
 #include <QGuiApplication>
 #include <QTest>
-#include <QtQuick/private/qquickwindow_p.h>
 
 #include "app/Game.h"
 #include "engine/Log.h"
@@ -53,6 +53,7 @@ void TestWindow::Settle() {
 }
 
 QImage TestWindow::Grab() {
+    _stage->ShowWorld();
     Settle();
     return _window->grabWindow();
 }
