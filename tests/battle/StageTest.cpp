@@ -1,0 +1,139 @@
+#include "battle/BattleTest.h"
+#include "battle/loot/BattleLootController.h"
+#include "engine/Assets.h"
+#include "engine/Numbers.h"
+#include "frame/define/GameDefine.h"
+#include "frame/settings/SettingManager.h"
+#include "rules/Item.h"
+#include "tables/Skill.h"
+
+/// The hero idles, so that only the test makes things happen.
+class StageTest : public BattleTest {
+protected:
+    void StartWithLoot(std::initializer_list<std::pair<Type_Item, int>> items) {
+        stages[TrainingStage].loots.clear();
+        for (const auto& [kind, id] : items) {
+            stages[TrainingStage].loots.push_back({static_cast<float>(kind), static_cast<float>(id), 1, 10000});
+        }
+        Start();
+        Hero().ChangeStateSkill(Type_AttackerState::Ready);
+        Isolate({1000, 0, 1000});
+        On<Event_Battle_LootItemGet>([this](const auto& item) { credited.push_back(item->Type()); });
+    }
+
+    std::vector<Type_Item> credited;
+};
+
+TEST_F(StageTest, EveryAssetBuildsAndEverySkillHasItsAssets) {
+    Start();
+    Assets& assets = Assets::Instance();
+    for (const auto& skill : Table::Skill::Entities()) {
+        for (const std::string& name : {skill.skill_prefab_name, skill.action_prefab_name}) {
+            EXPECT_TRUE(name.empty() || assets.Contains(name)) << name;
+        }
+    }
+    auto& pool = Add<AddressablesObjectSpawnPool>();
+    for (const std::string& address : assets.Addresses()) pool.PreSpawn(address, 1);
+    Step();
+    EXPECT_EQ(pool.Object().ChildCount(), std::ssize(assets.Addresses()));
+}
+
+TEST_F(StageTest, LootLandsWhereTheMonsterFellAndIsCreditedOnce) {
+    constexpr int UniqueRing = 72;
+    StartWithLoot({{Type_Item::Equipment, UniqueRing}, {Type_Item::Ticket_Exp, 0}, {Type_Item::Gold, 0}});
+    BattleMonster& monster = Isolate({8, 0, 8});
+    Kill(monster);
+    monster.Object().SetPosition({-8, 0, -8});
+    Play(0.6);
+    EXPECT_EQ(Drawn("Loot_"), (Names{"Loot_Beam1", "Loot_Equipment", "Loot_Gold", "Loot_Shadow", "Loot_Shadow"}));
+    const BattleLoot& ring = Find<BattleLoot>();
+    EXPECT_LT(Distance(ring.Root.Position(), {8, 0, 8}), 3);
+    EXPECT_EQ(ring.ItemRoot.Child(0).LocalScale.x, 20);
+
+    ASSERT_TRUE(Await(Event_Battle_LootItemGet, 1.2));
+    Send<Event_Battle_StageOver>();
+    Play(3);
+    EXPECT_EQ(credited, (std::vector{Type_Item::Gold, Type_Item::Equipment}));
+    EXPECT_EQ(Drawn("Loot_"), Names{});
+}
+
+TEST_F(StageTest, PumpkinsDropDuringTheEventUpToTheDaysCap) {
+    save->Event_DayPunkinCount = GameDefine::MaxEvent_PumpkinCount - 1;
+    StartWithLoot({{Type_Item::Gold, 0}});
+    const auto pumpkinsOfAKill = [this] {
+        credited.clear();
+        Kill(*Monsters().at(0));
+        Play(2);
+        return std::ranges::count(credited, Type_Item::Event_Pumpkin);
+    };
+    EXPECT_EQ(pumpkinsOfAKill(), 0);
+    On<Get_Event_Halloween_Enable>([](const auto& answer) { answer(true); });
+    EXPECT_EQ(pumpkinsOfAKill(), 1);
+    EXPECT_EQ(pumpkinsOfAKill(), 0);
+}
+
+TEST_F(StageTest, TheCameraFollowsTheHeroTheModeAndThePlayersSettings) {
+    StartWithLoot({});
+    const Camera& camera = *BattleWorld::Current().camera;
+    SceneObject& rig = *camera.Object().Parent();
+    rig.SetPosition({});
+    Hero().Object().SetPosition({15, 0, -30});
+    Step();
+    EXPECT_LT(Distance(rig.Position(), {1, 0, -2}), 1e-4);
+
+    const Vec3 rest = camera.Object().LocalPosition;
+    for (const bool shake : {false, true}) {
+        SettingManager::SetCameraShake(shake);
+        Send<Call_Effect_ShakeCamera_Power2>();
+        Step();
+        EXPECT_EQ(camera.Object().LocalPosition != rest, shake);
+    }
+
+    Send<Event_Battle_CameraFovChange>(1);
+    Play(0.2);
+    EXPECT_EQ(camera.FieldOfView, 55);
+    EXPECT_EQ(camera.Object().LocalPosition, rest);
+    Send<Event_Battle_MainTap_Show>();
+    Enter(Type_Stage::DragonNest);
+    EXPECT_EQ(camera.FieldOfView, 30);
+    EXPECT_EQ(camera.Rect.y, 0.6f);
+    Send<Event_Battle_MainTap_Hide>();
+    EXPECT_EQ(camera.FieldOfView, 60);
+    EXPECT_EQ(camera.Rect, Viewport{});
+}
+
+TEST_F(StageTest, EffectsLastAsLongAsAskedAndAMissingOneIsLogged) {
+    StartWithLoot({});
+    Send<Call_Battle_Fx>({.FxName = "Fx_Heal", .Duration = 0.5f});
+    Send<Call_Battle_Fx>({.FxName = "Fx_Dead"});
+    Send<Call_Battle_Fx>({.FxName = "Fx_Dash", .Parent = &Hero().Object(), .AutoDestory = false});
+    Send<Call_Battle_Fx>({.FxName = "Fx_Nothing"});
+    Play(0.4);
+    EXPECT_EQ(Drawn("Fx_"), (Names{"Fx_Dash", "Fx_Dead", "Fx_Heal"}));
+    Play(2.5);
+    EXPECT_EQ(Drawn("Fx_"), (Names{"Fx_Dash", "Fx_Dead"}));
+    Play(0.2);
+    EXPECT_EQ(Drawn("Fx_"), Names{"Fx_Dash"});
+    EXPECT_EQ(TakeErrors().back(), "PlayFx:Fx_Nothing");
+}
+
+TEST_F(StageTest, NumbersTakeTheStyleOfTheHitUnlessSwitchedOff) {
+    StartWithLoot({});
+    BattleMonster& monster = *Monsters()[0];
+    const auto shown = [&] {
+        for (int critical = 0; critical <= 3; ++critical) monster.SetDamage(7, critical, false, 0);
+        monster.SetDamage(8, 2, true, 0);
+        monster.SetSkillDamage(9, false, 0);
+        monster.SetDamageMiss();
+        Hero().SetDamageMiss();
+        std::string texts;
+        for (const FloatingText* text : FloatingText::AllEnabled()) {
+            texts += std::to_string(text->Style) + ":" + text->Text + " ";
+        }
+        Play(1);
+        return texts;
+    };
+    EXPECT_EQ(shown(), "1:7 3:7 4:7 5:7 6:8 2:9 1:Miss 0:Miss ");
+    SettingManager::SetDamageShow(false);
+    EXPECT_EQ(shown(), "");
+}
