@@ -1,0 +1,60 @@
+#include "online/Dialogs.h"
+
+#include "backend/protocol/Names.h"
+#include "engine/Device.h"
+#include "frame/bus/MessageManager.h"
+#include "frame/format/Strings.h"
+#include "frame/format/Tags.h"
+#include "frame/text/TextManager.h"
+
+namespace Dialogs {
+namespace {
+
+using backend::ErrorCode;
+
+void Show(Msg_CommonPopup dialog) { MessageManager::SendMessage<MessageID::Call_Popup_Ok>(std::move(dialog)); }
+
+bool EndsTheGame(int code) {
+    return code == ErrorCode::AccountNotFound || code == ErrorCode::NotAuthenticated ||
+           code == ErrorCode::LimitExceeded || code == ErrorCode::ScriptNotFound;
+}
+
+std::string BanText(const backend::Error& error) {
+    if (error.details.empty()) return {};
+    const auto& [reason, ends] = *error.details.begin();
+    const std::string expiry = ends.empty() ? "" : ends.front();
+    if (expiry == backend::IndefiniteBan) {
+        return Format(TextManager::GetText(TextManager::Text_Msg_Banned_Forever), EscapeTags(reason));
+    }
+    const auto end = DateTime::TryParse(expiry);
+    return Format(TextManager::GetText(TextManager::Text_Msg_Banned_Expire), EscapeTags(reason),
+                  end ? end->ToLocal().ToString() : "");
+}
+
+}  // namespace
+
+void Toast(int textID) { MessageManager::SendMessage<MessageID::Call_ToastMessage>(TextManager::GetText(textID)); }
+
+void Notice(int textID) {
+    Show({.Title = TextManager::GetText(TextManager::Text_Notice), .Content = TextManager::GetText(textID)});
+}
+
+void Fatal(std::string title, std::string content) {
+    Show({.Title = std::move(title),
+          .Content = std::move(content),
+          .Callback = [](bool) { Device::Current().system.Quit(); },
+          .Quit = true});
+}
+
+void BackendError(const backend::Error& error, std::function<void()> closed) {
+    if (error.code == ErrorCode::AccountBanned) return Fatal(ErrorTitle, BanText(error));
+
+    std::string content = Format("Server Error ({0})<br>{1}", error.code, EscapeTags(error.message));
+    if (EndsTheGame(error.code)) return Fatal(ErrorTitle, std::move(content));
+    const auto close = [closed = std::move(closed)](bool) {
+        if (closed) closed();
+    };
+    Show({.Title = ErrorTitle, .Content = std::move(content), .Callback = close, .Quit = true});
+}
+
+}  // namespace Dialogs

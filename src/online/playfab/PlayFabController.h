@@ -1,0 +1,169 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/protocol/Client.h"
+#include "frame/bus/MessageListener.h"
+#include "online/UserRecord.h"
+#include "online/device/GameServices.h"
+#include "online/playfab/HotPatch.h"
+
+/// Talks to the backend for the whole game: it takes requests from the bus and answers with events and dialogs.
+///
+/// After sign-in, Call_PlayFab_VersionCheck runs the start-up chain: title data, hot patch, session stamp, save check
+/// (which may wait for the player), cloud load, server time, Event_Playfab_InitComplete. A step that fails shows the
+/// error dialog, and is repeated when that closes.
+class PlayFabController : public MessageListener {
+public:
+    enum class SaveType { None, Quit, Update, Minute, Purchase };
+
+    PlayFabController(backend::Client& client, const backend::Connection& connection);
+
+    // The forms that no message starts.
+    void GameCenterLogin(bool link);
+    void PlayFabGuestLogin_IOS();
+    void PlayFabCustomLogin(const std::string& id);
+    void PlayFabLinkCustomID(const std::string& id);
+    void PlayFabSetLoginPlatform() { PlayFabEvent_Data(); }
+    void PlayFabGetChatBlockInfos();
+
+private:
+    using Failed = backend::Client::Failed;
+    using Step = void (PlayFabController::*)();
+
+    struct PvPSlotInfo {
+        std::string PlayfabID;
+        std::string DisplayName;
+        int Value = 0;
+    };
+
+    void AddMessageListener() override;
+    void Update() override;
+
+    // Account.
+    Task<> GoogleLogin();
+    Task<> GameCenterAuthenticate(bool link);
+    Task<> GuestAuthenticate();
+    void SignIn(const backend::SignInRequest& request, Type_Login loginType);
+    void Link(const backend::Credential& credential, Type_Login loginType);
+    void PlayFabLoginResult(const backend::SignInResult& result, Type_Login loginType);
+    void PlayFabSetTerms(const TermsInfo& terms);
+    void PlayFabDisplayName(const Msg_NicknameCheck& request);
+    void Logout();
+
+    // Title data.
+    void CheckMaintenance();
+    void CheckVersion();
+    void CheckTitleData();
+    void OnTitleData(const backend::Values& data);
+    void DownloadPatch(const std::string& url);
+    void LoadPatch();
+
+    // Session and errors.
+    void SetSessionID();
+    void CheckSessionID();
+    /// Expires the session unless the data hold this device's stamp.
+    bool ConfirmSession(const backend::Values& data);
+    void ExpireSession();
+    void StopGame();
+    void ErrorPlayFab(const backend::Error& error, std::function<void()> closed = {});
+    void ErrorPlayFab_Silence(const backend::Error& error);
+    // The two as error handlers. `retry` is the start-up step to repeat when the dialog closes.
+    Failed ShowError(Step retry = nullptr);
+    Failed LogError();
+
+    // Cloud save.
+    void PlayFabSave(SaveType type);
+    void OnUploaded(SaveType type, const std::string& saveTime);
+    void OnUploadFailed(SaveType type, const backend::Error& error);
+    void PlayFabSaveAvatar();
+    void PlayFabSaveOpenData();
+    void PlayFabEvent_Data();
+    void SetDayCheckTime(DateTime time);
+    /// Nothing waits for the answer.
+    void WriteUserData(const char* key, std::string value);
+
+    // Cloud load.
+    void PlayFabCheckSaveDiff();
+    void OnCloudSaveTime(const std::string& cloudText);
+    void PlayFabGetUserData();
+    void ResolveSave(const std::string& cloudText);
+    void ResolveDayCheck(const backend::Values& data);
+
+    // Scripts.
+    void PlayFabGetInbox();
+    void SendInboxes(const backend::Values& data);
+    void PlayFabGetInboxCount();
+    void PlayFabGetInboxItem(const std::shared_ptr<Data_Inbox>& mail);
+    void PlayFabGetAllInboxItem(const SharedList<Data_Inbox>& mails);
+    void CheckMailRefreshInbox();
+    void PlayFabCoupon(const std::string& code);
+    void PlayFabServerTime();
+
+    // Leaderboards.
+    void PlayFabSubmitLeaderboard(const Msg_Rank& request);
+    void PlayFabGetMyLeaderboard(const Msg_Rank& request);
+    void PlayFabGetLeaderboard(const Msg_Rank& request);
+    void PlayFabGetLeaderboardNet(const std::string& board);
+    void PlayFabGetLeaderboard_Top3(const Msg_Rank& request);
+
+    // Other players.
+    void PlayFabGetOpenData(const std::string& id);
+    void PlayFabUpdatePvPData();
+    void PlayFabUpdatePvPSlot(bool force);
+    void SendPvPSlotInfo(bool reset);
+    void PlayFabGetPvPData(const std::string& id);
+    std::shared_ptr<Data_User> ReadOpponent(const std::string& id, const backend::Values& data);
+
+    // News and moderation.
+    void PlayFabGetNews();
+    void PlayFabReportChatUser(const Msg_ChatUser& user);
+    void PlayFabSetChatBlockInfos(const std::shared_ptr<Data_ChatBlockInfo>& list);
+    void SendChatBlockInfos(const backend::Values& data);
+
+    backend::Client& _client;
+    const bool _needsNetwork;
+    GameServices _gameServices;
+    HotPatch _hotPatch;
+    UserRecord _userData;
+    const std::shared_ptr<PlayFabInfo> _playFabInfo = std::make_shared<PlayFabInfo>();
+
+    /// Signed in.
+    bool _init = false;
+    /// The backend knew an earlier sign-in.
+    bool _reconnectUser = false;
+    /// The conflict popup was opened, so a load that follows is the player's choice of the cloud copy.
+    bool _saveConflict = false;
+    bool _cloudLoaded = false;
+    /// The start-up chain has ended; nothing is uploaded before.
+    bool _loginInit = false;
+
+    /// False once the game is stopped for good.
+    bool _update = true;
+    bool _maintenance = false;
+    bool _banShown = false;
+    bool _sessionExpired = false;
+    bool _sessionExpireCheck = false;
+    int64_t _sessionTimeStamp = 0;
+    float _sessionCheckDelay = 0;
+
+    /// An upload began less than the save window ago, `_saveInterval` seconds.
+    bool _saving = false;
+    float _saveInterval = 0;
+    DateTime _lastSaveTime;
+
+    std::map<std::string, Msg_Rank> _rankDatas;
+    /// A board with a list and no time here is outdated by a submit.
+    std::map<std::string, DateTime> _lastRankRequestTimes;
+
+    std::vector<PvPSlotInfo> _pvpSlotInfo;
+    Msg_PvPOtherInfo _pvpOtherInfo;
+    /// Opponents' records by account id.
+    std::map<std::string, std::shared_ptr<Data_User>> _pvpSlotData;
+    /// Of the last fetch of any opponent.
+    DateTime _pvpDataUpdateCheckTime;
+};

@@ -1,0 +1,90 @@
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "frame/define/ConstantSets.h"
+#include "online/playfab/PlayFabController.h"
+#include "online/playfab/SentSaveTime.h"
+#include "online/playfab/Values.h"
+#include "player/Data_Save.h"
+
+using enum MessageID;
+namespace DataKey = backend::DataKey;
+
+namespace {
+
+/// The cloud copy with that time has progress from another device, and this device has a save to lose to it.
+bool IsConflict(DateTime cloud, std::optional<DateTime> confirmed) {
+    if (cloud.ToString() == Prefs().GetString(SaveKey_SentSaveTime())) return false;
+    if (confirmed) return cloud > *confirmed;
+    const auto local = DateTime::TryParse(Prefs().GetString(GameDefine::SaveKey_SaveTime()));
+    return local && *local != cloud;
+}
+
+}  // namespace
+
+void PlayFabController::PlayFabCheckSaveDiff() {
+    _client.GetUserData(
+        {DataKey::SaveTime}, [this](const backend::Values& data) { OnCloudSaveTime(ValueOf(data, DataKey::SaveTime)); },
+        ShowError(&PlayFabController::PlayFabCheckSaveDiff));
+}
+
+void PlayFabController::OnCloudSaveTime(const std::string& cloudText) {
+    const auto cloud = DateTime::TryParse(cloudText);
+    if (!cloud) return PlayFabGetUserData();
+
+    const auto confirmed = DateTime::TryParse(Prefs().GetString(GameDefine::SaveKey_SaveServerTime()));
+    _lastSaveTime = std::max(*cloud, confirmed.value_or(*cloud));
+    Prefs().SetString(GameDefine::SaveKey_OfflineTime(), _lastSaveTime.ToString());
+    _saveConflict = IsConflict(*cloud, confirmed);
+    if (_saveConflict) {
+        return SendMessage<Call_Popup_Open>({.PopupName = "UIPopup_SaveDiff", .Data = cloudText, .NoneBack = true});
+    }
+    // An upload whose answer never came is confirmed now.
+    if (cloudText == Prefs().GetString(SaveKey_SentSaveTime())) {
+        Prefs().SetString(GameDefine::SaveKey_SaveServerTime(), cloudText);
+    }
+    PlayFabGetUserData();
+}
+
+void PlayFabController::PlayFabGetUserData() {
+    SendMessage<Call_PlayFab_LeaderboardSubmit>(
+        {.BoardName = Name_ScoreBoard::Stage, .Value = -1, .MyRankRequest = true});
+    _client.GetUserData(
+        {DataKey::ChatBlockInfos, DataKey::Inbox, DataKey::Save, DataKey::DayCheck, DataKey::SessionStamp},
+        [this](const backend::Values& data) {
+            // Only while the session is ours is this the copy that the save check saw.
+            if (_cloudLoaded || !ConfirmSession(data)) return;
+            SendChatBlockInfos(data);
+            SendInboxes(data);
+            if (data.contains(DataKey::Save)) ResolveSave(data.at(DataKey::Save));
+            ResolveDayCheck(data);
+            _cloudLoaded = true;
+            PlayFabServerTime();
+        },
+        ShowError(&PlayFabController::PlayFabGetUserData));
+}
+
+void PlayFabController::ResolveSave(const std::string& cloudText) {
+    const auto local = Data_Save::Load();
+    const auto cloud = Data_Save::FromJson(cloudText);
+    // Every save that was ever stored has a time, so one without is new or broken.
+    const auto localTime = DateTime::TryParse(local->SaveTime);
+    const auto cloudTime = cloud ? DateTime::TryParse(cloud->SaveTime) : std::nullopt;
+
+    _playFabInfo->SaveData = local;
+    if (!cloud || (localTime && !cloudTime)) return Log::Warning("The cloud save cannot be read; the local one is kept.");
+    cloud->UpdateRange();
+    if (localTime && *cloudTime < *localTime && !_saveConflict) {
+        local->PackagePurchaseIDs = cloud->PackagePurchaseIDs;
+    } else {
+        _playFabInfo->SaveData = cloud;
+        cloud->SaveOverlap();
+    }
+}
+
+void PlayFabController::ResolveDayCheck(const backend::Values& data) {
+    const DateTime fallback = _reconnectUser ? _lastSaveTime : UtcNow();
+    const DateTime lastCheck = DateTime::TryParse(ValueOf(data, DataKey::DayCheck)).value_or(fallback);
+    SendMessage<Event_Time_LastCheckTime>(lastCheck);
+    if (!data.contains(DataKey::DayCheck)) SetDayCheckTime(lastCheck);
+}

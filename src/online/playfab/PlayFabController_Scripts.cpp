@@ -1,0 +1,91 @@
+#include <algorithm>
+
+#include "frame/text/TextManager.h"
+#include "online/Dialogs.h"
+#include "online/playfab/PlayFabController.h"
+#include "rules/Data_Inbox.h"
+
+using enum MessageID;
+using backend::DataKey::Inbox;
+
+namespace {
+
+std::optional<SharedList<Data_Inbox>> ReadInbox(const backend::Values& data) {
+    return data.contains(Inbox) ? Data_Inbox::ListFromJson(data.at(Inbox)) : std::nullopt;
+}
+
+}  // namespace
+
+void PlayFabController::PlayFabGetInbox() {
+    _client.GetUserData(
+        {Inbox}, [this](const backend::Values& data) { SendInboxes(data); }, ShowError());
+}
+
+void PlayFabController::SendInboxes(const backend::Values& data) {
+    const auto mails = ReadInbox(data);
+    if (mails && std::ranges::any_of(*mails, &Data_Inbox::Expired)) CheckMailRefreshInbox();
+    SendMessage<Event_PlayFab_Inboxes>(mails);
+}
+
+void PlayFabController::PlayFabGetInboxCount() {
+    _client.GetUserData(
+        {Inbox},
+        [this](const backend::Values& data) {
+            const auto mails = ReadInbox(data);
+            SendMessage<Event_PlayFab_InboxCount>(mails ? std::optional(static_cast<int>(mails->size())) : std::nullopt);
+        },
+        LogError());
+}
+
+void PlayFabController::PlayFabGetInboxItem(const std::shared_ptr<Data_Inbox>& mail) {
+    if (!mail) return;
+    _client.RemoveInboxItem(
+        mail->EndTimeStamp, [this, mail] { SendMessage<Event_PlayFab_InboxGet>(mail); }, ShowError());
+}
+
+void PlayFabController::PlayFabGetAllInboxItem(const SharedList<Data_Inbox>& mails) {
+    std::vector<int64_t> keys;
+    for (const auto& mail : mails) keys.push_back(mail->EndTimeStamp);
+    _client.ClearInbox(
+        keys,
+        [this, mails](std::vector<int64_t> removed) {
+            SharedList<Data_Inbox> claimed;
+            for (const auto& mail : mails) {
+                if (std::erase(removed, mail->EndTimeStamp) > 0) claimed.push_back(mail);
+            }
+            if (claimed.empty()) return ErrorPlayFab({backend::ErrorCode::MailNotFound, "The inbox has no such mail."});
+            SendMessage<Event_PlayFab_InboxGetAll>(claimed);
+            // Mail that came after the list is still there, and needs its red dot.
+            PlayFabGetInboxCount();
+        },
+        ShowError());
+}
+
+void PlayFabController::CheckMailRefreshInbox() { _client.RefreshInbox({}, LogError()); }
+
+void PlayFabController::PlayFabCoupon(const std::string& code) {
+    _client.Coupon(
+        code,
+        [this](backend::CouponResult result) {
+            switch (result) {
+                case backend::CouponResult::Applied:
+                    Dialogs::Notice(TextManager::Text_Msg_CouponApplied);
+                    return SendMessage<Event_PlayFab_Coupon>({});
+                case backend::CouponResult::Used: return Dialogs::Toast(TextManager::Text_Toast_UsedCoupon);
+                case backend::CouponResult::Expired: return Dialogs::Toast(TextManager::Text_Toast_ExpiredCoupon);
+                default: return Dialogs::Toast(TextManager::Text_Toast_WrongCoupon);
+            }
+        },
+        ShowError());
+}
+
+void PlayFabController::PlayFabServerTime() {
+    if (!_init) return;
+    const bool endsStartUp = _cloudLoaded && !_loginInit;
+    _client.ServerTime(
+        [this, endsStartUp](int64_t milliseconds) {
+            SendMessage<Event_Playfab_ServerTime>(milliseconds);
+            if (endsStartUp && !std::exchange(_loginInit, true)) SendMessage<Event_Playfab_InitComplete>(_playFabInfo);
+        },
+        endsStartUp ? ShowError(&PlayFabController::PlayFabServerTime) : LogError());
+}
