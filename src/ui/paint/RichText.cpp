@@ -6,9 +6,6 @@
 
 namespace {
 
-/// A non-character that follows an escaped "<", and is dropped for display.
-constexpr char16_t Escape = u'\uFDD0';
-
 QColor ReadColor(const QString& digits) {
     return {digits.size() == 8 ? "#" + digits.right(2) + digits.left(6) : "#" + digits};
 }
@@ -20,7 +17,7 @@ qreal ReadSize(const QString& number, qreal baseSize) {
 }
 
 void Append(RichText& result, QString text, QColor color, qreal size) {
-    text.remove(QChar(Escape)).remove('\r').replace('\n', QChar::LineSeparator);
+    text.remove(QChar(TagEscape)).remove('\r').replace('\n', QChar::LineSeparator);
     if (text.isEmpty()) return;
     result.spans.push_back({static_cast<int>(result.plain.size()), static_cast<int>(text.size()), color, size});
     result.plain += text;
@@ -64,8 +61,4 @@ RichText RichText::Literal(const QString& text, qreal baseSize) {
     RichText result;
     Append(result, text, {}, baseSize);
     return result;
-}
-
-std::string EscapeTags(std::string_view text) {
-    return QString::fromUtf8(text).replace('<', QString('<') + QChar(Escape)).toStdString();
 }

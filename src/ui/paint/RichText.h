@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include "frame/format/Tags.h"
+
 /// A text with the game's tags taken out: <color=#RRGGBB[AA]>, <size=N>, <size=+N>, <br> and <sprite=N>. Anything else
 /// in angle brackets is shown as it stands.
 struct RichText {
@@ -28,6 +30,3 @@ struct RichText {
     static RichText Parse(const QString& text, qreal baseSize);
     static RichText Literal(const QString& text, qreal baseSize);
 };
-
-/// Text from other players or the server, made safe to put inside a tagged text: none of its own tags has any effect.
-std::string EscapeTags(std::string_view text);
