@@ -19,6 +19,13 @@ Vec3 Field::Behind(const SceneObject& object, float distance) {
     return GameUtil::MaxMovePosition(object.Position() - object.Forward() * distance);
 }
 
+Tween Field::Retreat(SceneObject& object) {
+    constexpr Vec3 Offset{0, 0, 3};
+    constexpr float Seconds = 0.1f;
+    Tween::KillAll(object);
+    return Tween::LocalMove(object, object.LocalPosition + Offset, Seconds);
+}
+
 void Field::Nearest::Offer(IBattleTarget& target) {
     const float sqrDistance = SqrDistance(PositionOf(target), _from);
     if (sqrDistance >= _sqrDistance) return;

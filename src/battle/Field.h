@@ -5,6 +5,7 @@
 #include "battle/Combatants.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/Tween.h"
 
 /// Measuring, moving and choosing on the ground plane.
 namespace Field {
@@ -26,6 +27,9 @@ void Face(SceneObject& object, Vec3 point);
 void StepTowards(SceneObject& object, Vec3 point, float distance);
 /// The point `distance` behind the object, kept inside the arena.
 Vec3 Behind(const SceneObject& object, float distance);
+
+/// The short slide of someone who is taken off the field.
+Tween Retreat(SceneObject& object);
 
 /// Finds the nearest of the targets offered to it; the earlier one wins a tie.
 class Nearest {

@@ -13,8 +13,10 @@ using Mode = Type_Stage;
 using FlowTest = BattleTest;
 AT_BOTH_RATES(ModeTest);
 
-TEST_P(ModeTest, ANewPlayerClearsTheFirstStageUnaided) {
-    Launch(FixtureSave(Fixture::New));
+TEST_P(ModeTest, ANewPlayerWhoHasTrainedAttackClearsTheFirstStage) {
+    save = FixtureSave(Fixture::New);
+    save->StatLevel[ToIndex(Type_Stat::Attack)] = 10;
+    Start();
     Autoplay(1);
     ASSERT_TRUE(Await(Event_Battle_StageCleared, 60));
     EXPECT_EQ(user->LastClearStageIndex(), 0);

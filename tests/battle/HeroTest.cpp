@@ -148,26 +148,26 @@ TEST_F(HeroTest, EachFightUsesItsOwnPassivesAndStartsAtFullHp) {
     EXPECT_EQ(Ability().CurrentHP, plainHP);
 }
 
-TEST_F(HeroTest, OnHitPassivesFollowTheSwing) {
+TEST_F(HeroTest, OnHitPassivesSlowPushOrHitAgain) {
     TableFixture<Table::Skill> skills;
-    for (const int id : {ID_Skill::P_Poision, ID_Skill::P_PowerWave, ID_Skill::P_BossAttack}) {
+    for (const int id : {ID_Skill::P_Poision, ID_Skill::P_PowerWave, ID_Skill::P_BloodAttack, ID_Skill::P_BossAttack}) {
+        SCOPED_TRACE(id);
         skills[id].trigger_rate = 1000;
-    }
-    Slot(1, 6, {ID_Skill::P_Poision, ID_Skill::P_BossAttack, ID_Skill::P_PowerWave});
-    Start();
-    Hero().Object().SetPosition({});
-    Hero().ChangeStateSkill(State::Stand);
-    BattleMonster& monster = Isolate({0, 0, 2});
-    for (const auto& each : Monsters()) each->SetTarget(false);
-    const float interval = monster.MonsterData()->AttackSpeed();
+        Slot(1, 6, {id});
+        Start();
+        Hero().Object().SetPosition({});
+        Hero().ChangeStateSkill(State::Stand);
+        BattleMonster& monster = Isolate({0, 0, 2});
+        for (const auto& each : Monsters()) each->SetTarget(false);
+        const float interval = monster.MonsterData()->AttackSpeed();
 
-    ASSERT_TRUE(Await(Call_Audio_SFX_Hit));
-    EXPECT_EQ(Sent(Call_Audio_SFX_Hit), 2);
-    EXPECT_NE(monster.MonsterData()->AttackSpeed(), interval);
-    Hero().ChangeStateSkill(State::Ready);
-    Play(0.2);
-    EXPECT_NEAR(monster.Object().Position().z, 6, 0.2);
-    Stop();
+        ASSERT_TRUE(Await(Call_Audio_SFX_Hit));
+        Hero().ChangeStateSkill(State::Ready);
+        Play(0.2);
+        EXPECT_EQ(Sent(Call_Audio_SFX_Hit), id == ID_Skill::P_BossAttack ? 2 : 1);
+        EXPECT_EQ(monster.MonsterData()->AttackSpeed() != interval, id == ID_Skill::P_Poision);
+        EXPECT_NEAR(monster.Object().Position().z, id == ID_Skill::P_PowerWave ? 6 : 2, 0.2);
+    }
 }
 
 TEST_F(HeroTest, CostumesCoverWhatTheyReplaceUntilTakenOff) {

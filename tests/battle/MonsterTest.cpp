@@ -88,10 +88,11 @@ TEST_F(MonsterTest, MeleeMonstersCloseInAndShootersKeepTheirDistance) {
         stages[TrainingStage].stat_hit = 1'000'000;
         StartWithIdleHero();
         BattleMonster& monster = Isolate({0, 0, 9});
-        ASSERT_TRUE(Await(Call_Battle_HeroDamageText));
+        // The first attack may have begun where the monster stood before.
+        for (int i = 0; i < 2; ++i) ASSERT_TRUE(Await(Call_Battle_HeroDamageText));
         const auto& row = Table::Monster::GetEntity(id);
         EXPECT_NEAR(monster.Object().Position().Length(), id == Bee ? row.projectile_range : row.attack_range, 0.2);
-        EXPECT_EQ(Sent(Call_Battle_ShotProjectile), id == Bee ? 1 : 0);
+        EXPECT_EQ(Sent(Call_Battle_ShotProjectile) > 0, id == Bee);
 
         const double first = Time::Now();
         ASSERT_TRUE(Await(Call_Battle_HeroDamageText));

@@ -123,6 +123,7 @@ TEST_P(SkillTest, DashPullNovaAndBlizzardMoveOrSlowTheirTargets) {
     Cast(Id::A_Dash);
     ASSERT_TRUE(Await(Call_Audio_SFX_Hit, 0.8));
     EXPECT_NEAR(distance(), 3, 0.01);
+    Play(0.2);
     EXPECT_EQ(Drawn("Fx_Dash").size(), 1u);
 }
 

@@ -14,6 +14,12 @@
 using enum MessageID;
 using State = Type_AttackerState;
 
+namespace {
+
+constexpr float ClosestApproach = 1;
+
+}  // namespace
+
 void BattleHeroController_Event::AwakeImpl() {
     BattleHeroBase::AwakeImpl();
     auto& feet = Object().AddComponent<SphereTrigger>(0.0f);
@@ -48,9 +54,9 @@ void BattleHeroController_Event::ChangeState(State state) {
     _state = state;
     switch (state) {
         case State::Move: return _battleHero.SetMoveAni(_abilityData->MoveAniSpeed());
-        case State::DashAttack:
-            return IsAlive(_targetCharacter) || TakeFirstMonster() ? StartDash(State::Move) : ChangeState(State::Move);
-        case State::Attack: return IsAlive(_targetCharacter) && IsTargetInRange() ? StartSwing() : ChangeState(State::Move);
+        case State::DashAttack: return TakeFirstMonster() ? StartDash(State::Move) : ChangeState(State::Move);
+        case State::Attack:
+            return IsAlive(_targetCharacter) && IsTargetInRange() ? StartSwing() : ChangeState(State::Move);
         case State::AttackDelay: _attackDelay = 0; return;
         case State::SpinAttackStart: return StartSpin();
         case State::SpinAttackEnd: ChangeState(State::Move); return Tween::KillAll(Object());
@@ -83,7 +89,7 @@ void BattleHeroController_Event::RunAhead() {
     position.z += Time::DeltaTime() * _abilityData->MoveSpeed();
     const bool hasTarget = TakeFirstMonster();
     // A long frame must not carry the runner past the monster, which it could never reach again.
-    if (hasTarget) position.z = std::min(position.z, Field::PositionOf(*_targetCharacter).z - 1);
+    if (hasTarget) position.z = std::min(position.z, Field::PositionOf(*_targetCharacter).z - ClosestApproach);
     Object().SetPosition(position);
     if (hasTarget) ChangeState(IsTargetInRange() ? State::Attack : State::Move);
 }

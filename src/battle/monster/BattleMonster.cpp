@@ -21,8 +21,6 @@ constexpr float WanderReach = 3;
 constexpr float WanderArrivalSqr = 4;
 constexpr float WanderSpeedFactor = 0.5f;
 constexpr int BossCriticalPercent = 30;
-constexpr Vec3 RetreatOffset{0, 0, 3};
-constexpr float RetreatSeconds = 0.1f;
 
 }  // namespace
 
@@ -48,7 +46,8 @@ void BattleMonster::Set(std::shared_ptr<Data_Monster> monsterData, bool boss, Ad
     _pool = &pool;
     _heroController = &hero;
     _target = &hero;
-    _gait = {*Object().GetComponentInChildren<Animator>(), _monsterData->MoveAniName(), GameDefine::DefaultMoveAniSpeed};
+    _gait = {*Object().GetComponentInChildren<Animator>(), _monsterData->MoveAniName(),
+             GameDefine::DefaultMoveAniSpeed};
 
     const bool shoots = _monsterData->AttackType() == Type_Attack::Projectile;
     const float reach = shoots ? _monsterData->ProjectileRange() : _monsterData->AttackRange();
@@ -95,12 +94,7 @@ void BattleMonster::ChangeState(State state) {
         case State::Attack: return EnterAttack();
         case State::AttackDelay: _attackDelay = 0; return;
         case State::Dead: return EnterDead();
-        case State::ForceDeath:
-            Tween::KillAll(Object());
-            Tween::LocalMove(Object(), Object().LocalPosition + RetreatOffset, RetreatSeconds).OnComplete([this] {
-                Despawn();
-            });
-            return;
+        case State::ForceDeath: Field::Retreat(Object()).OnComplete([this] { Despawn(); }); return;
         case State::None:
         case State::Summon:
         case State::SummonDelay: return;
@@ -144,7 +138,8 @@ void BattleMonster::UpdateImpl() {
             if (Aim() <= _attackRange_sqr) {
                 ChangeState(State::Stand);
             } else if (!IsRooted()) {
-                Field::StepTowards(Object(), Field::PositionOf(*_target), Time::DeltaTime() * _monsterData->MoveSpeed());
+                Field::StepTowards(Object(), Field::PositionOf(*_target),
+                                   Time::DeltaTime() * _monsterData->MoveSpeed());
             }
             break;
         case State::AttackDuration: UpdateAttackDuration(); break;

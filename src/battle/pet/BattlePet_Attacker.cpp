@@ -15,8 +15,6 @@ using State = Type_AttackerState;
 namespace {
 
 constexpr float PowerAttackDistance = 5;
-constexpr Vec3 RetreatOffset{0, 0, 3};
-constexpr float RetreatSeconds = 0.1f;
 
 }  // namespace
 
@@ -105,10 +103,7 @@ void BattlePet_Attacker::ChangeState(State state) {
             _attackHit = false;
             return;
         case State::Dead: return SendMessage<Event_Battle_PetDead>(this);
-        case State::ForceDeath:
-            Tween::KillAll(Object());
-            Tween::LocalMove(Object(), Object().LocalPosition + RetreatOffset, RetreatSeconds);
-            return;
+        case State::ForceDeath: Field::Retreat(Object()); return;
         default: return;
     }
 }
