@@ -55,12 +55,7 @@ class Ground:
         self.field_paint, self.tall, self.low, self.litter = paint, [], [], []
         self._chunks = defaultdict(list)
         self._props, self._effects, self._taken = [], [], []
-        left, right, near, far = bounds
-        for x in range(left, right, CHUNK):
-            for z in range(near, far, CHUNK):
-                cells = (rectangle(u + CELL / 2, v + CELL / 2, CELL, CELL)
-                         for u in range(x, x + CHUNK, CELL) for v in range(z, min(z + CHUNK, far), CELL))
-                self.lay(flat(paint, *cells).glowing(glow), BASE, near=(x, z))
+        self._glow, self._covered = glow, lambda x, z: False
 
     def lay(self, shape, layer=TOP, x=0, z=0, near=None):
         """Paints a shape on the floor. One that is already in place says which point it is `near`."""
@@ -133,6 +128,7 @@ class Ground:
 
     def clearing(self, paint, edge, square=4, wobble=0.45, radius=ARENA):
         self.field_paint = paint
+        self._covered = lambda x, z: (abs(x) ** square + abs(z) ** square) ** (1 / square) < radius - 2.1 * wobble
         inner = contour(radius, 64, square, wobble)
         self.lay(flat(edge, *between(inner, contour(radius + 0.7, 64, square, wobble * 1.2, 12))), EDGE)
         self.lay(filled(paint, inner, 4), FIELD)
@@ -181,8 +177,19 @@ class Ground:
             self.lay(blob(paint, phase, 28).scale(share, 1, share * 0.8).glowing(shine), layer, x, z)
         self.reserve(x, z, size)
 
+    def _lay_base(self):
+        """Leaves out what the clearing hides."""
+        left, right, near, far = self.bounds
+        for x in range(left, right, CHUNK):
+            for z in range(near, far, CHUNK):
+                cells = (rectangle(u + CELL / 2, v + CELL / 2, CELL, CELL)
+                         for u in range(x, x + CHUNK, CELL) for v in range(z, min(z + CHUNK, far), CELL))
+                seen = (cell for cell in cells if not all(self._covered(*corner) for corner in cell))
+                self.lay(flat(self.paint, *seen).glowing(self._glow), BASE, near=(x, z))
+
     def figure(self, prop_names):
         """Its sockets are named after what stands on them; `prop_names` gains the props that are new."""
+        self._lay_base()
         figure = Figure()
         for key, layers in sorted(self._chunks.items()):
             figure.bone(str(key), (0, 0, 0), group(shape for _, shape in sorted(layers, key=lambda entry: -entry[0])))

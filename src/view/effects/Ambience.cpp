@@ -17,7 +17,7 @@ Effect Weather(Spray spray) {
 Effect Light(Rgb colour) {
     return {Effect::Endless, 3, [=](Canvas& canvas) {
                 const float strength = 0.42f + 0.08f * canvas.Wave(0.5f);
-                canvas.Decal(Stamp::Glow, 2.4f, {colour, strength, 0.8f});
+                canvas.Decal(Stamp::Glow, 1.8f, {colour, strength, 0.8f});
                 canvas.Sprite(Stamp::Glow, Vec3::Up(), 1, {colour, strength, 1});
             }};
 }

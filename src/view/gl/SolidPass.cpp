@@ -20,9 +20,10 @@ void main() {
     mat3 axes = mat3(axisX, axisY, axisZ);
     gl_Position = worldToClip * vec4(axes * position + originAndFlash.xyz, 1.0);
     vec3 facing = normalize(axes * normal);
-    float lit = clamp(dot(facing, vec3(-0.48, 0.68, -0.55)) * 0.66 + 0.45, 0.0, 1.0);
+    float lit = clamp(dot(facing, vec3(-0.48, 0.68, -0.55)) * 0.7 + 0.44, 0.0, 1.0);
     float edge = clamp(1.0 + 1.7 * dot(facing, forward), 0.0, 1.0);
-    vec3 shaded = paint.rgb * mix(vec3(0.54, 0.50, 0.70), vec3(1.07, 1.05, 1.02), lit);
+    vec3 shaded = mix(paint.rgb, paint.rgb * paint.rgb, 0.4 * (1.0 - lit));
+    shaded *= mix(vec3(0.62, 0.57, 0.76), vec3(1.10, 1.08, 1.04), lit);
     shaded += vec3(0.10, 0.11, 0.15) * edge * edge * (1.0 - facing.y * facing.y);
     vec2 seen = clamp(gl_Position.xy / max(gl_Position.w, 0.001), -1.2, 1.2);
     shaded = mix(shaded, paint.rgb, paint.a) * (1.0 - vec3(0.55, 0.52, 0.4) * vignette * dot(seen, seen));

@@ -3,6 +3,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLVertexArrayObject>
 #include <QQuickOpenGLUtils>
+#include <QQuickWindow>
+#include <QSGSimpleTextureNode>
 
 #include "view/gl/SolidPass.h"
 #include "view/gl/SpritePass.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr int Samples = 4;
 /// The far plane over the near one; more would let the layers of a ground flicker through each other.
 constexpr float DepthRange = 100;
+
+bool IsOpaque(const Picture& picture) { return picture.background.a >= 1; }
 
 QMatrix4x4 WorldToClip(const Picture& picture) {
     const Lens& lens = picture.lens;
@@ -45,8 +49,13 @@ private:
     QOpenGLFramebufferObject* createFramebufferObject(const QSize&) override {
         QOpenGLFramebufferObjectFormat format;
         format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        format.setSamples(qEnvironmentVariableIsSet("NOMSAA") ? 0 : Samples);
+        // Smooth edges double the cost of a frame without a graphics card, which only the small previews can afford.
+        format.setSamples(IsOpaque(*_picture) && IsSoftware() ? 0 : Samples);
         return new QOpenGLFramebufferObject(_pixels, format);
+    }
+
+    bool IsSoftware() {
+        return QByteArray(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).contains("llvmpipe");
     }
 
     void render() override {
@@ -85,3 +94,13 @@ void Surface::Show(Picture picture, QSize pixels) {
 }
 
 QQuickFramebufferObject::Renderer* Surface::createRenderer() const { return new Painter; }
+
+QSGNode* Surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    auto* node = static_cast<QSGSimpleTextureNode*>(QQuickFramebufferObject::updatePaintNode(old, data));
+    if (!node) return nullptr;
+    // Copying the picture pixel for pixel is much cheaper than filtering and blending it.
+    const bool exact = (mapRectToScene(boundingRect()).size() * window()->devicePixelRatio()).toSize() == _pixels;
+    node->setFiltering(exact ? QSGTexture::Nearest : QSGTexture::Linear);
+    node->opaqueMaterial()->setFlag(QSGMaterial::Blending, !IsOpaque(*_picture));
+    return node;
+}

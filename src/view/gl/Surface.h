@@ -16,6 +16,8 @@ public:
 private:
     class Painter;
 
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
     std::shared_ptr<const Picture> _picture;
     QSize _pixels;
 };

@@ -17,7 +17,7 @@ namespace {
 constexpr float IdleSeconds = 1.6f;
 /// A monster that is scaled up this far is the boss of its stage.
 constexpr float BossScale = 1.6f;
-constexpr float ScreenVignette = 0.3f;
+constexpr float ScreenVignette = 0.24f;
 
 struct ReportedNames {
     std::set<std::string> names;
