@@ -6,6 +6,7 @@
 #include "battle/hero/BattleHeroController_Other.h"
 #include "battle/monster/BattleBossWarning.h"
 #include "engine/Numbers.h"
+#include "engine/Random.h"
 #include "rules/Item.h"
 #include "tables/StageGrade.h"
 
@@ -230,5 +231,50 @@ TEST_F(FlowTest, TheBannerAnnouncesTheBossUnlessTheStageEndsFirst) {
         Enter(next);
         Play(2);
         EXPECT_EQ(Sent(Call_Battle_StageBossSpawn), 0);
+    }
+}
+
+TEST_P(ModeTest, NoOrderOfRequestsLeavesTheBattleStuck) {
+    save = FixtureSave(Fixture::MidGame);
+    Start();
+    Autoplay(15);
+    rival = std::make_shared<Data_User>();
+    rival->Load(FixtureSave(Fixture::MidGame));
+    const std::function<void()> requests[]{
+        [] { Send<Call_Battle_EnterGradeStage>(Type_Grade::Iron); },
+        [this] { Send<Call_Battle_EnterCheckDungeonStage>(user->Dungeons()[Random::Range(0, 4)]); },
+        [] { Send<Call_Battle_EnterDragonNestCheck>(); },
+        [] { Send<Call_Battle_EnterDarkArmoryCheck>(); },
+        [] { Send<Call_Battle_EnterWorldBossCheck>(); },
+        [] { Send<Call_Battle_EnterEventCheck>(); },
+        [this] {
+            Send<Call_Battle_EnterPvPCheck>({user, rival});
+        },
+        [] { Send<Call_Battle_StageMove>(Random::Range(0, 400)); },
+        [] { Send<Call_Battle_ExitStage>(); },
+        [] { Send<Event_Battle_TimeOver>(); },
+        [] { Send<Call_BattleSkill_ChangeGroup>(); },
+        [this] { Send<Call_Pet_CreatePet>(user->Pets()[Random::Range(0, 12)]); },
+        [this] { Send<Call_PvPBattleSkill_OtherAction>(Skill(Random::Range(0, 16))); },
+        [this] { Send<Call_BattleSkill_Action>(Skill(Random::Range(0, 16))); },
+        [this] { Send<Call_BattleSkill_Action>(Skill(Random::Range(28, 32))); },
+    };
+    On<Call_Popup_Open>(
+        [](const Msg_Popup& popup) { MessageManager::SendMessageDelay<Event_Popup_Closed>(popup.PopupName, 1); });
+    for (const Type_Item ticket : {Type_Item::Ticket_Gold, Type_Item::Ticket_DungeonNest, Type_Item::Ticket_DarkArmory,
+                                   Type_Item::Ticket_WorldBoss, Type_Item::Ticket_Event, Type_Item::Ticket_PvP}) {
+        user->SetItem(ticket, 1000);
+    }
+
+    for (int round = 0; round < 60; ++round) {
+        for (int i = 0; i < 12; ++i) {
+            requests[Random::Range(0, static_cast<int>(std::size(requests)))]();
+            Play(Random::Range(0, 3) * Random::Range(0.0f, 0.7f));
+        }
+        const auto blows = [this] { return Sent(Call_Audio_SFX_Hit) + Sent(Call_Battle_HeroDamageText); };
+        Play(6);
+        const int before = blows();
+        Play(8);
+        ASSERT_GT(blows(), before) << "round " << round << ", mode " << ToIndex(stage->StageType());
     }
 }

@@ -39,7 +39,8 @@ void UserController::AddStageListeners() {
 }
 
 void UserController::MoveStage(int index) {
-    if (_stageOver) return;
+    // Ending a stage that is still loading would let it start without monsters.
+    if (_stageOver || !IsStageChangeEnable()) return;
     EndRunningStage();
     SendMessage<Call_Battle_NextStage>(_userData->SetStage(index));
 }
