@@ -12,7 +12,7 @@ from props.conjured import PARTS
 
 def main(scenery_pack, islands_pack):
     lands = worlds.build()
-    grounds = lands | venues.build() | lairs.build() | roads.build()
+    grounds = lands | venues.build() | lairs.build() | roads.build(lands.values())
     prop_names = {}
     models = {"Ground_" + name: ground.figure(prop_names) for name, ground in grounds.items()}
     models |= {name: Figure(prop.shape) for prop, name in prop_names.items()}

@@ -10,10 +10,13 @@
 #include "frame/time/GameEventController.h"
 #include "frame/time/OfflineRewardController.h"
 #include "frame/time/TimeController.h"
+#include "online/OnlineServices.h"
+#include "online/title/TitleBackground.h"
 #include "player/UserController.h"
 #include "ui/base/UICanvas.h"
 
 void RegisterQmlTypes_ui();
+void RegisterQmlTypes_title();
 void RegisterQmlTypes_growth();
 void RegisterQmlTypes_content();
 
@@ -26,7 +29,7 @@ void Add(SceneObject& root, std::string name, Arguments&&... arguments) {
 }
 
 /// The order here is the order in which the controllers hear each message.
-void BuildBaseScene(SceneObject& root) {
+void BuildBaseScene(SceneObject& root, backend::Connection& connection) {
     Add<GameInit>(root, "GameInit");
     Add<SceneController>(root, "SceneController");
     Add<SettingController>(root, "SettingController");
@@ -35,6 +38,7 @@ void BuildBaseScene(SceneObject& root) {
     Add<TimeController>(root, "TimeController", &Data_User::InboxCount);
     Add<OfflineRewardController>(root, "OfflineRewardController");
     Add<GameEventController>(root, "GameEventController");
+    AddOnlineServices(root, connection);
 }
 
 /// A content scene is one root object of its name: its 3D world, then the layout of the same name.
@@ -50,17 +54,18 @@ void RegisterScene(const std::string& name, Builder buildWorld) {
 
 void RegisterQmlTypes() {
     RegisterQmlTypes_ui();
+    RegisterQmlTypes_title();
     RegisterQmlTypes_growth();
     RegisterQmlTypes_content();
 }
 
-void StartGame() {
-    Scenes::Instance().Register(std::string(Name_Scene::Logo),
-                                [](SceneObject& scene) { scene.AddChild(std::string(Name_Scene::Logo)); });
+void StartGame(backend::Connection& connection) {
     RegisterBattleAssets();
-    RegisterScene(std::string(Name_Scene::Battle), BuildBattleWorld);
+    RegisterScene(Name_Scene::Logo, [](SceneObject&) {});
+    RegisterScene(Name_Scene::Title, TitleBackground::Build);
+    RegisterScene(Name_Scene::Battle, BuildBattleWorld);
 
     SceneObject& root = Scenes::Instance().Base().AddChild("Controllers", false);
-    BuildBaseScene(root);
+    BuildBaseScene(root, connection);
     root.SetActive(true);
 }

@@ -1,9 +1,10 @@
 """Grounds that are laid end to end along z."""
 
 from flats import flat, rectangle
-from ground import FIELD, Ground
+from ground import FIELD, Ground, Prop
+from island import island
 from kit.paint import PURPLE
-from props import buildings, goods, plants
+from props import buildings, goods, plants, stones
 
 # One segment of the event's runway.
 NEAR, FAR = -40, 120
@@ -27,5 +28,25 @@ def pumpkin_lane():
     return ground
 
 
-def build():
-    return {"Event": pumpkin_lane()}
+def sky_road(lands):
+    """Behind the title: a road through the sky, past a piece of every world."""
+    near, far = -102, 102
+    ground = Ground(32, (0x6CC044, 0x84D050), (-8, 8, near, far))
+    for z in range(near, far, 4):
+        ground.lay(flat((0xE0C080, 0xECD094), rectangle(0, z + 2, 11, 4)), FIELD, near=(0, z))
+    ground.patches(0xD4B070, 5, 0.6, lambda x, z: abs(x) < 4.5)
+    ground.strew([plants.flowers(0xFF90C0), plants.flowers(0xFFE860), plants.tuft(0x48A038)], 2.4, lambda x, z: 5.8 < abs(x) < 7.4)
+    for step in range(64):
+        ground.pair(buildings.fence(), 7.6, near + step * (far - near) / 64, 90)
+    for index, land in enumerate(lands):
+        side, z = (-1) ** index, near + (index + 0.5) * (far - near) / len(lands)
+        afloat = island(land).turn(y=180).at(0, (-1, 5, 12, 2, 8)[index % 5], 0)
+        ground.put(Prop(afloat, 16, shadow=False), side * (20 + index % 3 * 7), z)
+    clouds = [Prop(stones.cloud(3).shape.at(0, height, 0), 14, shadow=False) for height in (-9, -6)]
+    for index in range(30):
+        ground.put(clouds[index % 2], (-1) ** (index // 2) * ground.random.uniform(13, 50), ground.random.uniform(near, far))
+    return ground
+
+
+def build(lands):
+    return {"Event": pumpkin_lane(), "Title": sky_road(lands)}

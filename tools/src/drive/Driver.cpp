@@ -2,13 +2,9 @@
 
 #include <cstdio>
 
-#include "app/Game.h"
 #include "drive/ItemPaths.h"
 #include "drive/TestWindow.h"
-#include "engine/Time.h"
 #include "frame/bus/MessageManager.h"
-#include "frame/define/ConstantSets.h"
-#include "frame/settings/AppSettings.h"
 #include "player/Data_User.h"
 #include "ui/base/Items.h"
 #include "ui/base/UIBaseButton.h"
@@ -49,27 +45,6 @@ void WarnOfUnfitText(const UIStage& stage, const std::string& picture) {
 }
 
 }  // namespace
-
-Driver::Driver() { TestWindow::Get(); }
-
-Driver::~Driver() { Stop(); }
-
-void Driver::Launch() {
-    Restart();
-    AppSettings::Current() = AppSettings::Load(device.system.DataFolder(), settings);
-    TextManager::ChangeLanguage(language);
-    StartGame();
-}
-
-void Driver::EnterBattle(std::shared_ptr<Data_Save> save) {
-    Launch();
-    StepFrames(10);
-    auto account = std::make_shared<PlayFabInfo>(PlayFabInfo{.DisplayName = "용사", .SaveData = std::move(save)});
-    account->SetPlayFabID("LOCAL");
-    MessageManager::SendMessage<MessageID::Event_Playfab_InitComplete>(account);
-    MessageManager::SendMessage<MessageID::Call_Scene_Load>(std::string(Name_Scene::Battle));
-    Advance(2.5);
-}
 
 QQuickItem& Driver::Find(const std::string& path) {
     const auto items = FindItems(TestWindow::Get().Stage(), path);

@@ -11,6 +11,11 @@
 #include "frame/text/TextManager.h"
 #include "support/Sandbox.h"
 
+namespace backend {
+class Connection;
+class EmbeddedBackend;
+}  // namespace backend
+
 class Data_User;
 class QQuickItem;
 struct Data_Save;
@@ -25,9 +30,16 @@ public:
     /// "name=value", as the game's --set takes them.
     std::vector<std::string> settings;
 
+    std::string nickname = "용사";
+
+    /// The embedded backend, on the device's clock. It is there from the first use, so it can be set up before a start.
+    backend::EmbeddedBackend& Backend();
+    /// Makes the connection of each start, when it is to be another than the embedded backend's own.
+    std::function<std::unique_ptr<backend::Connection>()> connect;
+
     /// Starts the program, ending a run that is under way. The device keeps its files.
     void Launch();
-    /// Starts the program and goes through to a running battle; with `save`, as the player who has that save.
+    /// Starts the program and taps through the title to a running battle; with `save`, as the player who has that save.
     void EnterBattle(std::shared_ptr<Data_Save> save = nullptr);
 
     /// Items are named by the paths of FindItems. Of several matches the last, which is in front, is meant.
@@ -57,4 +69,7 @@ private:
 
     QPointF Reveal(QQuickItem& item, double share = 0.5);
     void Press(const std::string& path, double share, double seconds);
+
+    std::unique_ptr<backend::EmbeddedBackend> _backend;
+    std::unique_ptr<backend::Connection> _connection;
 };

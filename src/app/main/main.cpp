@@ -1,0 +1,94 @@
+#include <csignal>
+#include <iostream>
+
+#include <QGuiApplication>
+
+#include "app/Game.h"
+#include "app/main/Options.h"
+#include "backend/rivals/Rivals.h"
+#include "backend/service/EmbeddedBackend.h"
+#include "engine/Engine.h"
+#include "frame/settings/AppSettings.h"
+#include "frame/text/TextManager.h"
+#include "platform/GameWindow.h"
+#include "platform/PlatformDevice.h"
+#include "platform/network/NetworkConnection.h"
+#include "tables/Text.h"
+#include "ui/base/UIStage.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+/// The way to the backend, and the backend itself when it is the embedded one.
+struct Backend {
+    std::optional<backend::EmbeddedBackend> embedded;
+    std::unique_ptr<backend::Connection> connection;
+
+    Backend(const Options& options, const std::filesystem::path& folder, const AppSettings& settings) {
+        if (!options.server.empty()) {
+            connection = std::make_unique<NetworkConnection>(options.server, options.serverAuthority);
+            return;
+        }
+        embedded.emplace(backend::EmbeddedBackend::Options{
+            .folder = folder, .rivals = backend::MakeRivals, .titleId = settings.TitleId, .chatAppId = settings.ChatAppId});
+        connection = embedded->Connect(std::make_unique<WebDownloader>());
+    }
+};
+
+int Play(const Options& options) {
+    const std::filesystem::path folder =
+        options.dataFolder.empty() ? PlatformDevice::DefaultDataFolder() : std::filesystem::path(options.dataFolder);
+    GameWindow window;
+    PlatformDevice device(folder, window);
+    const AppSettings settings = AppSettings::Load(folder, options.settings);
+    // Damaged design tables are reported here, before a window opens.
+    Table::Text::CountEntities();
+    Backend backend(options, folder, settings);
+
+    RegisterQmlTypes();
+    UIStage stage(*window.contentItem());
+    Engine engine(device.Interfaces());
+    AppSettings::Current() = settings;
+    if (options.language == "en") TextManager::ChangeLanguage(TextManager::Language::EN);
+    StartGame(*backend.connection);
+
+    window.OnFrame = [&](float seconds) {
+        engine.Step(seconds);
+        device.AfterFrame();
+        stage.ShowWorld(window.ResolutionScale());
+        if (stopRequested) QCoreApplication::quit();
+    };
+    window.OnFocus = [&](bool focused) {
+        engine.SetFocus(focused);
+        if (!focused) device.Flush();
+    };
+    window.OnBackKey = [&] { stage.PressBackKey(); };
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &stage, &UIStage::Preload,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window.Open();
+    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
+
+    const int status = QGuiApplication::exec();
+    // Leaving is also a loss of focus, from which the offline reward counts.
+    window.OnFocus(false);
+    window.Shut();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = Options::Parse(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+
+    int qtArguments = 1;
+    QGuiApplication application(qtArguments, argv);
+    QGuiApplication::setApplicationName("Tireless");
+    try {
+        return Play(std::get<Options>(parsed));
+    } catch (const std::exception& failure) {
+        std::cerr << "Tireless cannot start: " << failure.what() << '\n';
+        return 1;
+    }
+}
