@@ -9,7 +9,6 @@
 
 namespace {
 
-/// A device that has never uploaded has no time.
 std::string LocalTimeText(const std::string& stored) {
     const auto time = DateTime::TryParse(stored);
     return time ? time->ToLocal().ToString() : "-";
@@ -30,7 +29,9 @@ void UIPopupExit_ReviewButton::OnClickImpl() {
 
 void UIPopup_SaveDiff::SetData(const std::any& data) {
     _serverTime->SetText(LocalTimeText(std::any_cast<std::string>(data)));
-    _localTime->SetText(LocalTimeText(Prefs().GetString(GameDefine::SaveKey_SaveServerTime())));
+    // A device that has never uploaded may still have a save of its own.
+    const std::string uploaded = Prefs().GetString(GameDefine::SaveKey_SaveServerTime());
+    _localTime->SetText(LocalTimeText(uploaded.empty() ? Prefs().GetString(GameDefine::SaveKey_SaveTime()) : uploaded));
 }
 
 void UIPopup_SaveDiff_LoadButton::OnClickImpl() {
@@ -53,5 +54,6 @@ void UIPopup_Advert::Update() {
     if (!_card) return;
     Write_watched(_card->IsWatched());
     _progress->SetValue(1 - _card->SecondsLeft / AdvertCard::Seconds);
-    _timeLeft->SetText(Format(TextManager::GetText(_watched ? Text_AdvertDone : Text_AdvertWait), CeilToInt(_card->SecondsLeft)));
+    _timeLeft->SetText(
+        Format(TextManager::GetText(_watched ? Text_AdvertDone : Text_AdvertWait), CeilToInt(_card->SecondsLeft)));
 }
