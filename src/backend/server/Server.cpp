@@ -20,8 +20,6 @@ using beast::error_code;
 /// One for calls and one for chat, and as many again that are still closing.
 constexpr size_t ConnectionsPerPlayer = 4;
 constexpr auto SweepInterval = 1h;
-/// Catches up when a notification was lost or reading the chat log failed.
-constexpr auto ChatCatchUpInterval = 15s;
 constexpr auto PauseAfterFailedAccept = 100ms;
 constexpr auto LongestStop = 10s;
 
@@ -71,7 +69,8 @@ public:
     void Run() {
         _signals.async_wait([this](error_code, int) { _site->stopping = true; });
         Repeat(_sweepTimer, SweepInterval, [this] { _service->Sweep(); });
-        Repeat(_chatTimer, ChatCatchUpInterval, [this] { _site->hub.Refresh(); });
+        // Catches up when a notification was lost or reading the chat log failed.
+        Repeat(_chatTimer, _site->timeout, [this] { _site->hub.Refresh(); });
         Accept();
         Announce();
         while (!_site->stopping) _io.run_one();

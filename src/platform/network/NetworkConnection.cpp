@@ -5,7 +5,6 @@
 #include <QWebSocket>
 
 #include "backend/protocol/Paths.h"
-#include "platform/network/Transfers.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ using backend::ErrorCode;
 /// Together long enough to ride out the restart of a server.
 constexpr std::array PausesBeforeRepeat = {200ms, 1000ms, 3000ms};
 
-std::optional<QSslConfiguration> Trusting(const std::string& authorityFile) {
+TlsSettings Trusting(const std::string& authorityFile) {
     if (authorityFile.empty()) return std::nullopt;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     if (!tls.addCaCertificates(QString::fromStdString(authorityFile))) {
@@ -31,7 +30,7 @@ bool SaysUnavailable(const std::string& answer) {
 
 class WebChatSocket : public backend::ChatSocket {
 public:
-    WebChatSocket(const QUrl& url, const std::optional<QSslConfiguration>& tls) {
+    WebChatSocket(const QUrl& url, const TlsSettings& tls) {
         if (tls) _socket.setSslConfiguration(*tls);
         _socket.setMaxAllowedIncomingMessageSize(MaxFrameBytes);
         QObject::connect(&_socket, &QWebSocket::connected, &_silence, [this] {
@@ -75,7 +74,7 @@ private:
 }  // namespace
 
 NetworkConnection::NetworkConnection(const std::string& serverUrl, const std::string& authorityFile)
-    : _server(QString::fromStdString(serverUrl)), _tls(Trusting(authorityFile)), _downloader(_tls) {
+    : _server(QString::fromStdString(serverUrl)), _tls(Trusting(authorityFile)), _downloader(_tls), _transfers(_tls) {
     if (!IsSafeAddress(_server)) {
         throw std::invalid_argument("A server's address must start with https://, or with http:// on this machine.");
     }
@@ -96,17 +95,14 @@ void NetworkConnection::Send(backend::Request request, AnswerHandler handler) {
 
 void NetworkConnection::PostFirst() {
     const backend::Request& call = _pending.front().request;
-    QNetworkRequest request = MakeRequest(AddressOf(backend::CallPath + call.call), _tls);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    if (!call.token.empty()) request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + call.token));
-    WhenFinished(_network.post(request, QByteArray::fromStdString(call.body)),
-                 [this](const std::optional<std::string>& answer) { OnReply(answer); });
+    _transfers.PostJson(AddressOf(backend::CallPath + call.call), call.token, call.body,
+                        [this](const std::optional<std::string>& answer) { OnReply(answer); });
 }
 
 void NetworkConnection::OnReply(const std::optional<std::string>& answer) {
     size_t& repeats = _pending.front().repeats;
     if ((!answer || SaysUnavailable(*answer)) && repeats < PausesBeforeRepeat.size()) {
-        return QTimer::singleShot(PausesBeforeRepeat[repeats++], &_network, [this] { PostFirst(); });
+        return QTimer::singleShot(PausesBeforeRepeat[repeats++], &_transfers, [this] { PostFirst(); });
     }
     if (answer) {
         AnswerFirst(*answer);

@@ -31,10 +31,10 @@ private:
     void AnswerFirst(const std::string& answer);
 
     QUrl _server;
-    std::optional<QSslConfiguration> _tls;
+    TlsSettings _tls;
     /// The first is under way.
     std::deque<Pending> _pending;
     std::vector<std::function<void()>> _arrived;
     WebDownloader _downloader;
-    QNetworkAccessManager _network;
+    Transfers _transfers;
 };

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <QHostAddress>
+#include <QNetworkReply>
+
 #include "engine/Log.h"
 
 namespace {
@@ -12,26 +15,49 @@ constexpr int HttpOk = 200;
 
 }  // namespace
 
-QNetworkRequest MakeRequest(const QUrl& url, const std::optional<QSslConfiguration>& tls) {
+bool IsLoopback(const QUrl& url) { return url.host() == "localhost" || QHostAddress(url.host()).isLoopback(); }
+
+bool IsSafeAddress(const QUrl& url) {
+    return !url.host().isEmpty() && (url.scheme() == "https" || (url.scheme() == "http" && IsLoopback(url)));
+}
+
+Transfers::~Transfers() {
+    // A reply reports itself finished as it is deleted.
+    for (const auto* reply : _network.findChildren<QNetworkReply*>()) reply->disconnect(this);
+}
+
+void Transfers::Get(const QUrl& url, backend::DownloadHandler handler) {
+    Follow(_network.get(MakeRequest(url)), std::move(handler));
+}
+
+void Transfers::PostJson(const QUrl& url, const std::string& token, const std::string& body,
+                         backend::DownloadHandler handler) {
+    QNetworkRequest request = MakeRequest(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    if (!token.empty()) request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
+    Follow(_network.post(request, QByteArray::fromStdString(body)), std::move(handler));
+}
+
+QNetworkRequest Transfers::MakeRequest(const QUrl& url) const {
     QNetworkRequest request(url);
     request.setTransferTimeout(SilenceMilliseconds);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    if (tls) request.setSslConfiguration(*tls);
+    if (_tls) request.setSslConfiguration(*_tls);
     return request;
 }
 
-void WhenFinished(QNetworkReply* reply, std::function<void(std::optional<std::string>)> finished) {
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+void Transfers::Follow(QNetworkReply* reply, backend::DownloadHandler handler) {
+    connect(reply, &QNetworkReply::readyRead, this, [reply] {
         if (reply->bytesAvailable() > MaxReplyBytes) reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, finished] {
+    connect(reply, &QNetworkReply::finished, this, [reply, handler] {
         reply->deleteLater();
         if (!reply->error() && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == HttpOk) {
-            return finished(reply->readAll().toStdString());
+            return handler(reply->readAll().toStdString());
         }
         Log::Warning(
             fmt::format("{} failed: {}", reply->url().path().toStdString(), reply->errorString().toStdString()));
-        finished(std::nullopt);
+        handler(std::nullopt);
     });
 }

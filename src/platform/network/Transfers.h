@@ -1,14 +1,33 @@
 #pragma once
 
-#include <QNetworkReply>
+#include <QNetworkAccessManager>
 #include <QSslConfiguration>
+#include <QUrl>
 
-#include <functional>
-#include <optional>
-#include <string>
+#include "backend/protocol/Connection.h"
 
-/// A request that gives up on a silent server and follows no redirect.
-QNetworkRequest MakeRequest(const QUrl& url, const std::optional<QSslConfiguration>& tls);
+/// Whether the host is this machine.
+bool IsLoopback(const QUrl& url);
+/// HTTPS anywhere, or plain HTTP on loopback.
+bool IsSafeAddress(const QUrl& url);
 
-/// Takes the reply over, and calls back from the event loop with the body of a whole "200 OK" or with none.
-void WhenFinished(QNetworkReply* reply, std::function<void(std::optional<std::string>)> finished);
+/// None trusts the system's authorities.
+using TlsSettings = std::optional<QSslConfiguration>;
+
+/// HTTP requests that give up on a silent server and follow no redirect. A handler gets the body of a whole "200 OK"
+/// or none; it runs from Qt's event loop, and never once this object is gone.
+class Transfers : public QObject {
+public:
+    explicit Transfers(TlsSettings tls) : _tls(std::move(tls)) {}
+    ~Transfers() override;
+
+    void Get(const QUrl& url, backend::DownloadHandler handler);
+    void PostJson(const QUrl& url, const std::string& token, const std::string& body, backend::DownloadHandler handler);
+
+private:
+    QNetworkRequest MakeRequest(const QUrl& url) const;
+    void Follow(QNetworkReply* reply, backend::DownloadHandler handler);
+
+    TlsSettings _tls;
+    QNetworkAccessManager _network;
+};

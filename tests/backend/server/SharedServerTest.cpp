@@ -168,7 +168,8 @@ TEST_P(ServerTest, AStopUnderLoadAnswersEverySaveThatItStores) {
 
 TEST_F(NetworkTest, InstancesShareChatAndRecoverFromADatabaseRestart) {
     TestDatabase database(DatabaseKind::PostgreSQL);
-    const ServerProcess first(database), second(database);
+    // With so long a timeout only a notification brings the other instance's lines in time.
+    const ServerProcess first(database, {"--timeout=3600"}), second(database, {"--timeout=3600"});
     TestPlayer &ann = Player(first, "ann"), &bob = Player(second, "bob");
     ann.Do(&Client::UpdateUserData, Values{{"Save", "kept"}});
     ann.JoinChat();

@@ -65,6 +65,25 @@ TEST_F(TransportTest, AClaimWhoseAnswerIsLostIsStillPaidExactlyOnce) {
     EXPECT_TRUE(ann.Do<std::vector<int64_t>>(&Client::ClearInbox, keys).empty());
 }
 
+TEST_F(TransportTest, AServerThatIsAwayFailsEveryWaitingCallAndADroppedConnectionAnswersNone) {
+    ServerProcess server(database);
+    TestPlayer& ann = Player(server, "ann");
+    {
+        NetworkConnection dropped(server.url);
+        dropped.Send({Call::GetNews, "", "{}"}, [](const auto&) { ADD_FAILURE(); });
+        dropped.Get("/health", [](const auto&) { ADD_FAILURE(); });
+        dropped.OpenChat()->Send("{}");
+    }
+    server.process.Stop(SIGKILL);
+    std::vector<int> errors;
+    for (int call = 0; call < 100; ++call)
+        ann.client.GetNews({}, [&](const Error& error) { errors.push_back(error.code); });
+    ann.Await([&] { return errors.size() == 100; });
+    EXPECT_EQ(errors, std::vector(100, ErrorCode::ConnectionFailed));
+    EXPECT_FALSE(ann.ConnectChat({}));
+    EXPECT_EQ(ann.error.code, ErrorCode::ConnectionFailed);
+}
+
 TEST_F(TransportTest, BadRequestsGetAnErrorAnswerAndPathsStayInTheirFolder) {
     ServerProcess server(database);
     create_directory(database.Folder() / "patches");

@@ -57,6 +57,9 @@ DatabaseError Translate(const soci::soci_error& error) {
 struct Database::Session {
     soci::session connection;
     std::unordered_map<std::string_view, std::unique_ptr<Prepared>> statements;
+    /// SOCI leaks the parameters of a failed statement that runs again, so it is prepared afresh. PostgreSQL can
+    /// release the old one only after the rollback.
+    std::vector<std::unique_ptr<Prepared>> failed;
 
     Prepared& Prepare(const char* sql, std::span<const Parameter> parameters, size_t columns) {
         if (const auto found = statements.find(sql); found != statements.end()) return *found->second;
@@ -105,6 +108,8 @@ void Database::Open() {
             connection << "PRAGMA synchronous = FULL";
             connection << "PRAGMA foreign_keys = ON";
             connection << "PRAGMA cache_size = -65536";
+            // Every call in a shared commit has a savepoint, whose journal would otherwise go to a file.
+            connection << "PRAGMA temp_store = MEMORY";
         }
     } catch (const soci::soci_error& error) {
         throw Translate(error);
@@ -133,6 +138,7 @@ void Database::RollBack(bool nested) {
     try {
         Execute(nested ? "ROLLBACK TO nested" : "ROLLBACK");
         if (nested) Execute("RELEASE nested");
+        _session->failed.clear();
     } catch (const DatabaseError&) {
         // Dropping the connection undoes everything, and makes the enclosing transactions fail too.
         _session.reset();
@@ -158,6 +164,7 @@ std::vector<std::string> Database::Run(const char* sql, std::span<const Paramete
         }
         return cells;
     } catch (const soci::soci_error& error) {
+        if (auto entry = _session->statements.extract(sql)) _session->failed.push_back(std::move(entry.mapped()));
         throw Translate(error);
     }
 }
