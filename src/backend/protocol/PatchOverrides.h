@@ -9,7 +9,7 @@
 namespace backend {
 
 /// What a patch changes, as Table::Patch takes it. Its text, where either list and either language may be left out:
-/// {"cells": [{"table": "Stage", "row": 0, "column": "boss_time", "value": "45"}],
+/// {"cells": [{"table": "Stage", "row": 0, "column": "boss_time", "value": "45000"}],
 ///  "texts": [{"key": 180, "ko": "...", "en": "..."}]}
 struct PatchOverrides {
     std::vector<Table::CellOverride> cells;
