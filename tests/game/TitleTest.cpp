@@ -1,0 +1,37 @@
+#include "backend/service/EmbeddedBackend.h"
+#include "frame/text/BadWords.h"
+#include "game/GameTest.h"
+
+namespace {
+
+using TitleTest = GameTest;
+
+TEST(NicknameTest, LengthLettersAndWordsAreChecked) {
+    constexpr int Length = 10016;
+    constexpr int Forbidden = 10017;
+    const std::pair<const char*, int> cases[] = {{"용사", 0},          {"Ab3가나다라힣", 0}, {"가나다라마바사아", 0},
+                                                 {"a", Length},        {"a  ", Length},      {"123456789", Length},
+                                                 {"ab ", Forbidden},   {"ㄱㄴ", Forbidden},  {"<br>", Forbidden},
+                                                 {"xFuCkx", Forbidden}};
+    for (const auto& [name, refusal] : cases) EXPECT_EQ(NicknameRefusal(name), refusal) << name;
+}
+
+TEST_F(TitleTest, ThePromptComesWithoutAnyRankedHero) {
+    Backend().GetOperator().ResetBoard("Stage");
+    EnterBattle();
+}
+
+TEST_F(TitleTest, APublishedUpdateEndsTheRunAtTheLogo) {
+    Play("set store_update=available\n launch\n wait 4\n expect hidden TitleScene");
+    EXPECT_TRUE(device.system.quit);
+}
+
+TEST_F(TitleTest, ABannedPlayerGetsADialogThatOnlyQuits) {
+    nickname = "말썽꾼";
+    EnterBattle();
+    Backend().GetOperator().Ban(Backend().GetOperator().FindAccount(nickname).value(), "<size=200>cheating");
+    Play("allow Banned\n allow 1002\n launch\n until 10 shown Common\n wait 1\n back\n tap Common/ok");
+    EXPECT_TRUE(device.system.quit);
+}
+
+}  // namespace
