@@ -56,9 +56,9 @@ TEST_F(EquipmentRequestTest, PowerUpsMayFailAndPastTenNeedACopyEach) {
 
     Hold(Anvil, sword->PowerUpCost() * 2);
     device.random.ints = {50, 49};
-    EXPECT_EQ(Send<Call_EquipmentPowerUp_PowerUp>(sword), "Item 10006 Event_PlayFab_Save");
+    EXPECT_EQ(Send<Call_EquipmentPowerUp_PowerUp>(sword), "Item 10006");
     EXPECT_EQ(Send<Call_EquipmentPowerUp_PowerUp>(sword),
-              "Item 10005 Event_EquipmentPowerUp_PowerUp_Succeed " + Upgraded + " Call_Playfab_Save Event_PlayFab_Save");
+              "Item 10005 Event_EquipmentPowerUp_PowerUp_Succeed " + Upgraded + " Call_Playfab_Save");
     EXPECT_EQ(Held(Anvil), 0);
 
     Hold(Anvil, BigInt::Pow(10, 20));

@@ -123,13 +123,13 @@ TEST_F(ShopRequestTest, MailUnpacksPurchasesAndSkipsOnlyWhatIsUnknown) {
     Send<Event_PlayFab_InboxCount>(5);
     constexpr int Box = ToIndex(ShopBox);
     EXPECT_EQ(Send<Event_PlayFab_InboxGet>(Mail(Box, 0, 1, "Pile 1+1")),
-              "Item Item Item Item Item Event_User_InboxUpdate UIPopup_Reward Event_PlayFab_Save Call_PlayFab_SaveEvent");
+              "Item Item Item Item Item Event_User_InboxUpdate UIPopup_Reward Call_PlayFab_SaveEvent");
     EXPECT_EQ(Rewards(), "1:0:10 15:0:2 1:0:10 15:0:2 16:0:300");
     EXPECT_EQ(user->InboxCount(), 4);
 
     EXPECT_EQ(Send<Event_PlayFab_InboxGetAll>({Mail(99, 0, 1), Mail(5, 9999, 1), Mail(0, 0, -5), Mail(Box, 9999, 1),
                                                Mail(Box, 1, 1, "1+1"), Mail(ToIndex(Pet), 3, 4)}),
-              "Item Item Item Item Event_User_InboxUpdate UIPopup_Reward Event_PlayFab_Save Call_PlayFab_SaveEvent");
+              "Item Item Item Item Event_User_InboxUpdate UIPopup_Reward Call_PlayFab_SaveEvent");
     EXPECT_EQ(Rewards(), "1:0:10 15:0:2 16:0:300 30:3:4");
     EXPECT_EQ(TakeErrors().size(), 3u);
     EXPECT_EQ(user->Pets()[3]->Amount(), 4);

@@ -74,7 +74,9 @@ void PlayFabController::ResolveSave(const std::string& cloudText) {
     _playFabInfo->SaveData = local;
     if (!cloud || (localTime && !cloudTime)) return Log::Warning("The cloud save cannot be read; the local one is kept.");
     cloud->UpdateRange();
-    if (localTime && *cloudTime < *localTime && !_saveConflict) {
+    // A local save that grew out of this very copy is the newer one, also within the same second.
+    const bool descends = cloud->SaveTime == Prefs().GetString(GameDefine::SaveKey_SaveServerTime());
+    if (localTime && !_saveConflict && (descends || *cloudTime < *localTime)) {
         local->PackagePurchaseIDs = cloud->PackagePurchaseIDs;
     } else {
         _playFabInfo->SaveData = cloud;

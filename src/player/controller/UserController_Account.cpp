@@ -84,7 +84,6 @@ void UserController::GrantMail(const RecordList<Data_Inbox>& mails, int mailsLef
     for (const auto& item : items) AddItem(*item);
     SetInboxCount(mailsLeft);
     ShowReward(std::move(items));
-    SendMessage<Event_PlayFab_Save>();
     SendMessage<Call_PlayFab_SaveEvent>();
 }
 

@@ -81,7 +81,6 @@ void UserController::Inventory_PowerUp(const std::shared_ptr<Data_Equipment>& it
     } else {
         Toast(TextManager::Text_Toast_LevelUpFailed);
     }
-    SendMessage<Event_PlayFab_Save>();
 }
 
 void UserController::Inventory_PowerMaxLevelUp(const std::shared_ptr<Data_Equipment>& item) {

@@ -1,0 +1,108 @@
+#include <fstream>
+
+#include <sqlite3.h>
+
+#include "backend/support/Process.h"
+#include "engine/ShippedFiles.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/EventFile.h"
+#include "platform/storage/PreferenceStore.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class StorageTest : public EngineTest {
+protected:
+    /// Another connection, which keeps the store from writing while it lives.
+    auto LockFile() const {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        return std::unique_ptr<sqlite3, int (*)(sqlite3*)>(database, sqlite3_close);
+    }
+    Preferences::Values OnDisk() const { return PreferenceFile(path).Read(); }
+
+    const std::filesystem::path folder = device.system.DataFolder();
+    const std::filesystem::path path = folder / "store";
+};
+
+TEST_F(StorageTest, ValuesAndDeletionsSurviveARestart) {
+    const Preferences::Values values{{"", "no key"}, {"empty", ""}, {"'; --", std::string("용사\0\xff", 8)}, {"n", "010"}};
+    {
+        PreferenceStore store(path);
+        store.Values().SetString("gone", "1");
+        store.Flush();
+        store.Values().DeleteKey("gone");
+        for (const auto& [key, value] : values) store.Values().SetString(key, value);
+    }
+    EXPECT_EQ(PreferenceStore(path).Values().All(), values);
+}
+
+TEST_F(StorageTest, AFailedWriteKeepsTheLastGoodStateAndIsRetried) {
+    PreferenceStore store(path);
+    Preferences& values = store.Values();
+    values.SetInt("a", 1);
+    store.Flush();
+    {
+        const auto lock = LockFile();
+        values.SetInt("a", 2);
+        values.SetInt("b", 2);
+        EXPECT_FALSE(store.Flush());
+        values.SetInt("a", 3);
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(OnDisk(), (Preferences::Values{{"a", "1"}}));
+        EXPECT_EQ(TakeErrors().size(), 1u);
+    }
+    PreferenceFile reader(path);
+    WaitUntil([&] { return reader.Read() == values.All(); }, "the retried write");
+}
+
+TEST_F(StorageTest, ADamagedStoreIsMovedAsideAndNeverOverwritten) {
+    PreferenceStore(path).Values().SetString("save", std::string(20'000, 'x'));
+    const std::string good = ReadFile(path).value();
+    const std::vector<std::string> damaged{std::string(200, '?'), good.substr(0, good.size() / 2),
+                                           std::string(good).replace(4096, 4096, 4096, '\x7f')};
+    for (const std::string& content : damaged) {
+        std::ofstream(path, std::ios::binary) << content;
+        PreferenceStore store(path);
+        EXPECT_TRUE(store.Values().All().empty());
+        store.Values().SetInt("new", 1);
+        EXPECT_TRUE(store.Flush());
+    }
+    for (size_t index = 0; index < damaged.size(); ++index) {
+        EXPECT_TRUE(ReadFile(path.string() + ".damaged-" + std::to_string(index + 1)) == damaged[index]) << index;
+    }
+}
+
+TEST_F(StorageTest, AFolderInUseOrUnwritableIsRefusedWithAMessage) {
+    const auto refusal = [](const std::filesystem::path& wanted) -> std::string {
+        try {
+            const DataFolder held(wanted);
+            return {};
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    };
+    const auto nested = folder / "new" / "data";
+    {
+        const DataFolder running(nested);
+        EXPECT_TRUE(refusal(nested).ends_with("is in use by a running game."));
+    }
+    EXPECT_EQ(refusal(nested), "");
+    EXPECT_TRUE(refusal(nested / "lock" / "below").starts_with("Cannot write to the data folder"));
+    EXPECT_TRUE(refusal("/proc").starts_with("Cannot write to the data folder"));
+    EXPECT_THROW(PreferenceStore{nested}, std::runtime_error);
+}
+
+TEST_F(StorageTest, TheEventFileStaysBoundedAcrossRuns) {
+    for (int run = 0; run < 30; ++run) {
+        EventFile events(path, device.clock);
+        events.Record("big", {{"text", std::string(EventFile::MaxBytes / 8, 'x')}});
+        events.Record("last", {{"text", "two\nlines \xff"}});
+    }
+    for (const auto& file : std::filesystem::directory_iterator(folder)) EXPECT_LE(file.file_size(), EventFile::MaxBytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
+    EXPECT_TRUE(ReadFile(path)->ends_with(R"({"event":"last","parameters":{"text":"two\nlines �"},"time":"2025/03/10 03:00:00"})" "\n"));
+}
+
+}  // namespace
