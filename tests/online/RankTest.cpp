@@ -106,9 +106,12 @@ TEST_F(RankTest, OpponentsAreCachedAndNeverTouchTheOwnSave) {
     SendAndSettle<Call_PlayFab_UpdatePvPData>();
     EXPECT_EQ(ProgressOf(Cloud(DataKey::PvPData)), 9);
 
+    // Stops the game clock, which changes the save every second.
+    Send<Event_Maintenance>();
     const Preferences::Values before = Prefs().All();
     const auto answers = Collect<Event_PlayFab_GetUserPvPData>();
-    for (const std::string& id : {good, AddOpponent("Absent", 1), AddOpponent("Broken", 1, {{DataKey::PvPData, "?"}}), good}) {
+    for (const std::string& id :
+         {good, AddOpponent("Absent", 1), AddOpponent("Broken", 1, {{DataKey::PvPData, "?"}}), good}) {
         SendAndSettle<Call_PlayFab_GetUserPvPData>(id);
     }
     EXPECT_TRUE(Prefs().All() == before);
