@@ -29,5 +29,5 @@ Panel {
         align: count.visible ? Qt.AlignRight : Qt.AlignHCenter
         visible: false
     }
-    Burst { id: sparkle; anchors.centerIn: parent; reach: parent.width * 0.7; visible: false }
+    Burst { id: sparkle; anchors.centerIn: parent; reach: parent.width * 0.7; sparks: visible ? 8 : 0; visible: false }
 }

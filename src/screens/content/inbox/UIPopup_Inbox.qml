@@ -1,0 +1,23 @@
+import QtQuick
+import Tireless
+
+UIPopup_Inbox {
+    anchors.fill: parent
+    list: mails
+
+    PopupWindow {
+        titleId: Texts.InboxWindowTitle
+        sprite: "menu_inbox"
+        windowHeight: 1360
+
+        List { id: mails; anchors { fill: parent; bottomMargin: Theme.buttonHeight + 76 } emptyTextId: Texts.InboxNoMail }
+        Caption { anchors.top: mails.bottom; width: parent.width; height: 70; textId: Texts.InboxHint }
+        UIPopup_Inbox_GetAllButton {
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            width: 480
+            height: Theme.buttonHeight
+
+            ActionButton { id: claimAll; anchors.fill: parent; color: Theme.gold; textId: Texts.InboxClaimAll }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Tireless
+
+// Offer no other kinds here: a pair without a rate of its own costs a flat 100, at which gold would buy diamonds.
+UIBase {
+    component Source: UIShop_TradeBaseItem {
+        width: 256
+        height: 104
+        icon: picture; value: owned; selection: face.selection
+
+        TabFace { id: face }
+        Icon { id: picture; x: 10; y: 10; width: 80; height: 80 }
+        Label { id: owned; x: 94; y: 10; width: 148; height: 80; size: 32; align: Qt.AlignRight }
+    }
+    component Offer: UIShop_TradeItem {
+        width: 504
+        height: 172
+        icon: picture; itemName: heading; value: amount; costInfo: price
+
+        Card { anchors.fill: parent }
+        Well {
+            x: 14; y: 13; width: 150; height: 142
+
+            Icon { id: picture; anchors { fill: parent; margins: 10; bottomMargin: 20 } }
+            Label { id: amount; y: 102; width: 142; height: 36; size: 32; align: Qt.AlignRight }
+        }
+        Label { id: heading; x: 178; y: 12; width: 310; height: 46; size: 32 }
+        ActionButton {
+            id: trade
+            x: 178; y: 64; width: 310; height: 92
+            color: Theme.green
+
+            Cost { id: price; anchors.horizontalCenter: parent.horizontalCenter; y: 16; height: 52 }
+        }
+    }
+
+    anchors.fill: parent
+
+    Caption { x: 8; height: 36; textId: Texts.ShopTradeGive }
+    Grid {
+        y: 40
+        columns: 4
+        spacing: 8
+
+        Source { itemType: Type_Item.Ticket_Gold }
+        Source { itemType: Type_Item.Ticket_UpgradeStone }
+        Source { itemType: Type_Item.Ticket_Dice }
+        Source { itemType: Type_Item.Ticket_Meat }
+        Source { itemType: Type_Item.Ticket_DarkArmory }
+        Source { itemType: Type_Item.SkillBook }
+        Source { itemType: Type_Item.PetSoul }
+        Source { itemType: Type_Item.Diamond }
+    }
+    Caption { x: 8; y: 260; height: 36; textId: Texts.ShopTradeGet }
+    List {
+        anchors { fill: parent; topMargin: 298 }
+        columns: 2
+
+        Offer { itemType: Type_Item.Diamond }
+        Offer { itemType: Type_Item.Ticket_Gold }
+        Offer { itemType: Type_Item.Ticket_UpgradeStone }
+        Offer { itemType: Type_Item.Ticket_Dice }
+        Offer { itemType: Type_Item.Ticket_Meat }
+        Offer { itemType: Type_Item.Ticket_DarkArmory }
+    }
+}
