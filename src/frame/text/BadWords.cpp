@@ -13,8 +13,6 @@ namespace {
 
 constexpr int Text_NicknameLength = 10016;
 
-std::string_view TrimEnd(std::string_view text) { return text.substr(0, text.find_last_not_of(" \t\r\n") + 1); }
-
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
     for (char& letter : lowered) {
@@ -38,7 +36,8 @@ bool HasOnlyNameLetters(std::string_view text) {
     while (!text.empty()) {
         // UTF-8 sorts as the code points do.
         const std::string_view syllable = text.substr(0, FirstSyllable.size());
-        const bool hangul = syllable.size() == FirstSyllable.size() && syllable >= FirstSyllable && syllable <= LastSyllable;
+        const bool hangul =
+            syllable.size() == FirstSyllable.size() && syllable >= FirstSyllable && syllable <= LastSyllable;
         const char letter = Lowered(text.substr(0, 1)).front();
         if (!hangul && !(letter >= '0' && letter <= '9') && !(letter >= 'a' && letter <= 'z')) return false;
         text.remove_prefix(hangul ? syllable.size() : 1);
@@ -47,6 +46,8 @@ bool HasOnlyNameLetters(std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view TrimEnd(std::string_view text) { return text.substr(0, text.find_last_not_of(" \t\r\n") + 1); }
 
 bool ContainsBadWord(std::string_view text) {
     static const std::vector<std::string> words = LoadWords();

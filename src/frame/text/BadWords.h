@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+/// Without trailing white space, as names and words are compared.
+std::string_view TrimEnd(std::string_view text);
+
 /// Whether the text holds a word of the "BadWord" list, in any letter case.
 bool ContainsBadWord(std::string_view text);
 

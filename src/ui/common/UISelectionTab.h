@@ -13,7 +13,7 @@ class UISelectionTab : public UIBaseButton {
     UI_SETTING(QColor, unselectedColor, QColor(170, 181, 209))
     UI_WIDGET(Label, name)
     UI_WIDGET(QQuickItem, tapFocus)
-    UI_WIDGET(QQuickItem, linkWindow)
+    UI_OPTIONAL(QQuickItem, linkWindow)
 
 protected:
     template <MessageID Selection>

@@ -5,10 +5,9 @@
 
 void UIPopup_Inbox_ItemButton::Set(std::shared_ptr<Data_Inbox> inbox) {
     constexpr int Text_DaysLeft = 142;
-    constexpr int LongestTitle = 48;
     _indexData = std::move(inbox);
     const auto item = _indexData->InboxItem();
-    const std::string title = ToShortLine(_indexData->Title, LongestTitle);
+    const std::string& title = _indexData->Title;
     _title->SetText(item->Type() == Type_Item::ShopBox ? Format(ToText(Type_Item::ShopBox), title) : title);
     _remainTime->SetText(Format(TextManager::GetText(Text_DaysLeft), _indexData->LeftDays()));
     _item->Set(*item);

@@ -111,12 +111,13 @@ void UIShop_MileageItemButton::AwakeImpl() {
 }
 
 void UIShop_MileageItemButton::OnClickImpl() {
-    constexpr int MileagePurchaseEventValue = 1;
+    static constexpr int MileagePurchaseEventValue = 1;
     _costInfo->UpdateInfo();
     if (_costInfo->IsLack()) return ShowLackToast(Type_Item::Mileage);
-    AskYesNo(TextManager::GetText(TextManager::Text_Msg_PurchaseMileageItem), [self = Handle<UIShop_MileageItemButton>(this)] {
-        Analytics::DesignEvent(Format("Shop:Mileage:{0}", self->_shopID), MileagePurchaseEventValue);
-        // The reward window must not open until the dialog has closed.
-        self->SendMessageDelay<MessageID::Call_Shop_PurchaseMileageItem>(self->_shopTable);
-    });
+    AskYesNo(TextManager::GetText(TextManager::Text_Msg_PurchaseMileageItem),
+             [self = Handle<UIShop_MileageItemButton>(this)] {
+                 Analytics::DesignEvent(Format("Shop:Mileage:{0}", self->_shopID), MileagePurchaseEventValue);
+                 // The reward window must not open until the dialog has closed.
+                 self->SendMessageDelay<MessageID::Call_Shop_PurchaseMileageItem>(self->_shopTable);
+             });
 }
