@@ -36,7 +36,7 @@ UIPopup_Attendance {
 
                         required property int index
                         // The larger the reward, the larger the pile of diamonds.
-                        readonly property int pile: Math.max(1, Math.min(6, Math.round(Number(amount.text) / 800)))
+                        readonly property int pile: Math.max(1, Math.min(6, Math.ceil(Number(amount.text) / 850)))
 
                         width: 170
                         height: 238

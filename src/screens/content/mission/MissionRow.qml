@@ -5,13 +5,13 @@ UIPopup_Mission_ItemButton {
     required property int modelData
 
     width: 896
-    height: 146
+    height: 144
     tableIndex: modelData
     item: reward; name: heading; value: count; maxValue: goal; progress: bar
     progressState: ongoing; completeState: ready; doneState: done; doneState2: taken
 
     Card { anchors.fill: parent; color: ready.visible ? Theme.raised : Theme.card }
-    ItemCell { id: reward; x: 12; y: 10; width: 122; RewardTakenMark { id: taken; radius: 18 } }
+    ItemCell { id: reward; x: 12; y: 9; width: 122; RewardTakenMark { id: taken; radius: 18 } }
     Label { id: heading; x: 154; y: 18; width: 490; height: 48; align: Qt.AlignLeft }
     Bar { id: bar; x: 154; y: 76; width: 490; height: 44; color: done.visible ? Theme.disabled : ready.visible ? Theme.green : Theme.blue }
     Row {

@@ -21,7 +21,7 @@ UIPopup_Mission {
     PopupWindow {
         titleId: Texts.MissionWindowTitle
         sprite: "menu_mission"
-        windowHeight: 1600
+        windowHeight: 1700
 
         MissionTab { tap: Type_Mission.Daily; textId: Texts.MissionDailyTab; notices: [Type_Notice.Mission_Daily]; linkWindow: daily }
         MissionTab { x: 468; tap: Type_Mission.Repetition; textId: Texts.MissionRepeatTab; notices: [Type_Notice.Mission_Achievement]; linkWindow: repeating }

@@ -105,7 +105,7 @@ void UIShop_ResourceFreeItemButton::UpdateInfo() {
 
 void UIShop_MileageItemButton::AwakeImpl() {
     UIShop_ProductButton::AwakeImpl();
-    _value->SetText(ProductAmount());
+    _value->SetText(ToStringNumber(Item(_shopTable->product.at(0)).Value()));
     const Item price(_shopTable->price_item);
     _costInfo->Set_Type(price.Type(), price.Value());
 }
