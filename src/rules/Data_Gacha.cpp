@@ -22,11 +22,6 @@ std::vector<const Table::Gacha*> LadderOf(Type_Gacha type) {
     return Table::Gacha::FindEntities([&](const auto& row) { return row.type == ToIndex(type); });
 }
 
-std::string_view NameOf(Type_Gacha type) {
-    constexpr std::array<std::string_view, 6> Names{"Sword", "Shield", "Skill", "Artifact", "Ring", "Pet"};
-    return EntryOr(Names, ToIndex(type), std::string_view("Max"));
-}
-
 /// Nothing when the draw falls past the sum of the rates.
 std::optional<int> DrawGrade(const std::vector<int>& ratesPerMillion) {
     int rest = Random::Range(0, 1'000'000);
@@ -54,6 +49,11 @@ std::vector<int> Repeat(int count, Draw draw) {
 Data_Gacha::Data_Gacha(Type_Gacha gachaType, int exp, int lastRewardLevel)
     : _type(gachaType), _accExp(exp), _lastRewardLevel(lastRewardLevel) {
     UpdateExp();
+}
+
+std::string_view Data_Gacha::NameOf(Type_Gacha type) {
+    constexpr std::array<std::string_view, 6> Names{"Sword", "Shield", "Skill", "Artifact", "Ring", "Pet"};
+    return EntryOr(Names, ToIndex(type), std::string_view("Max"));
 }
 
 void Data_Gacha::UpdateExp() {

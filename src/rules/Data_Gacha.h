@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "frame/define/Enums.h"
@@ -10,6 +11,9 @@
 class Data_Gacha {
 public:
     Data_Gacha(Type_Gacha gachaType, int exp, int lastRewardLevel);
+
+    /// For the log.
+    static std::string_view NameOf(Type_Gacha type);
 
     Type_Gacha Type() const { return _type; }
     /// One point an equipment draw, up to the last level's threshold.

@@ -35,12 +35,13 @@ int GetPetCountFromStar(int star) { return EntryOr(std::array{5, 10, 15, 20, 30}
 int GetPetSoulChangePer(Type_BattlePetGrade grade) { return EntryOr(std::array{1, 2, 3, 4}, ToIndex(grade), 1); }
 int GetPetSoulChange(Type_BattlePetGrade grade, int petAmount) { return petAmount * GetPetSoulChangePer(grade); }
 
+int GetPetGachaRate(Type_BattlePetGrade grade) { return EntryOr(std::array{7000, 2000, 1000}, ToIndex(grade), 0); }
+
 Type_BattlePetGrade GetPetGachaGrade() {
-    constexpr int EpicRate = 1000;
-    constexpr int RareRate = 2000;
+    using enum Type_BattlePetGrade;
     const int draw = Random::Range(0, 10'000);
-    if (draw < EpicRate) return Type_BattlePetGrade::Epic;
-    return draw < EpicRate + RareRate ? Type_BattlePetGrade::Rare : Type_BattlePetGrade::Normal;
+    if (draw < GetPetGachaRate(Epic)) return Epic;
+    return draw < GetPetGachaRate(Epic) + GetPetGachaRate(Rare) ? Rare : Normal;
 }
 
 }  // namespace GameFormula
