@@ -42,5 +42,5 @@ void QtSystem::CopyToClipboard(std::string_view text) {
 void QtSystem::Quit() {
     // quit() would first ask the window, which hands the question back to the game.
     QMetaObject::invokeMethod(
-        qApp, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
 }
