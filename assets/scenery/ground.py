@@ -13,8 +13,10 @@ from kit.shape import group
 # `radius` is the room it takes, `effects` are (name, height, scale), and `turns` says whether it may face any way.
 Prop = namedtuple("Prop", "shape radius effects turns shadow", defaults=((), True, True))
 # What the widest camera can see from the edge of the arena.
-BOUNDS = (-48, 48, -40, 72)
+BOUNDS = (-48, 48, -40, 104)
 ARENA = 14.5
+# Beyond this the props are small on the screen and many are in view at once, so they stand thinner.
+DISTANCE = 44
 CELL = 4
 # The view leaves out whole chunks that it does not see.
 CHUNK = 16
@@ -102,7 +104,8 @@ class Ground:
     def surround(self, tall, low, spacing=5.5, where=outside):
         """Tall props keep back from the near side, where they would hide the fight."""
         self.tall, self.low = tall, low
-        self.scatter(tall, spacing, lambda x, z: where(x, z) and arena_distance(x, z + 2 * (z < 0) * -z / 7) > ARENA + 3.5)
+        self.scatter(tall, spacing, lambda x, z: where(x, z) and arena_distance(x, z) > ARENA + (9 if z < -ARENA else 3.5)
+                     and self.random.random() < (0.45 if z > DISTANCE else 1))
         self.scatter(low, spacing * 0.9, lambda x, z: where(x, z) and arena_distance(x, z) < 32)
 
     def border(self, props, count, radius=ARENA + 0.8, square=4, gaps=0):
@@ -118,10 +121,10 @@ class Ground:
             if self.random.random() >= gaps:
                 self.put(prop, x, z, math.degrees(math.atan2(z - v, u - x)) if prop.turns else 0)
 
-    def strew(self, shapes, spacing, where=anywhere):
+    def strew(self, shapes, spacing, where=anywhere, reach=32):
         """Small things that a fighter may walk through."""
         self.litter += shapes
-        for x, z in self.spots(spacing, lambda x, z: where(x, z) and abs(x) < 28 and (z < 40 or self.bounds != BOUNDS)):
+        for x, z in self.spots(spacing, lambda x, z: where(x, z) and abs(x) < 28 and z < reach):
             if self.is_free(x, z, 0.3):
                 shape = self.random.choice(shapes).turn(y=self.random.uniform(-40, 40))
                 self.lay(shape.scale(self.random.uniform(0.75, 1.25)), TOP, x, z)

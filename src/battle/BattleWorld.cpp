@@ -18,9 +18,9 @@
 
 namespace {
 
-// On a portrait screen this shows about ten units to either side of the hero.
-constexpr Vec3 CameraOffset{0, 30, -29};
-constexpr float CameraPitch = 45;
+// On a portrait screen this shows about eleven units to either side of the hero.
+constexpr Vec3 CameraOffset{0, 31, -34};
+constexpr float CameraPitch = 42;
 
 template <class T>
 T& Add(SceneObject& root, const char* name) {

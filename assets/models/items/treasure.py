@@ -3,7 +3,7 @@
 from kit.features import star
 from kit.paint import GOLD, INK, dark, light, shaded
 from kit.shape import NOTHING, group
-from kit.solids import box, circle, hoop, lathe, relief, slab, spot, tube
+from kit.solids import box, circle, hoop, lathe, relief, slab, spot, starburst, tube
 from kit.space import cos, sin
 
 DIAMOND = 0x38D6FF
@@ -13,9 +13,11 @@ PIPS = {0: (), 1: ((0, 0),), 2: ((-1, -1), (1, 1)), 3: ((-1, -1), (0, 0), (1, 1)
 
 
 def coin(n, metal=GOLD, emblem=None):
-    """Radius 1, facing forward. A coin of few sides has no rim."""
+    """Radius 1, facing forward. A coin of few sides lies on the field, and is stamped toward the camera."""
     if n <= 10:
-        return relief(shaded(metal), circle(1, n), 0.18, 0.75).glowing(0.3)
+        stamp = slab(light(metal, 0.75), starburst(0.58, 0.26, 4), 0).at(z=-0.21)
+        field = slab(dark(metal, 0.16), circle(0.72, n), 0).at(z=-0.19)
+        return (relief(shaded(metal), circle(1, n), 0.18, 0.75) + field + stamp).glowing(0.3)
     rim = lathe(light(metal, 0.1), ((0.9, -0.18), (1, -0.1), (1, 0.1), (0.92, 0.18), (0.8, 0.18), (0.74, 0.08)), n,
                 capped=False, flat=True)
     field = lathe(dark(metal, 0.14), ((0.9, -0.18), (0.76, 0.09)), n)

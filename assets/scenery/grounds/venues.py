@@ -31,16 +31,18 @@ def arena():
     stone = 0xC8B498
     ground = Ground(12, (0x84705C, 0x907C64))
     ground.clearing((0xE4BC78, 0xF0CE8C), 0xA07848, 2, 0, ROUND)
-    ground.paving(0xB09C80, 3, lambda x, z: math.hypot(x, z) > ROUND + 2 and abs(x) < 34 and z < 52)
+    ground.paving(0xB09C80, 3, lambda x, z: math.hypot(x, z) > ROUND + 2 and abs(x) < 34 and z < 60)
     ground.ripples(0xD4A864, 4.2)
-    ground.lay(ring(0xFFF4DC, 4.6, 0.3) + ring(0xFFF4DC, ROUND - 2.5, 0.3, 64), SHORE)
+    ground.lay(ring(0xFFF4DC, 4.6, 0.3) + ring(0xFFF4DC, ROUND - 1.6, 0.3, 64), SHORE)
     for colour, side in ((BLUE, -1), (RED, 1)):
-        ground.lay(ring(colour, 2.6, 0.35) + star(colour, 1.8, 0.8, 5), SHORE, z=side * 9)
+        ground.lay(ring(colour, 2.6, 0.35) + star(colour, 1.8, 0.8, 5), SHORE, z=side * 11.5)
         for angle in range(-75, 76, 25):
             x, z = (ROUND + 2.4) * math.sin(math.radians(angle)), (ROUND + 2.4) * math.cos(math.radians(angle))
             ground.put(buildings.banner(colour), x, side * z, scale=1 if side > 0 else 0.7)
-    ground.border([buildings.wall(stone)] * 5 + [buildings.brazier(stone)], 36, ROUND + 0.6, 2)
-    ground.border([buildings.pillar(stone, RED)], 22, ROUND + 9, 2)
+    ground.border([buildings.wall(stone)], 36, ROUND + 0.6, 2)
+    ground.pair(buildings.brazier(stone), 4.4, ROUND + 2)
+    for x, z in ((5, 26), (14, 23), (21, 16), (26, 6), (26, -6)):
+        ground.pair(buildings.pillar(stone, RED if z > 0 else BLUE), x, z)
     ground.scatter([buildings.tent(RED), buildings.tent(BLUE), goods.weapon_rack(), goods.barrel()], 7, lambda x, z: math.hypot(x, z) > ROUND + 5)
     ground.strew([stones.pebbles(0xC8A068)], 6, inside)
     ground.effect("Petals")
@@ -52,8 +54,8 @@ def dungeon_gold():
     ground = Ground(13, (0x40282C, 0x503430))
     ground.clearing((0x543C38, 0x5C443C), GOLD, 8, 0)
     ground.paving(stone, 2.4)
-    carpet = [rectangle(0, z, 5, 4) for z in range(-38, 56, 4)]
-    ground.lay(flat(GOLD, *(rectangle(0, z, 5.7, 4) for z in range(-38, 56, 4))), SHORE)
+    carpet = [rectangle(0, z, 5, 4) for z in range(-38, 104, 4)]
+    ground.lay(flat(GOLD, *(rectangle(0, z, 5.7, 4) for z in range(-38, 104, 4))), SHORE)
     ground.lay(flat((0xA82838, 0xB83040), *carpet), WATER)
     ground.pair(buildings.brazier(stone), 4.2, 15.5)
     ground.surround([goods.coin_heap(1.6), buildings.pillar(stone, GOLD), goods.coin_heap(1.2)], [goods.chest(RED), goods.coin_heap(0.6), goods.chest(BLUE)], 4.8,

@@ -16,7 +16,7 @@ def meadow():
     ground.border([buildings.fence()], 36, gaps=0.2)
     ground.surround([plants.round_tree(0x48B048, RED), plants.round_tree(0xFF9CC4), plants.round_tree(0x74C83C), plants.round_tree(0x38A058)],
                     [plants.bush(0x40A848, WHITE), stones.rock(STONE), plants.bush(0x58B83C, PINK), plants.stump()])
-    ground.strew([plants.flowers(WHITE), plants.flowers(PINK), plants.flowers(YELLOW)], 4.6)
+    ground.strew([plants.flowers(WHITE), plants.flowers(PINK), plants.flowers(YELLOW)], 5.2)
     ground.strew([plants.tuft(0x58B040)], 3)
     ground.effect("Petals")
     return ground
@@ -41,8 +41,8 @@ def beach():
     def coast(x):
         return 19 + 1.3 * math.sin(x * 0.3) + 0.5 * math.sin(x * 0.8)
 
-    for colour, layer, start, width in ((0xD8BC84, EDGE, -1.6, 3), (WHITE, FIELD, 0, 2), (0x8CEADC, PATTERN, 0.6, 4),
-                                        (0x48D0D8, MARK, 3.4, 7), ((0x28A8DC, 0x30B8E0), SHORE, 9, 50)):
+    for colour, layer, start, width in ((0xD8BC84, EDGE, -1.6, 4), (WHITE, FIELD, 0, 3), (0x8CEADC, PATTERN, 0.6, 6),
+                                        (0x48D0D8, MARK, 3.4, 9), ((0x28A8DC, 0x30B8E0), SHORE, 9, 84)):
         line = [(x, coast(x + start)) for x in range(-48, 49)]
         ground.lay(band(colour, line, start, width), layer)
 
@@ -83,7 +83,7 @@ def swamp():
     water, bank = 0x3C9C78, 0x4A4C2C
     ground = Ground(5, (0x3C5C38, 0x4E6C38))
     ground.clearing((0x74843E, 0x8A9048), 0x5A6C34, wobble=0.9)
-    ground.patches(0x6C6A3C, 6, 2.2)
+    ground.patches(0x747440, 6, 2.2)
     pad = blob(0x84CC50).scale(0.7).at(y=0.02)
     for x, z, size in ((-7, 20, 4.6), (8, 22, 5), (19, 4, 4), (-19, -3, 4), (3, -20, 4.4), (-2, 33, 5), (6, 6, 1.9), (-7, -5, 2.2)):
         ground.pool(x, z, size, water, bank)
@@ -113,13 +113,13 @@ def cave():
 
 
 def snow():
-    ground = Ground(7, (0xD4E4F8, 0xF0F6FF))
+    ground = Ground(7, (0xDCECFF, 0xF4FAFF))
     ground.clearing((0x9CCCF0, 0xB4DCF6), WHITE, wobble=0.8)
     ground.cracks(0xE4F6FF, 5.5, width=0.18)
-    ground.patches(0xDCECFC, 7, 2.2, layer=WATER)
+    ground.patches(0xE8F4FF, 7, 2.2, layer=WATER)
     ground.put(stones.snowman(), 5, 16.5)
     ground.surround([plants.pine(0x2C7C78, WHITE), stones.crystals(ICE, None, 1.4), plants.pine(0x3C6C98, WHITE), plants.pine(0x2C7C78, WHITE)],
-                    [stones.rock(0x7C8CB0, WHITE), stones.snowman(), stones.crystals(ICE, None, 0.6), plants.bush(0xD8E8FC, RED), stones.rock(0x7C8CB0, WHITE)], 5)
+                    [stones.rock(0x7C8CB0, WHITE), stones.snowman(), stones.crystals(ICE, None, 0.6), plants.bush(0x4C9C90, RED), stones.rock(0x7C8CB0, WHITE)], 5)
     ground.strew([stones.shards(0x78C8F8), stones.pebbles(WHITE)], 5)
     ground.effect("Snow")
     return ground
@@ -130,11 +130,11 @@ def graveyard():
     ground = Ground(8, (0x302850, 0x3C3462))
     ground.clearing((0x504878, 0x5A5484), 0x40386A)
     ground.patches(0x48607C, 6, 2.3, layer=FIELD + 0.5)
-    ground.paving(0x7872A0, 1.7, lambda x, z: abs(x) < 2.8 and z < 44 or abs(z) < 2 and inside(x, z), missing=0.15)
+    ground.paving(0x7872A0, 1.7, lambda x, z: abs(x) < 2.8 and z < 70 or abs(z) < 2 and inside(x, z), missing=0.15)
     ground.border([buildings.iron_fence()] * 5 + [buildings.lantern()], 36)
     ground.surround([plants.dead_tree(0x3C2C48), buildings.tombstone(stone, True), buildings.tombstone(stone), plants.pine(0x2C4860)],
                     [buildings.tombstone(stone), goods.pumpkin(), buildings.tombstone(0x7C88A8, True), stones.rock(0x605C88)], 5,
-                    lambda x, z: outside(x, z) and (abs(x) > 4 or z > 44))
+                    lambda x, z: outside(x, z) and (abs(x) > 4 or z > 70))
     ground.strew([plants.tuft(0x50808C), stones.bone(), plants.tuft(0x7868A8), plants.small_mushrooms(TEAL, 1), plants.tuft(0x50808C)], 3.8)
     ground.effect("Fireflies")
     return ground

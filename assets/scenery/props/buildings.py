@@ -62,7 +62,7 @@ def banner(colour):
 
 @lru_cache(None)
 def lantern():
-    light_box = lathe(YELLOW, ((0.28, 0), (0.42, 0.75)), 4, flat=True).glowing() + cone(NIGHT, 0.62, 0.45, 4, flat=True).at(y=0.75)
+    light_box = lathe(YELLOW, ((0.36, 0), (0.5, 0.95)), 6, flat=True).glowing() + cone(NIGHT, 0.52, 0.4, flat=True).at(y=0.95)
     post = lathe(NIGHT, ((0.4, 0), (0.12, 0.4), (0.1, 2.1), (0.34, 2.2)), 4, flat=True)
     return Prop(post + light_box.at(y=2.2), 0.7, (("WarmLight", 0, 2.3),), turns=False, shadow=False)
 

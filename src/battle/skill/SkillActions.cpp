@@ -97,6 +97,7 @@ void BattleSkill_Action_OneShot::PlayImpl(const Msg_SkillAttack& request) {
     if (Projectile) Projectile->SetActive(true);
     Object().SetPosition(request.Start);
     if (request.Duration == 0) return Impact();
+    if (Projectile) Projectile->LookAt(request.End);
     Tween::Move(Object(), request.End, request.Duration).SetEase(Ease::Linear).OnComplete([this] { Impact(); });
 }
 

@@ -22,7 +22,8 @@ Effect Light(Rgb colour) {
             }};
 }
 
-void Torch(Canvas& canvas) {
+void Torch(Canvas& object) {
+    Canvas canvas = object.AmongSolids();
     canvas.Sprite(Stamp::Glow, {0, 0.6f, 0}, 2.4f, {Fire.main, 0.4f + 0.05f * canvas.Wave(3), 1});
     canvas.Draw({.stamp = Stamp::Flame,
                  .count = 6,

@@ -50,14 +50,14 @@ void HealArea(Canvas& canvas) {
 void AttackUp(Canvas& canvas) {
     Sigil(canvas, 2.6f, {Blood.main});
     canvas.Draw({.stamp = Stamp::Chevron,
-                 .count = 5,
+                 .count = 7,
                  .life = 0.9f,
                  .steady = true,
-                 .radius = 1.9f,
+                 .radius = 2.2f,
                  .hollow = 0.9f,
                  .drift = {0, 4, 0},
-                 .size = 0.5f,
-                 .endSize = 0.35f,
+                 .size = 0.65f,
+                 .endSize = 0.45f,
                  .tint = {Blood.main}});
 }
 
@@ -67,12 +67,12 @@ void Berserker(Canvas& canvas) {
                  .count = 14,
                  .life = 0.55f,
                  .steady = true,
-                 .centre = {0, 0.4f, 0},
-                 .radius = 1.5f,
-                 .hollow = 0.85f,
+                 .centre = {0, 0.6f, 0},
+                 .radius = 1.8f,
+                 .hollow = 0.9f,
                  .drift = {0, 2.6f, 0},
-                 .size = 0.8f,
-                 .tint = {Blood.main, 0.75f},
+                 .size = 1,
+                 .tint = {Blood.main, 0.8f},
                  .endRgb = Blood.deep});
 }
 
@@ -81,7 +81,7 @@ void FastMove(Canvas& canvas) {
     for (const float level : {0.0f, 1.0f, 2.0f}) {
         const float turn = canvas.Age() * 620 + level * 130;
         canvas.Draw(
-            Arc{Stamp::Band, {Wind, 0.85f}, {0, 0.2f + level * 0.5f, 0}, 1.7f + level * 0.3f, 0.45f, turn - 170, turn});
+            Arc{Stamp::Band, {Wind, 0.85f}, {0, 0.2f + level * 0.5f, 0}, 1.9f + level * 0.35f, 0.6f, turn - 170, turn});
     }
     canvas.Draw({.stamp = Stamp::Leaf,
                  .count = 4,
@@ -100,9 +100,9 @@ void FastMove(Canvas& canvas) {
 void CriticalUp(Canvas& canvas) {
     for (const float offset : {0.0f, 120.0f, 240.0f}) {
         const float turn = offset - canvas.Age() * 220;
-        constexpr Vec3 Crown{0, 3.3f, 0};
-        canvas.Draw(Arc{Stamp::Band, {Sun.deep, 0.8f}, Crown, 1.85f, 0.3f, turn + 80, turn});
-        canvas.Sprite(Stamp::Star, Crown + OnCircle(turn, 1.7f), 0.45f, {Sun.main}, turn);
+        constexpr Vec3 Crown{0, 2.4f, 0};
+        canvas.Draw(Arc{Stamp::Band, {Sun.deep, 0.8f}, Crown, 2.45f, 0.45f, turn + 80, turn});
+        canvas.Sprite(Stamp::Star, Crown + OnCircle(turn, 2.25f), 0.6f, {Sun.main}, turn);
     }
     canvas.Draw({.stamp = Stamp::Spark,
                  .count = 5,
@@ -134,7 +134,7 @@ void Unbeatable(Canvas& canvas) {
 /// Announces itself with a ring and a column of light, then loops.
 Effect Buff(Rgb colour, void (*loop)(Canvas&)) {
     return {Effect::Endless, 7, [=](Canvas& object) {
-                Canvas canvas = object.Upright();
+                Canvas canvas = object.Upright().AmongSolids();
                 Shockwave(canvas, 4.5f, 0.45f, colour);
                 canvas.Stretch(Stamp::Veil, {}, {0, 9, 0}, 1.8f, {colour, 0.7f * canvas.Fade(0.1f, 0.5f), 0.4f});
                 loop(canvas);
@@ -150,5 +150,5 @@ void AddBlessings(Effects& effects) {
     effects["Action_Berserker"] = Buff(Blood.deep, Berserker);
     effects["Action_FastMove"] = Buff(0x7CFFE0, FastMove);
     effects["Action_CriticalUp"] = Buff(Sun.main, CriticalUp);
-    effects["Action_Unbeatable"] = Buff(Sun.main, Unbeatable);
+    effects["Action_Unbeatable"] = {Effect::Endless, 5, Unbeatable};
 }

@@ -6,7 +6,7 @@ namespace {
 
 /// Decals float this far above the ground, clear of its depth.
 constexpr Vec3 Lift{0, 0.04f, 0};
-constexpr Tint ShadowTint{0x140C2C, 0.34f};
+constexpr Tint ShadowTint{0x140C2C, 0.38f};
 constexpr float Invisible = 0.004f;
 
 void AddQuad(Quads& layer, Stamp stamp, Vec3 centre, Vec3 right, Vec3 up, Tint tint) {
@@ -45,13 +45,20 @@ Rgb Blend(Rgb from, Rgb to, float share) {
 }
 
 Canvas::Canvas(Picture& picture, const Placement& placement, float age, std::uint32_t seed)
-    : _picture(picture), _placement(placement), _scale(placement.x.Length()), _age(age), _seed(seed) {}
+    : _picture(picture),
+      _air(&picture.sprites),
+      _placement(placement),
+      _scale(placement.x.Length()),
+      _age(age),
+      _seed(seed) {}
 
 float Canvas::Wave(float perSecond) const { return std::sin(Radians(_age * perSecond * 360)); }
 
-Canvas Canvas::Moved(Vec3 offset, float scale, float turn) {
-    const Placement inner = Placement::Of(offset, Quat::AngleAxis(turn, Vec3::Up()), Vec3::One() * scale);
-    return {_picture, _placement * inner, _age, _seed + 104729 * ++_draws};
+Canvas Canvas::Moved(Vec3 offset, float scale) {
+    const Placement inner = Placement::Of(offset, {}, Vec3::One() * scale);
+    Canvas moved(_picture, _placement * inner, _age, NextSeed() * 31);
+    moved._air = _air;
+    return moved;
 }
 
 Canvas Canvas::Delayed(float seconds) {
@@ -66,17 +73,23 @@ Canvas Canvas::Upright() {
     return upright;
 }
 
+Canvas Canvas::AmongSolids() {
+    Canvas among = Moved({});
+    among._air = &_picture.decals;
+    return among;
+}
+
 void Canvas::Sprite(Stamp stamp, Vec3 centre, float size, Tint tint, float roll) {
     const Placement& eye = _picture.lens.eye;
     const Vec3 turn = OnCircle(roll, size * _scale);
-    AddQuad(_picture.sprites, stamp, _placement.Point(centre), eye.x * turn.z - eye.y * turn.x,
-            eye.y * turn.z + eye.x * turn.x, tint);
+    AddQuad(*_air, stamp, _placement.Point(centre), eye.x * turn.z - eye.y * turn.x, eye.y * turn.z + eye.x * turn.x,
+            tint);
 }
 
 void Canvas::Stretch(Stamp stamp, Vec3 tail, Vec3 head, float halfWidth, Tint tint) {
     const Vec3 centre = _placement.Point(Lerp(tail, head, 0.5f)), up = _placement.Direction(head - tail) / 2;
     const Vec3 side = Cross(up, centre - _picture.lens.eye.origin).Normalized();
-    AddQuad(_picture.sprites, stamp, centre, side * (halfWidth * _scale), up, tint);
+    AddQuad(*_air, stamp, centre, side * (halfWidth * _scale), up, tint);
 }
 
 void Canvas::Lay(Quads& layer, Stamp stamp, float radius, Tint tint, float turn) {
@@ -94,7 +107,7 @@ void Canvas::Ring(Stamp stamp, float radius, float width, Tint tint) {
     Bend(_picture.decals, {stamp, tint, Lift, radius, width});
 }
 
-void Canvas::Draw(const Arc& arc) { Bend(_picture.sprites, arc); }
+void Canvas::Draw(const Arc& arc) { Bend(*_air, arc); }
 
 void Canvas::Bend(Quads& layer, const Arc& arc) {
     if (arc.tint.opacity < Invisible) return;
@@ -115,7 +128,7 @@ void Canvas::Bend(Quads& layer, const Arc& arc) {
 }
 
 void Canvas::Draw(const Spray& spray) {
-    const std::uint32_t seed = _seed + 7919 * ++_draws;
+    const std::uint32_t seed = NextSeed();
     for (int index = 0; index < spray.count; ++index) {
         const float slot = static_cast<float>(index) / static_cast<float>(spray.count);
         const float lives = _age / spray.life - (spray.steady ? slot : 0);
@@ -150,7 +163,7 @@ void Canvas::Draw(const Spray& spray) {
 
 void Canvas::Bolt(Vec3 from, Vec3 to, float halfWidth, Tint tint) {
     constexpr float JumpsPerSecond = 16, KinkSpacing = 2.2f;
-    Chance chance(_seed + 7919 * ++_draws + static_cast<std::uint32_t>(FloorToInt(_age * JumpsPerSecond)) * 613);
+    Chance chance(NextSeed() + static_cast<std::uint32_t>(FloorToInt(_age * JumpsPerSecond)) * 613);
     const Vec3 start = _placement.Point(from), end = _placement.Point(to);
     const Vec3 side = Cross(end - start, _picture.lens.eye.z).Normalized() * _scale;
     const float length = Distance(from, to);
@@ -162,7 +175,7 @@ void Canvas::Bolt(Vec3 from, Vec3 to, float halfWidth, Tint tint) {
         const Vec3 point = Lerp(start, end, static_cast<float>(kink) / static_cast<float>(kinks)) + side * swing;
         const Vec3 half = side * (halfWidth * (inner ? chance.Between(0.7f, 1.3f) : 0.3f));
         const Rib rib{point - half, point + half, tint};
-        if (kink > 0 && tint.opacity >= Invisible) AddSpan(_picture.sprites, Stamp::Band, last, rib);
+        if (kink > 0 && tint.opacity >= Invisible) AddSpan(*_air, Stamp::Band, last, rib);
         last = rib;
     }
 }

@@ -61,13 +61,15 @@ public:
     /// Between -1 and 1, `perSecond` times a second.
     float Wave(float perSecond) const;
     /// Another on every call, and the same ones on every frame.
-    Chance NextChance() { return Chance(_seed + 7919 * ++_draws); }
+    Chance NextChance() { return Chance(NextSeed()); }
 
-    /// The same effect from another point, size or moment.
-    Canvas Moved(Vec3 offset, float scale = 1, float turn = 0);
+    /// The same effect from another point, at another size or from a later moment.
+    Canvas Moved(Vec3 offset, float scale = 1);
     Canvas Delayed(float seconds);
     /// Without its object's turn.
     Canvas Upright();
+    /// What it draws is hidden by the solids in front of it.
+    Canvas AmongSolids();
 
     /// Faces the camera. `size` is half its width.
     void Sprite(Stamp stamp, Vec3 centre, float size, Tint tint, float roll = 0);
@@ -86,10 +88,13 @@ public:
     void Solid(std::string_view model, Vec3 position, Vec3 angles, Vec3 scale);
 
 private:
+    std::uint32_t NextSeed() { return _seed + 7919 * ++_draws; }
     void Lay(Quads& layer, Stamp stamp, float radius, Tint tint, float turn);
     void Bend(Quads& layer, const Arc& arc);
 
     Picture& _picture;
+    /// Takes all that does not lie on the ground.
+    Quads* _air;
     Placement _placement;
     float _scale;
     float _age;

@@ -62,16 +62,16 @@ void BossDeath(Canvas& canvas) {
 
 void BossMark(Canvas& canvas) {
     Sigil(canvas, 2.3f, {Blood.main, 0.9f});
-    canvas.Draw({.stamp = Stamp::Flame,
-                 .count = 8,
-                 .life = 0.9f,
-                 .steady = true,
-                 .radius = 2.1f,
-                 .hollow = 0.95f,
-                 .drift = {0, 1.2f, 0},
-                 .size = 0.28f,
-                 .tint = {Blood.main, 0.8f},
-                 .endRgb = Shade.deep});
+    canvas.AmongSolids().Draw({.stamp = Stamp::Flame,
+                               .count = 8,
+                               .life = 0.9f,
+                               .steady = true,
+                               .radius = 2.1f,
+                               .hollow = 0.95f,
+                               .drift = {0, 1.2f, 0},
+                               .size = 0.28f,
+                               .tint = {Blood.main, 0.8f},
+                               .endRgb = Shade.deep});
 }
 
 void Heal(Canvas& canvas) {

@@ -97,6 +97,16 @@ void Explosion(Canvas& canvas) {
                  .size = 1.5f,
                  .tint = {Fire.bright},
                  .endRgb = Fire.deep});
+    canvas.Draw({.stamp = Stamp::Puff,
+                 .count = 5,
+                 .life = 0.42f,
+                 .centre = {0, 1, 0},
+                 .out = 1.3f,
+                 .up = 2,
+                 .spin = 60,
+                 .size = 1.2f,
+                 .tint = {Sun.bright, 1, 0.3f},
+                 .endRgb = Sun.main});
     Spark(canvas, {0, 1, 0}, 3.2f, Fire);
     canvas.Draw({.stamp = Stamp::Shard,
                  .count = 9,

@@ -21,7 +21,7 @@ Effect Beam(Rgb colour, float height, int sparks) {
 
 void Pickup(Canvas& canvas) {
     canvas.Draw({.stamp = Stamp::Spark,
-                 .count = 2,
+                 .count = 1,
                  .life = 0.3f,
                  .radius = 0.5f,
                  .out = 1.3f,

@@ -18,7 +18,7 @@ void Spark(Canvas& canvas, Vec3 centre, float size, const Element& element) {
 
 void Shockwave(Canvas& canvas, float radius, float seconds, Rgb colour) {
     const float share = canvas.Rise(seconds);
-    canvas.Ring(Stamp::Blade, radius * EaseOut(share), radius * Lerp(0.45f, 0.1f, share),
+    canvas.Ring(Stamp::Blade, radius * EaseOut(share), radius * Lerp(0.3f, 0.08f, share),
                 {colour, Clamp01((1 - share) * 2)});
 }
 
@@ -62,8 +62,8 @@ void Slash(Canvas& canvas, Arc arc, float seconds, Rgb edge) {
     canvas.Draw(arc);
     arc.stamp = Stamp::Band;
     arc.tint.rgb = edge;
-    arc.radius *= 1.09f;
-    arc.width *= 0.18f;
+    arc.radius *= 1.05f;
+    arc.width *= 0.26f;
     canvas.Draw(arc);
 }
 

@@ -9,7 +9,7 @@ struct Element {
     Rgb bright, main, deep;
 };
 
-constexpr Element Fire{0xFFE860, 0xFF8A1C, 0xE8281C};
+constexpr Element Fire{0xFFE040, 0xFF8A1C, 0xF03410};
 constexpr Element Frost{0xF0FFFF, 0x6CD8FF, 0x2C78F0};
 constexpr Element Shade{0xF4B0FF, 0xB044FF, 0x4A1490};
 constexpr Element Life{0xE0FF9C, 0x4CE860, 0x14A860};

@@ -40,7 +40,7 @@ Texel Puff(float x, float y) {
         return deepest;
     };
     const float lit = Inside(depth(x + 0.1f, y - 0.2f), 0.08f);
-    return {Inside(depth(x, y)), 0.1f * lit, Lerp(0.8f, 1, lit)};
+    return {Inside(depth(x, y)), 0.06f * lit, Lerp(0.8f, 1, lit)};
 }
 
 Texel Flame(float x, float y) {
@@ -49,16 +49,17 @@ Texel Flame(float x, float y) {
         return v < -0.35f ? 0.6f - std::hypot(u, v + 0.35f)
                           : 0.6f * (1 - std::pow(above, 1.6f)) - std::abs(u - 0.2f * above * std::sin(above * 5));
     };
-    return {Inside(depth(x, y), 0.06f), 0.6f * Inside(depth(x * 1.8f, (y + 0.4f) * 1.8f), 0.4f)};
+    const float tongues =
+        std::max(depth((x + 0.36f) * 2, (y + 0.02f) * 1.8f), depth((0.38f - x) * 2.2f, (y + 0.14f) * 2)) / 2;
+    return {Inside(std::max(depth(x, y), tongues), 0.06f), 0.42f * Inside(depth(x * 1.7f, (y + 0.4f) * 1.7f), 0.25f)};
 }
 
 Texel Runes(float r, float angle) {
-    const float rings = std::max({Line(r - 0.95f, 0.022f), Line(r - 0.74f, 0.012f), Line(r - 0.36f, 0.012f)});
+    const float rings = std::max({Line(r - 0.95f, 0.03f), Line(r - 0.74f, 0.018f), Line(r - 0.36f, 0.018f)});
     const float marks = Inside(0.065f - std::abs(r - 0.845f) - r * OffSpoke(angle, 12) * 0.7f);
-    const float triangles = std::max(Line(r * std::cos(OffSpoke(angle, 3)) - 0.37f, 0.012f),
-                                     Line(r * std::cos(OffSpoke(angle + Pi, 3)) - 0.37f, 0.012f));
-    const float lines = std::max({rings, marks, triangles});
-    return {std::max(lines, 0.3f * r * r * Inside(0.95f - r)), lines * 0.45f};
+    const float rays = Line(r - 0.73f + 0.36f * OffSpoke(angle, 8) * 8 / Pi, 0.03f);
+    const float lines = std::max({rings, marks, rays});
+    return {std::max(lines, 0.3f * r * r * Inside(0.95f - r)), lines * 0.15f};
 }
 
 Texel Flake(float r, float angle) {
@@ -80,7 +81,7 @@ Texel Paint(Stamp stamp, float x, float y) {
         }
         case Stamp::Star: {
             const float depth = 0.42f - r * std::sin(OffSpoke(angle, 5) + 0.46f);
-            return {Inside(depth), 0.6f * Inside(depth - 0.2f, 0.1f)};
+            return {Inside(depth), 0.4f * Inside(depth - 0.2f, 0.1f)};
         }
         case Stamp::Impact: {
             const float edge =
@@ -96,14 +97,15 @@ Texel Paint(Stamp stamp, float x, float y) {
         case Stamp::Band: return {Soft((1 - ax) / 0.6f), Inside(0.24f - ax, 0.2f)};
         case Stamp::Blade: return {Inside(0.94f - x, 0.08f) * Soft((x + 1) / 1.2f), Inside(x - 0.62f, 0.2f)};
         case Stamp::Veil:
-            return {Soft((1 - y) / 2) * Soft((1 - ax) / 0.7f), 0.8f * Soft(1 - ax / 0.4f) * Soft((1 - y) / 2)};
+            return {Soft((1 - y) / 2) * Soft((1 - ax) / 0.7f) * Soft((y + 1) * 12),
+                    0.8f * Soft(1 - ax / 0.4f) * Soft((1 - y) / 2)};
         case Stamp::Plus: {
             const float depth = std::min(0.9f - std::max(ax, ay), 0.34f - std::min(ax, ay));
-            return {Inside(depth), 0.75f * Inside(depth - 0.16f, 0.08f)};
+            return {Inside(depth), 0.5f * Inside(depth - 0.16f, 0.08f)};
         }
         case Stamp::Chevron: {
             const float depth = std::min(0.4f - std::abs(y - 0.45f + ax), 0.85f - ax);
-            return {Inside(depth), 0.7f * Inside(depth - 0.2f, 0.1f)};
+            return {Inside(depth), 0.35f * Inside(depth - 0.2f, 0.1f)};
         }
         case Stamp::Flake: return Flake(r, angle);
         case Stamp::Bubble: {
@@ -114,13 +116,13 @@ Texel Paint(Stamp stamp, float x, float y) {
         case Stamp::Swirl: {
             const float arm = 0.5f + 0.5f * std::sin(angle * 3 + r * 10);
             return {Inside(arm - r * r * 0.7f - 0.3f, 0.3f) * Soft((1 - r) * 6),
-                    0.6f * Inside(arm - 0.9f - r * 0.08f, 0.1f)};
+                    0.3f * Inside(arm - 0.9f - r * 0.08f, 0.1f)};
         }
         case Stamp::Runes: return Runes(r, angle);
         case Stamp::Cracks: {
             const float bent = angle + 0.14f * std::abs(std::remainder(r * 7 + std::sin(angle * 2), 2.0f));
             const float depth = 0.085f * (0.95f - r) - r * OffSpoke(bent, 7);
-            return {Inside(depth, 0.02f), 0.5f * Inside(depth - 0.035f)};
+            return {Inside(depth, 0.02f), 0.4f * Inside(depth - 0.035f)};
         }
         case Stamp::Leaf: return {Inside(0.5f * (0.9f - y * y) - ax, 0.08f), 0, x > 0 ? 0.82f : 1};
         case Stamp::Shard: return {Inside(0.95f - ax * 1.9f - ay, 0.08f), x < 0 ? 0.55f : 0};

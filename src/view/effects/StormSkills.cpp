@@ -72,9 +72,9 @@ void SpinAttack(Canvas& object) {
     canvas.Decal(Stamp::Swirl, 5 * open, {0xBCF0FF, 0.35f}, turn * 0.5f);
     for (const float offset : {0.0f, 120.0f, 240.0f}) {
         canvas.Draw(
-            Arc{Stamp::Blade, {0x7CDCFF, 0.85f}, Chest, 5 * open, 1.7f, turn + offset - 105, turn + offset + 12});
+            Arc{Stamp::Blade, {0x38A8FF, 0.9f}, Chest, 5 * open, 1.7f, turn + offset - 105, turn + offset + 12});
         canvas.Solid("Part_Blade", Chest + OnCircle(turn + offset, 2.2f * open), {90, turn + offset, 0},
-                     Vec3::One() * open);
+                     Vec3{1.7f, 1, 1.7f} * open);
     }
     canvas.Draw({.stamp = Stamp::Puff,
                  .count = 7,

@@ -27,7 +27,7 @@ out vec4 pixel;
 
 void main() {
     vec3 stamp = texture(sheet, uvAndCover.xy).rgb;
-    pixel = vec4(mix(tint.rgb * stamp.b, vec3(1.0), stamp.g), uvAndCover.z) * (stamp.r * tint.a);
+    pixel = vec4(min(tint.rgb * stamp.b + stamp.g, 1.0), uvAndCover.z) * (stamp.r * tint.a);
 })";
 
 constexpr GLuint AttributeCount = 4;

@@ -55,7 +55,7 @@ struct Picture {
     float vignette = 0;
 
     std::vector<PartDraw> parts;
-    /// Lie on the ground, where solids hide them.
+    /// Hidden by the solids in front of them.
     Quads shadows, decals;
     /// Drawn over all solids.
     Quads sprites;

@@ -53,7 +53,8 @@ void TestWindow::Settle() {
 }
 
 QImage TestWindow::Grab() {
-    _stage->ShowWorld();
+    // Software OpenGL draws the world without smooth edges; twice the size gives those of a graphics card.
+    _stage->ShowWorld(2);
     Settle();
     return _window->grabWindow();
 }

@@ -52,7 +52,8 @@ Sheet Skills() {
     constexpr Vec3 Ahead{3, 0, 4}, Right{1, 0, 0.4f}, Slant{8, -35, 8};
     const auto add = [&](const std::string& skill, std::vector<Exhibit> exhibits) {
         for (Exhibit& exhibit : exhibits) exhibit.name = "Action_" + skill + exhibit.name;
-        constexpr std::array Backdrops{"Ground_Meadow", "Ground_Cave", "Ground_Desert", "Ground_Forest", "Ground_Snow"};
+        constexpr std::array Backdrops{"Ground_Forest", "Ground_Cave", "Ground_Trial", "Ground_Swamp",
+                                       "Ground_Graveyard"};
         sheet.cells.push_back({skill, Backdrops[sheet.cells.size() % Backdrops.size()], std::move(exhibits)});
     };
     for (const char* skill : {"FireSword", "Nova", "Heal", "Pull"}) add(skill, {{"_Impact", 0.22f}});
@@ -112,7 +113,7 @@ void AddHero(Sandbox& sandbox) {
 }
 
 QImage Take(QQuickWindow& window, SceneView& view, const Sheet& sheet, Cell cell) {
-    constexpr float Distance = 48, Pitch = 48;
+    constexpr float Distance = 46, Pitch = 42;
     Sandbox sandbox;
     Camera& camera = sandbox.Add<Camera>();
     camera.FieldOfView = sheet.fieldOfView;
@@ -140,6 +141,7 @@ QImage Draw(const Sheet& sheet) {
     window.resize(sheet.cellSize);
     SceneView view(window.contentItem());
     view.setSize(sheet.cellSize);
+    view.SetResolutionScale(2);
     window.show();
 
     const int count = static_cast<int>(sheet.cells.size());

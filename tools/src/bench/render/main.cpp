@@ -1,0 +1,168 @@
+// The whole game in a window of 540 x 960, drawn as fast as it will go.
+
+#include <QtQuick/private/qquickwindow_p.h>
+#include <unistd.h>
+#include <QGuiApplication>
+#include <ctime>
+#include <fstream>
+
+#include "battle/BattleWorld.h"
+#include "battle/monster/BattleMonster.h"
+#include "battle/monster/BattleMonstersController.h"
+#include "bench/Figure.h"
+#include "drive/Driver.h"
+#include "drive/TestWindow.h"
+#include "fixtures/FixtureSave.h"
+#include "frame/bus/MessageManager.h"
+#include "player/Data_User.h"
+#include "rules/Data_Buff.h"
+#include "rules/Data_Monster.h"
+#include "rules/Data_Skill.h"
+#include "tables/Monster.h"
+#include "ui/base/UIStage.h"
+
+namespace {
+
+constexpr int Runs = 3;
+constexpr int MonsterCount = 30, PickUpCount = 2000;
+constexpr int WarmUpSeconds = 2, MeasuredSeconds = 8;
+constexpr int PlayRate = 60, SleepRate = 30;
+
+int CountVisuals(std::string_view prefix) {
+    return static_cast<int>(std::ranges::count_if(
+        Visual::AllEnabled(), [&](const Visual* visual) { return visual->Model.starts_with(prefix); }));
+}
+
+int CountPickUps() { return CountVisuals("Loot_Shadow"); }
+
+double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+double ResidentMegabytes() {
+    double total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+class Bench {
+public:
+    using Figures = std::map<std::pair<std::string, std::string>, std::vector<double>>;
+
+    explicit Bench(Figures& figures) : _figures(figures) { _driver.EnterBattle(FixtureSave(Fixture::LateGame)); }
+
+    void Crowd() {
+        constexpr float WholeRun = 1000;
+        MessageManager::SendMessage<MessageID::Call_Battle_AddHeroBuff>(
+            Msg_Buff{MessageManager::Ask<MessageID::Get_Battle_Hero>().value(),
+                     std::make_shared<Data_Buff>(Type_Stat::Unbeatable, 1, WholeRun)});
+        Fight(WarmUpSeconds, PlayRate);
+        const double start = ProcessorSeconds();
+        const std::vector<double> frames = Fight(MeasuredSeconds, PlayRate);
+        const double playing = ProcessorSeconds() - start;
+        Note("fps_mean", "fps",
+             static_cast<double>(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0));
+        Note("fps_p99", "fps", 1 / Percentile(frames, 0.99));
+        Note("frame_cpu_ms", "ms", playing * 1000 / static_cast<double>(frames.size()));
+        Note("rss_mb", "MB", ResidentMegabytes());
+
+        MessageManager::SendMessage<MessageID::Call_SleepMode_On>();
+        Fight(WarmUpSeconds, SleepRate);
+        const double asleep = ProcessorSeconds();
+        Fight(MeasuredSeconds, SleepRate);
+        Note("sleep_cpu_ratio", "ratio", (ProcessorSeconds() - asleep) / playing);
+        MessageManager::SendMessage<MessageID::Call_SleepMode_Off>();
+    }
+
+    void Burst() {
+        constexpr int LongestFight = 20 * PlayRate, Collection = 2 * PlayRate, DropsPerFrame = 8;
+        MessageManager::SendMessage<MessageID::Call_Battle_EnterDragonNest>();
+        _driver.Until([] { return CountVisuals("Monster_Dragon") > 0; }, 10, "the dragon");
+        for (int frame = 0; CountPickUps() < PickUpCount; ++frame) {
+            BattleMonster* dragon = Monsters().GetFirstMonster();
+            if (!dragon || frame > LongestFight) throw std::runtime_error("the dragon drops too little");
+            for (int drop = 0; drop < DropsPerFrame; ++drop)
+                MessageManager::SendMessage<MessageID::Call_Battle_DropLoot>(Handle<BattleMonster>(dragon));
+            _driver.Step();
+        }
+        // Long enough for the last of them to land.
+        _driver.Advance(1.5);
+        Frame(PlayRate);
+        const double ending = SecondsOf([] { MessageManager::SendMessage<MessageID::Event_Battle_TimeOver>(); });
+        double worst = ending + Frame(PlayRate);
+        for (int frame = 0; frame < Collection; ++frame) worst = std::max(worst, Frame(PlayRate));
+        if (CountPickUps() > 0) throw std::runtime_error("the pick-ups were not collected");
+        Note("burst_worst_frame_ms", "ms", worst * 1000);
+    }
+
+private:
+    static BattleMonstersController& Monsters() {
+        return *BattleWorld::Current().hero->Parent()->GetComponentInChildren<BattleMonstersController>();
+    }
+
+    void Note(std::string figure, std::string unit, double value) {
+        _figures[{std::move(figure), std::move(unit)}].push_back(value);
+    }
+
+    /// Like the game's own window, this one is drawn only when something in it has changed.
+    double Frame(int rate) {
+        return SecondsOf([&] {
+            _driver.Step(1.0f / static_cast<float>(rate));
+            TestWindow::Get().Stage().ShowWorld();
+            TestWindow::Get().Settle();
+            QEvent draw(QEvent::UpdateRequest);
+            if (QQuickWindowPrivate::get(&_window)->dirtyItemList) QCoreApplication::sendEvent(&_window, &draw);
+        });
+    }
+
+    /// Keeps the field full and casts a skill every second. Returns the seconds that each frame took.
+    std::vector<double> Fight(int seconds, int rate) {
+        constexpr int OrdinaryMonsters = 21;
+        std::vector<double> frames;
+        for (int frame = 0; frame < seconds * rate; ++frame) {
+            for (int missing = MonsterCount - CountVisuals("Monster_"); missing > 0; --missing)
+                Monsters().Run(
+                    Monsters().CreateMonster(Table::Monster::GetEntity(_spawned++ % OrdinaryMonsters), false, false));
+            Outlast();
+            if (frame % rate == 0) CastNextSkill();
+            frames.push_back(Frame(rate));
+        }
+        return frames;
+    }
+
+    /// Keeps all but the newest few monsters alive, so that the crowd is on the screen and loot still drops.
+    static void Outlast() {
+        constexpr size_t Mortal = 4;
+        const auto monsters = MessageManager::Ask<MessageID::Get_Battle_Monsters>().value();
+        const BigInt lasting = BigInt::Parse("1" + std::string(60, '0'));
+        for (size_t index = 0; index + Mortal < monsters.size(); ++index)
+            monsters[index]->MonsterData()->CurrentHP = lasting;
+    }
+
+    void CastNextSkill() {
+        const auto& skills = _driver.User().Skills();
+        const auto* skill = &skills[_cast++ % skills.size()];
+        while ((*skill)->SkillPrefabName().empty()) skill = &skills[_cast++ % skills.size()];
+        MessageManager::SendMessage<MessageID::Call_BattleSkill_Action>(*skill);
+    }
+
+    Figures& _figures;
+    Driver _driver;
+    QQuickWindow& _window = TestWindow::Get().Window();
+    int _spawned = 0;
+    size_t _cast = 0;
+};
+
+}  // namespace
+
+int main() try {
+    Bench::Figures figures;
+    for (int run = 0; run < Runs; ++run) {
+        Bench bench(figures);
+        bench.Crowd();
+        bench.Burst();
+    }
+    for (const auto& [figure, values] : figures) PrintFigure(figure.first, Percentile(values, 0.5), figure.second);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
