@@ -15,9 +15,9 @@ UIPopup_GachaResult {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "#fa090b18" }
+            GradientStop { position: 0; color: "#090b18" }
             GradientStop { position: 0.42; color: Qt.darker(popup.mood, 3.6) }
-            GradientStop { position: 1; color: "#fa090b18" }
+            GradientStop { position: 1; color: "#090b18" }
         }
     }
     Item {
