@@ -45,7 +45,8 @@ def contour(radius, n=24, square=2, wobble=0, phase=0):
     for i in range(n):
         angle = 360 * i / n
         reach = radius / (abs(sin(angle)) ** square + abs(cos(angle)) ** square) ** (1 / square)
-        reach += wobble * (sin(angle * 3 + phase) + 0.6 * sin(angle * 5 + phase * 2) + (0.5 * sin(angle * 13) if n > 40 else 0))
+        reach += wobble * (sin(angle * 3 + phase) + 0.6 * sin(angle * 5 + phase * 2)
+                           + (0.5 * sin(angle * 13) if n > 40 else 0))
         points.append((reach * sin(angle), reach * cos(angle)))
     return tuple(points)
 
@@ -85,7 +86,8 @@ def stroke(paint, points, width, taper=True):
     sides, last = [], len(points) - 1
     for i, (x, z) in enumerate(points):
         (ax, az), (bx, bz) = points[max(i - 1, 0)], points[min(i + 1, last)]
-        half = width / 2 * (sin(180 * i / last) ** 0.6 if taper and 0 < i < last else not taper) / math.hypot(bx - ax, bz - az)
+        half = width / 2 * (sin(180 * i / last) ** 0.6 if taper and 0 < i < last else not taper) / math.hypot(bx - ax,
+                                                                                                              bz - az)
         dx, dz = (bz - az) * half, (ax - bx) * half
         sides.append(((x - dx, z - dz), (x + dx, z + dz)))
     return flat(paint, *((a[0], b[0], b[1], a[1]) for a, b in zip(sides, sides[1:])))

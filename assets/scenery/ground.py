@@ -1,4 +1,4 @@
-"""A ground is a painted floor with props on it. The camera looks along +z, and the fight stays within 12 of the origin."""
+"""A ground is a painted floor with props on it. The camera looks along +z; the fight stays within 12 of the origin."""
 
 import math
 import random
@@ -99,12 +99,14 @@ class Ground:
         for x, z in self.spots(spacing, where):
             prop, scale = self.random.choice(props), self.random.uniform(0.8, 1.2)
             if self.is_free(x, z, prop.radius * scale):
-                self.put(prop, x, z, self.random.uniform(-180, 180) if prop.turns else self.random.uniform(-25, 25), scale)
+                self.put(prop, x, z, self.random.uniform(-180, 180) if prop.turns else self.random.uniform(-25, 25),
+                         scale)
 
     def surround(self, tall, low, spacing=5.5, where=outside):
         """Tall props keep back from the near side, where they would hide the fight."""
         self.tall, self.low = tall, low
-        self.scatter(tall, spacing, lambda x, z: where(x, z) and arena_distance(x, z) > ARENA + (9 if z < -ARENA else 3.5)
+        self.scatter(tall, spacing, lambda x, z: where(x, z) and arena_distance(x, z) > ARENA
+                     + (9 if z < -ARENA else 3.5)
                      and self.random.random() < (0.45 if z > DISTANCE else 1))
         self.scatter(low, spacing * 0.9, lambda x, z: where(x, z) and arena_distance(x, z) < 32)
 
@@ -159,12 +161,14 @@ class Ground:
                     tone = self.random.choice((light, dark))(colour, self.random.uniform(0, variety))
                     width, depth, cut = size * 1.25 - 0.2, size - 0.3, self.random.uniform(0.15, 0.45)
                     self.lay(flat(tone, tile(x, z + 0.07, width, depth, cut)), MARK, near=(x, z))
-                    self.lay(flat(dark(tone, 0.22), rectangle(x, z - depth / 2, width - cut, 0.22)), PATTERN, near=(x, z))
+                    self.lay(flat(dark(tone, 0.22), rectangle(x, z - depth / 2, width - cut, 0.22)), PATTERN,
+                             near=(x, z))
 
     def ripples(self, colour, spacing, where=inside, layer=MARK):
         for x, z in self.spots(spacing, where):
             length, phase = self.random.uniform(0.3, 0.7), self.random.uniform(0, 6)
-            self.lay(stroke(colour, [(i * length, 0.25 * math.sin(i * 0.9 + phase)) for i in range(-3, 4)], 0.22), layer, x, z)
+            self.lay(stroke(colour, [(i * length, 0.25 * math.sin(i * 0.9 + phase)) for i in range(-3, 4)], 0.22),
+                     layer, x, z)
 
     def cracks(self, colour, spacing, where=inside, width=0.25, glow=0):
         for x, z in self.spots(spacing, where):
@@ -202,4 +206,5 @@ class Ground:
 
 
 def _placed(x, y, z, turn, scale):
-    return space.compose(space.translation(x, y, z), space.compose(space.rotation(0, turn, 0), space.scaling(scale, scale, scale)))
+    return space.compose(space.translation(x, y, z),
+                         space.compose(space.rotation(0, turn, 0), space.scaling(scale, scale, scale)))

@@ -18,7 +18,8 @@ def island(ground):
     rock = mix(dark(turf, 0.35), 0x7A5240, 0.55)
     crag = cone((rock, dark(rock, 0.4)), 3.4, 5, 6, flat=True).turn(x=180)
     shape = lathe((dark(turf, 0.2), turf), ((RADIUS, -0.9), (RADIUS + 0.2, -0.3), (RADIUS - 0.2, 0)), 18)
-    shape += lathe((dark(rock, 0.3), rock), ((0, -8), (4.5, -4.2), (RADIUS - 0.8, -2.4), (RADIUS - 0.2, -0.8)), 9, flat=True)
+    shape += lathe((dark(rock, 0.3), rock), ((0, -8), (4.5, -4.2), (RADIUS - 0.8, -2.4), (RADIUS - 0.2, -0.8)), 9,
+                   flat=True)
     shape += crag.at(0, -1.6, 4.2).around(5, 20)
     shape += blob(ground.field_paint[0], 1, 32).scale(5.4, 1, 4.6).at(0, 0.05, -2)
     for props, spots in ((ground.tall, TALL_SPOTS), (ground.low, LOW_SPOTS)):

@@ -14,12 +14,14 @@ def click():
 def level_up():
     """Short, because a held button repeats it."""
     rise = _run("C5 E5 G5 C6", 0.05)
-    return together(*((time, harp(pitch, 0.7)) for time, pitch in rise), *((time, bell(pitch + 12, 0.3, 0.45)) for time, pitch in rise))
+    return together(*((time, harp(pitch, 0.7)) for time, pitch in rise),
+                    *((time, bell(pitch + 12, 0.3, 0.45)) for time, pitch in rise))
 
 
 def gacha():
     sweep = [(time, harp(pitch, 0.5)) for time, pitch in _run("G4 A4 C5 D5 E5 G5 A5 C6", 0.045)]
-    chord = [(time, voice) for time, pitch in _run("E5 G5 C6", 0, 0.4) for voice in (flute(pitch, 0.22, 0.4), bell(pitch, 0.35))]
+    chord = [(time, voice) for time, pitch in _run("E5 G5 C6", 0, 0.4)
+             for voice in (flute(pitch, 0.22, 0.4), bell(pitch, 0.35))]
     sparkle = [(time, bell(pitch, 0.22, 0.6)) for time, pitch in _run("G6 C7 E6 A6 C7", 0.08, 0.5)]
     return together((0, hiss(0.8, 0.3, 0.7, 0.38)), *sweep, *chord, *sparkle)
 

@@ -27,7 +27,8 @@ def _render(seconds, level, attack, release, shape):
 @lru_cache(None)
 def bell(pitch, level, seconds=1.2):
     w = _speed(pitch)
-    return _render(seconds, level, 0.002, seconds / 3, lambda t: exp(-3.5 * t) * (sin(w * t) + 0.25 * exp(-9 * t) * sin(4 * w * t)))
+    return _render(seconds, level, 0.002, seconds / 3,
+                   lambda t: exp(-3.5 * t) * (sin(w * t) + 0.25 * exp(-9 * t) * sin(4 * w * t)))
 
 
 @lru_cache(None)
@@ -51,13 +52,15 @@ def flute(pitch, level, seconds):
 def bass(pitch, level, seconds):
     w = _speed(pitch)
     # The overtones carry it on a phone's speaker.
-    return _render(seconds, level, 0.006, 0.06, lambda t: exp(-2.5 * t) * (sin(w * t) + 0.5 * sin(2 * w * t) + 0.25 * exp(-6 * t) * sin(3 * w * t)))
+    return _render(seconds, level, 0.006, 0.06,
+                   lambda t: exp(-2.5 * t) * (sin(w * t) + 0.5 * sin(2 * w * t) + 0.25 * exp(-6 * t) * sin(3 * w * t)))
 
 
 @lru_cache(None)
 def strings(pitch, level, seconds):
     w = _speed(pitch)
-    return _render(seconds + 0.3, level, 0.35, 0.5, lambda t: sin(w * 0.998 * t + 0.7 * sin(w * t)) + sin(w * 1.003 * t))
+    return _render(seconds + 0.3, level, 0.35, 0.5, lambda t: sin(w * 0.998 * t + 0.7 * sin(w * t))
+                   + sin(w * 1.003 * t))
 
 
 @lru_cache(None)
@@ -66,7 +69,8 @@ def thump(start_hertz, end_hertz, level, seconds):
     fall = 8 / seconds
 
     def shape(t):
-        return exp(-4 * t / seconds) * sin(tau * (end_hertz * t + (start_hertz - end_hertz) * (1 - exp(-fall * t)) / fall))
+        return exp(-4 * t / seconds) * sin(tau * (end_hertz * t
+                                                  + (start_hertz - end_hertz) * (1 - exp(-fall * t)) / fall))
 
     return _render(seconds, level, 0.001, seconds / 4, shape)
 

@@ -58,8 +58,8 @@ TEST_F(ShippedLooks, GroundsLeaveTheMiddleOfTheArenaFree) {
     for (const auto& [name, look] : Looks::Shipped().All()) {
         for (const Look::Fixture& fixture : look.fixtures) {
             const Vec3 at = fixture.placement.origin;
-            const bool inTheWay =
-                name == "Ground_Event" ? std::abs(at.x) < Lane : std::abs(at.x) < Arena && std::abs(at.z) < Arena;
+            const bool road = name == "Ground_Event" || name == "Ground_Title";
+            const bool inTheWay = road ? std::abs(at.x) < Lane : std::abs(at.x) < Arena && std::abs(at.z) < Arena;
             EXPECT_FALSE(fixture.look->model && inTheWay) << name << " at " << at.x << ", " << at.z;
         }
     }

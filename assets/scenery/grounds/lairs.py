@@ -29,7 +29,8 @@ def dragon_nest():
         ground.pool(x, z, 4.5, 0xFF6818, 0x8C2414, 1)
     ground.pair(stones.nest(RED), 10, 17, scale=1.3)
     ground.put(goods.coin_heap(1.6), 0, 20)
-    ground.surround([stones.spires(rock, ORANGE), stones.rock(rock, size=2.2), stones.spires(rock, ORANGE), plants.dead_tree(0x302028)],
+    ground.surround([stones.spires(rock, ORANGE), stones.rock(rock, size=2.2), stones.spires(rock, ORANGE),
+                     plants.dead_tree(0x302028)],
                     [stones.nest(TEAL), stones.rock(rock), stones.ribs(0.8)], 7, _beyond)
     ground.strew([stones.bone(), stones.pebbles(0x583430), stones.pebbles(0xB07858), stones.shards(ORANGE)], 5.5)
     ground.effect("Embers")

@@ -22,8 +22,10 @@ def pumpkin_lane():
             ground.pair(buildings.fence(0x6C4C58), 7.4, z + step * 3.2, 90)
     for z in range(NEAR + 20, FAR, 40):
         ground.effect("Fireflies", z=z)
-    ground.scatter([plants.dead_tree(0x40304C), plants.pine(0x2C4860), plants.round_tree(0x7848A0), goods.pumpkin(True, 1.6),
-                    buildings.tombstone(0x9894B8), goods.pumpkin(False), goods.hay()], 4.6, lambda x, z: 9.5 < abs(x) < 34)
+    ground.scatter([plants.dead_tree(0x40304C), plants.pine(0x2C4860), plants.round_tree(0x7848A0),
+                    goods.pumpkin(True, 1.6),
+                    buildings.tombstone(0x9894B8), goods.pumpkin(False), goods.hay()], 4.6, lambda x,
+                    z: 9.5 < abs(x) < 34)
     ground.strew([plants.tuft(0x50608C), plants.small_mushrooms(PURPLE, 1)], 4, lambda x, z: 4.6 < abs(x) < 18, FAR)
     return ground
 
@@ -35,7 +37,8 @@ def sky_road(lands):
     for z in range(near, far, 4):
         ground.lay(flat((0xE0C080, 0xECD094), rectangle(0, z + 2, 11, 4)), FIELD, near=(0, z))
     ground.patches(0xD4B070, 5, 0.6, lambda x, z: abs(x) < 4.5)
-    ground.strew([plants.flowers(0xFF90C0), plants.flowers(0xFFE860), plants.tuft(0x48A038)], 2.4, lambda x, z: 5.8 < abs(x) < 7.4)
+    ground.strew([plants.flowers(0xFF90C0), plants.flowers(0xFFE860), plants.tuft(0x48A038)], 2.4, lambda x,
+                 z: 5.8 < abs(x) < 7.4)
     for step in range(64):
         ground.pair(buildings.fence(), 7.6, near + step * (far - near) / 64, 90)
     for index, land in enumerate(lands):
@@ -44,7 +47,8 @@ def sky_road(lands):
         ground.put(Prop(afloat, 16, shadow=False), side * (20 + index % 3 * 7), z)
     clouds = [Prop(stones.cloud(3).shape.at(0, height, 0), 14, shadow=False) for height in (-9, -6)]
     for index in range(30):
-        ground.put(clouds[index % 2], (-1) ** (index // 2) * ground.random.uniform(13, 50), ground.random.uniform(near, far))
+        ground.put(clouds[index % 2], (-1) ** (index // 2) * ground.random.uniform(13, 50),
+                   ground.random.uniform(near, far))
     return ground
 
 

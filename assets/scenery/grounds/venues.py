@@ -20,9 +20,11 @@ def trial():
     ground.clearing((0x586078, 0x606880), 0xA8B0C4, 2, 0, ROUND)
     ground.paving(0x8890A8, 2.2, lambda x, z: math.hypot(x, z) < ROUND - 1)
     ground.lay(ring(0x4C5478, 6.2, 6.2) + ring(0x687090, ROUND, 2.2, 64), SHORE)
-    ground.lay(ring(GOLD, 6.3, 0.3) + ring(GOLD, ROUND - 2.1, 0.25, 64) + star(0xD8A840, 5.2, 1.6, 4) + star(0x98A4C8, 3.8, 1.2, 4).turn(y=45).at(y=-0.005), WATER)
+    ground.lay(ring(GOLD, 6.3, 0.3) + ring(GOLD, ROUND - 2.1, 0.25, 64) + star(0xD8A840, 5.2, 1.6, 4)
+               + star(0x98A4C8, 3.8, 1.2, 4).turn(y=45).at(y=-0.005), WATER)
     ground.border([buildings.brazier(), buildings.banner(PURPLE)], 20, ROUND - 0.6, 2)
-    ground.surround([buildings.pillar(STONE), plants.pine(0x286060), plants.pine(0x30705C)], [stones.rock(0x68748C), plants.bush(0x347060)], where=_beyond_round)
+    ground.surround([buildings.pillar(STONE), plants.pine(0x286060), plants.pine(0x30705C)],
+                    [stones.rock(0x68748C), plants.bush(0x347060)], where=_beyond_round)
     ground.effect("Embers")
     return ground
 
@@ -43,7 +45,8 @@ def arena():
     ground.pair(buildings.brazier(stone), 4.4, ROUND + 2)
     for x, z in ((5, 26), (14, 23), (21, 16), (26, 6), (26, -6)):
         ground.pair(buildings.pillar(stone, RED if z > 0 else BLUE), x, z)
-    ground.scatter([buildings.tent(RED), buildings.tent(BLUE), goods.weapon_rack(), goods.barrel()], 7, lambda x, z: math.hypot(x, z) > ROUND + 5)
+    ground.scatter([buildings.tent(RED), buildings.tent(BLUE), goods.weapon_rack(), goods.barrel()], 7, lambda x,
+                   z: math.hypot(x, z) > ROUND + 5)
     ground.strew([stones.pebbles(0xC8A068)], 6, inside)
     ground.effect("Petals")
     return ground
@@ -58,7 +61,8 @@ def dungeon_gold():
     ground.lay(flat(GOLD, *(rectangle(0, z, 5.7, 4) for z in range(-38, 104, 4))), SHORE)
     ground.lay(flat((0xA82838, 0xB83040), *carpet), WATER)
     ground.pair(buildings.brazier(stone), 4.2, 15.5)
-    ground.surround([goods.coin_heap(1.6), buildings.pillar(stone, GOLD), goods.coin_heap(1.2)], [goods.chest(RED), goods.coin_heap(0.6), goods.chest(BLUE)], 4.8,
+    ground.surround([goods.coin_heap(1.6), buildings.pillar(stone, GOLD), goods.coin_heap(1.2)],
+                    [goods.chest(RED), goods.coin_heap(0.6), goods.chest(BLUE)], 4.8,
                     lambda x, z: outside(x, z) and abs(x) > 5)
     ground.strew([goods.coins()], 4)
     ground.effect("Glints")
@@ -79,7 +83,10 @@ def dungeon_stone():
     ground.put(goods.mine_cart(), -4, 17.5)
     ground.put(goods.mine_cart(), 17, -7)
     ground.pair(buildings.lantern(), 8, 15)
-    ground.surround([stones.crystals(0xFF70B8, "PinkLight", 1.6), stones.spires(rock), buildings.mine_frame(), stones.rock(rock, size=2)],
+    for x in (9, 20):
+        ground.pair(buildings.mine_frame(), x, 21)
+    ground.surround([stones.crystals(0xFF70B8, "PinkLight", 1.6), stones.spires(rock), stones.spires(rock),
+                     stones.rock(rock, size=2)],
                     [stones.crystals(PINK, None, 0.7), stones.rock(rock), goods.barrel()], 5)
     ground.strew([stones.shards(0xFF70B8), stones.pebbles(0x9C8088)], 3.8)
     ground.effect("Glints")
@@ -91,7 +98,8 @@ def dungeon_dice():
     ground.clearing((0x6850A8, 0x7058B4), GOLD, 30, 0, 15)
     ground.chequer(0xB8A8E4, 3, lambda x, z: arena_distance(x, 0) < 15 and abs(z) < 15, 0.05)
     ground.surround([goods.die(WHITE, INK, 1.7), goods.die(RED, WHITE, 1.4), goods.die(BLUE, WHITE, 1.2)],
-                    [goods.chips(RED), goods.die(GOLD, INK, 0.6), goods.chips(BLUE), goods.chips(GREEN)], 6, lambda x, z: max(abs(x), abs(z)) > 17)
+                    [goods.chips(RED), goods.die(GOLD, INK, 0.6), goods.chips(BLUE), goods.chips(GREEN)], 6, lambda x,
+                    z: max(abs(x), abs(z)) > 17)
     ground.effect("Glints")
     return ground
 
@@ -104,7 +112,8 @@ def dungeon_meat():
     ground.put(buildings.tent(0xE8D8B0), -6.5, 21, -25)
     ground.put(buildings.tent(0xC85840), 6.5, 21.5, 25)
     ground.border([buildings.fence(dark(WOOD, 0.15))], 36, gaps=0.3)
-    ground.surround([plants.round_tree(ORANGE), plants.round_tree(0xE05030), plants.round_tree(0xF0B830), plants.pine(0x587838)],
+    ground.surround([plants.round_tree(ORANGE), plants.round_tree(0xE05030), plants.round_tree(0xF0B830),
+                     plants.pine(0x587838)],
                     [goods.hay(), goods.barrel(), plants.log(), goods.hay(), goods.pumpkin(False, 0.8)])
     leaves = [star(colour, 0.34, 0.18, 5).at(y=0.02) for colour in (ORANGE, 0xD84828)]
     ground.strew(leaves + [plants.tuft(0x98903C)], 2.7)

@@ -3,7 +3,8 @@
 import math
 
 from flats import band, blob, ring, star
-from ground import ARENA, MARK, SHORE, TOP, WATER, BASE, EDGE, FIELD, PATTERN, Ground, anywhere, arena_distance, inside, outside
+from ground import (ARENA, BASE, EDGE, FIELD, MARK, PATTERN, SHORE, TOP, WATER, Ground, anywhere, arena_distance,
+                    inside, outside)
 from kit.paint import BLUE, GOLD, ICE, ORANGE, PINK, PURPLE, RED, STONE, TEAL, WHITE, YELLOW
 from props import buildings, goods, plants, stones
 
@@ -14,7 +15,8 @@ def meadow():
     ground.chequer((0x98D860, 0xA8E26C), 3)
     ground.pool(-9, 22, 4.2, 0x4CC0F0, 0xE6D89A)
     ground.border([buildings.fence()], 36, gaps=0.2)
-    ground.surround([plants.round_tree(0x48B048, RED), plants.round_tree(0xFF9CC4), plants.round_tree(0x74C83C), plants.round_tree(0x38A058)],
+    ground.surround([plants.round_tree(0x48B048, RED), plants.round_tree(0xFF9CC4), plants.round_tree(0x74C83C),
+                     plants.round_tree(0x38A058)],
                     [plants.bush(0x40A848, WHITE), stones.rock(STONE), plants.bush(0x58B83C, PINK), plants.stump()])
     ground.strew([plants.flowers(WHITE), plants.flowers(PINK), plants.flowers(YELLOW)], 5.2)
     ground.strew([plants.tuft(0x58B040)], 3)
@@ -27,9 +29,12 @@ def forest():
     ground.clearing((0x4A9C50, 0x62AE54), 0x38884A, wobble=0.7)
     ground.patches(0x6CB658, 6, 2.2)
     ground.patches(0x98905A, 10, 2.4, layer=MARK)
-    ground.surround([plants.giant_mushroom(RED), plants.pine(0x1E8058), plants.giant_mushroom(PURPLE), plants.pine(0x2C9450), plants.pine(0x187060)],
-                    [plants.log(), plants.fern(0x50B850), plants.stump(), stones.rock(0x78888C, 0x70B050), plants.fern(0x38A868)], 4.6)
-    ground.strew([plants.small_mushrooms(RED), plants.tuft(0x3C9044), plants.small_mushrooms(ORANGE), plants.tuft(0x78C058), plants.tuft(0x3C9044)], 2.9)
+    ground.surround([plants.giant_mushroom(RED), plants.pine(0x1E8058), plants.giant_mushroom(PURPLE),
+                     plants.pine(0x2C9450), plants.pine(0x187060)],
+                    [plants.log(), plants.fern(0x50B850), plants.stump(), stones.rock(0x78888C, 0x70B050),
+                     plants.fern(0x38A868)], 4.6)
+    ground.strew([plants.small_mushrooms(RED), plants.tuft(0x3C9044), plants.small_mushrooms(ORANGE),
+                  plants.tuft(0x78C058), plants.tuft(0x3C9044)], 2.9)
     ground.effect("Fireflies")
     return ground
 
@@ -55,10 +60,12 @@ def beach():
     ground.put(buildings.parasol(RED), 6, 14.6)
     ground.pair(plants.palm(), 11, 15.2, 170)
     ground.put(plants.palm(), -4, 15.6, 20)
-    ground.surround([plants.palm(), plants.palm(), buildings.parasol(BLUE)], [stones.rock(0xB0A498), goods.beach_ball(), plants.fern(0x48B858), goods.barrel()],
+    ground.surround([plants.palm(), plants.palm(), buildings.parasol(BLUE)],
+                    [stones.rock(0xB0A498), goods.beach_ball(), plants.fern(0x48B858), goods.barrel()],
                     where=lambda x, z: outside(x, z) and dry(x, z))
     ground.scatter([stones.rock(0x8894A8)], 13, lambda x, z: z > coast(x) + 3)
-    ground.strew([stones.starfish(0xFF7858), stones.shell(PINK), stones.shell(WHITE), stones.pebbles(0xC8B498)], 4.2, dry)
+    ground.strew([stones.starfish(0xFF7858), stones.shell(PINK), stones.shell(WHITE), stones.pebbles(0xC8B498)], 4.2,
+                 dry)
     ground.effect("Glints", z=38)
     return ground
 
@@ -71,8 +78,10 @@ def desert():
     ground.ripples(0xD49440, 3.8, anywhere, SHORE)
     ground.pool(10, 23, 3.6, 0x38C8D0, 0x88B848)
     ground.put(plants.palm(), 14, 25, 160)
-    ground.border([buildings.pillar(sandstone, height=2, whole=False), stones.rock(0xC07840), buildings.wall(sandstone)], 21, gaps=0.3)
-    ground.surround([buildings.pillar(sandstone, TEAL), plants.cactus(), plants.cactus(), stones.rock(0xB86838, size=2)],
+    ground.border([buildings.pillar(sandstone, height=2, whole=False), stones.rock(0xC07840),
+                   buildings.wall(sandstone)], 21, gaps=0.3)
+    ground.surround([buildings.pillar(sandstone, TEAL), plants.cactus(), plants.cactus(),
+                     stones.rock(0xB86838, size=2)],
                     [plants.barrel_cactus(), stones.rock(0xC07840), stones.ribs(0.5)], 6.5)
     ground.strew([stones.pebbles(0xC88848), plants.tuft(0xB0983C), stones.bone(), stones.pebbles(0xC88848)], 5)
     ground.effect("Dust")
@@ -85,13 +94,16 @@ def swamp():
     ground.clearing((0x74843E, 0x8A9048), 0x5A6C34, wobble=0.9)
     ground.patches(0x747440, 6, 2.2)
     pad = blob(0x84CC50).scale(0.7).at(y=0.02)
-    for x, z, size in ((-7, 20, 4.6), (8, 22, 5), (19, 4, 4), (-19, -3, 4), (3, -20, 4.4), (-2, 33, 5), (6, 6, 1.9), (-7, -5, 2.2)):
+    for x, z, size in ((-7, 20, 4.6), (8, 22, 5), (19, 4, 4), (-19, -3, 4), (3, -20, 4.4), (-2, 33, 5), (6, 6, 1.9),
+                       (-7, -5, 2.2)):
         ground.pool(x, z, size, water, bank)
         ground.lay(pad + star(PINK, 0.36, 0.17, 6).at(y=0.1), TOP, x + size * 0.4, z)
         ground.lay(pad.scale(0.75), TOP, x - size * 0.45, z - size * 0.25)
-    ground.surround([plants.dead_tree(0x5A4838), plants.round_tree(0x4C7C40), plants.dead_tree(0x484038), plants.giant_mushroom(0xC8B038)],
+    ground.surround([plants.dead_tree(0x5A4838), plants.round_tree(0x4C7C40), plants.dead_tree(0x484038),
+                     plants.giant_mushroom(0xC8B038)],
                     [plants.reeds(), plants.log(), plants.reeds(), plants.fern(0x6C9C38)], 4.8)
-    ground.strew([plants.tuft(0x587C30), plants.small_mushrooms(PURPLE), plants.tuft(0x98AC48), stones.pebbles(0x687060)], 3.1)
+    ground.strew([plants.tuft(0x587C30), plants.small_mushrooms(PURPLE), plants.tuft(0x98AC48),
+                  stones.pebbles(0x687060)], 3.1)
     ground.effect("Fireflies")
     return ground
 
@@ -103,11 +115,14 @@ def cave():
     ground.patches(0x5E5EAE, 5.5, 2)
     ground.cracks(0x34326E, 6)
     ground.pool(7, 22, 4, 0x30B8E8, 0x4858A8, 0.8)
-    ground.border([stones.rock(rock), stones.crystals(0x48D8FF, "BlueLight", 0.7), stones.rock(rock, size=0.7), stones.rock(rock),
+    ground.border([stones.rock(rock), stones.crystals(0x48D8FF, "BlueLight", 0.7), stones.rock(rock, size=0.7),
+                   stones.rock(rock),
                    stones.crystals(0xF070E0, "PinkLight", 0.7)], 30, ARENA + 1.4, gaps=0.15)
-    ground.surround([stones.crystals(0x48D8FF, "BlueLight", 1.6), stones.spires(rock), stones.crystals(0xF070E0, None, 1.3), stones.spires(0x443C88), stones.spires(rock)],
+    ground.surround([stones.crystals(0x48D8FF, "BlueLight", 1.6), stones.spires(rock),
+                     stones.crystals(0xF070E0, None, 1.3), stones.spires(0x443C88), stones.spires(rock)],
                     [stones.rock(rock), stones.crystals(PURPLE, None, 0.6)])
-    ground.strew([stones.shards(0x48D8FF), stones.pebbles(0x7070C0), stones.shards(0xF070E0), plants.small_mushrooms(TEAL, 1), stones.pebbles(0x7070C0)], 3.8)
+    ground.strew([stones.shards(0x48D8FF), stones.pebbles(0x7070C0), stones.shards(0xF070E0),
+                  plants.small_mushrooms(TEAL, 1), stones.pebbles(0x7070C0)], 3.8)
     ground.effect("Glints")
     return ground
 
@@ -118,8 +133,10 @@ def snow():
     ground.cracks(0xE4F6FF, 5.5, width=0.18)
     ground.patches(0xE8F4FF, 7, 2.2, layer=WATER)
     ground.put(stones.snowman(), 5, 16.5)
-    ground.surround([plants.pine(0x2C7C78, WHITE), stones.crystals(ICE, None, 1.4), plants.pine(0x3C6C98, WHITE), plants.pine(0x2C7C78, WHITE)],
-                    [stones.rock(0x7C8CB0, WHITE), stones.snowman(), stones.crystals(ICE, None, 0.6), plants.bush(0x4C9C90, RED), stones.rock(0x7C8CB0, WHITE)], 5)
+    ground.surround([plants.pine(0x2C7C78, WHITE), stones.crystals(ICE, None, 1.4), plants.pine(0x3C6C98, WHITE),
+                     plants.pine(0x2C7C78, WHITE)],
+                    [stones.rock(0x7C8CB0, WHITE), stones.snowman(), stones.crystals(ICE, None, 0.6),
+                     plants.bush(0x4C9C90, RED), stones.rock(0x7C8CB0, WHITE)], 5)
     ground.strew([stones.shards(0x78C8F8), stones.pebbles(WHITE)], 5)
     ground.effect("Snow")
     return ground
@@ -132,10 +149,13 @@ def graveyard():
     ground.patches(0x48607C, 6, 2.3, layer=FIELD + 0.5)
     ground.paving(0x7872A0, 1.7, lambda x, z: abs(x) < 2.8 and z < 70 or abs(z) < 2 and inside(x, z), missing=0.15)
     ground.border([buildings.iron_fence()] * 5 + [buildings.lantern()], 36)
-    ground.surround([plants.dead_tree(0x3C2C48), buildings.tombstone(stone, True), buildings.tombstone(stone), plants.pine(0x2C4860)],
-                    [buildings.tombstone(stone), goods.pumpkin(), buildings.tombstone(0x7C88A8, True), stones.rock(0x605C88)], 5,
+    ground.surround([plants.dead_tree(0x3C2C48), buildings.tombstone(stone, True), buildings.tombstone(stone),
+                     plants.pine(0x2C4860)],
+                    [buildings.tombstone(stone), goods.pumpkin(), buildings.tombstone(0x7C88A8, True),
+                     stones.rock(0x605C88)], 5,
                     lambda x, z: outside(x, z) and (abs(x) > 4 or z > 70))
-    ground.strew([plants.tuft(0x50808C), stones.bone(), plants.tuft(0x7868A8), plants.small_mushrooms(TEAL, 1), plants.tuft(0x50808C)], 3.8)
+    ground.strew([plants.tuft(0x50808C), stones.bone(), plants.tuft(0x7868A8), plants.small_mushrooms(TEAL, 1),
+                  plants.tuft(0x50808C)], 3.8)
     ground.effect("Fireflies")
     return ground
 
@@ -169,7 +189,8 @@ def sky():
     ground.lay(ring(GOLD, 5.8, 0.4) + star(GOLD, 4.6, 2, 8), WATER)
     ground.lay(ring(0xFFF0B0, 1.5, 1.5, 24), TOP)
     ground.border([buildings.wall(marble, GOLD)] * 3 + [buildings.pillar(marble, GOLD, 2.2)], 36, ARENA + 1)
-    ground.surround([buildings.pillar(marble, GOLD, 6), stones.cloud(1.5), buildings.banner(BLUE), stones.cloud(1.2), stones.cloud(1.8)],
+    ground.surround([buildings.pillar(marble, GOLD, 6), stones.cloud(1.5), buildings.banner(BLUE), stones.cloud(1.2),
+                     stones.cloud(1.8)],
                     [stones.cloud(0.8), stones.cloud(0.6)], 6, lambda x, z: arena_distance(x, z) > ARENA + 3)
     ground.effect("Glints")
     return ground

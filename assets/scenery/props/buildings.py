@@ -24,7 +24,8 @@ def fence(colour=WOOD):
 def iron_fence():
     bar = block(NIGHT, 0.1, 1.6, 0.1) + cone(IRON, 0.15, 0.35, 4).at(y=1.6)
     post = block(shaded(0x77739A), 0.55, 1.9, 0.55) + cone(0x9A96BC, 0.5, 0.45, 4, flat=True).turn(y=45).at(y=1.9)
-    return Prop(group(bar.at(x) for x in (-0.7, 0, 0.7)) + box(NIGHT, 3, 0.12, 0.1).at(y=1.2) + post.at(1.5), 1.2, shadow=False)
+    return Prop(group(bar.at(x) for x in (-0.7, 0, 0.7)) + box(NIGHT, 3, 0.12, 0.1).at(y=1.2) + post.at(1.5), 1.2,
+                shadow=False)
 
 
 @lru_cache(None)
@@ -56,13 +57,15 @@ def brazier(colour=STONE, metal=GOLD):
 def banner(colour):
     cloth = slab(shaded(colour), symmetric((0.95, 5), (0.95, 1.9), (0, 2.6)), 0.06)
     crest = relief(GOLD, starburst(0.55, 0.26), 0.1).at(0, 3.8, -0.05)
-    pole = rod(dark(WOOD), 0.13, 5.4, 5) + box(GOLD, 2.3, 0.16, 0.16).at(0, 5, -0.1) + cone(GOLD, 0.24, 0.6, 4).at(y=5.4)
+    pole = rod(dark(WOOD), 0.13, 5.4, 5) + box(GOLD, 2.3, 0.16, 0.16).at(0, 5, -0.1) + cone(GOLD, 0.24, 0.6,
+                                                                                            4).at(y=5.4)
     return Prop(pole + (cloth + crest).at(z=-0.2), 0.8, turns=False)
 
 
 @lru_cache(None)
 def lantern():
-    light_box = lathe(YELLOW, ((0.36, 0), (0.5, 0.95)), 6, flat=True).glowing() + cone(NIGHT, 0.52, 0.4, flat=True).at(y=0.95)
+    light_box = lathe(YELLOW, ((0.36, 0), (0.5, 0.95)), 6, flat=True).glowing() + cone(NIGHT, 0.52, 0.4,
+                                                                                       flat=True).at(y=0.95)
     post = lathe(NIGHT, ((0.4, 0), (0.12, 0.4), (0.1, 2.1), (0.34, 2.2)), 4, flat=True)
     return Prop(post + light_box.at(y=2.2), 0.7, (("WarmLight", 0, 2.3),), turns=False, shadow=False)
 
@@ -74,7 +77,8 @@ def tombstone(colour, cross=False):
         stone = block(paint, 0.5, 2.5, 0.4) + box(light(colour, 0.08), 1.6, 0.5, 0.38).at(y=1.7)
     else:
         stone = slab(paint, symmetric((0, 2.1), (0.5, 1.95), (0.8, 1.5), (0.8, 0)), 0.45)
-        stone += group(box(dark(colour, 0.45), width, 0.1, 0.48).at(y=y) for width, y in ((0.7, 1.45), (0.95, 1.1), (0.8, 0.8)))
+        stone += group(box(dark(colour, 0.45), width, 0.1, 0.48).at(y=y) for width,
+                       y in ((0.7, 1.45), (0.95, 1.1), (0.8, 0.8)))
     return Prop(stone.turn(x=6, z=4) + block(dark(colour, 0.2), 1.9, 0.25, 0.9), 1.2, turns=False)
 
 

@@ -59,35 +59,42 @@ def die(colour, pip, size=1):
 
 @lru_cache(None)
 def chips(colour):
-    return Prop(group(rod(light(colour, 0.8) if i % 2 else colour, 0.85, 0.28, 10).at(0.07 * (i % 3), 0.28 * i) for i in range(5)), 1)
+    return Prop(group(rod(light(colour, 0.8) if i % 2 else colour, 0.85, 0.28, 10).at(0.07 * (i % 3), 0.28 * i)
+                      for i in range(5)), 1)
 
 
 @lru_cache(None)
 def hay():
-    roll = rod((0xD8A838, 0xF4D468), 0.95, 1.8, 9) + rod(0xC08C2C, 0.5, 1.84, 7).at(y=-0.02) + rod(dark(WOOD), 0.98, 0.12, 9).at(y=0.85)
+    roll = rod((0xD8A838, 0xF4D468), 0.95, 1.8, 9) + rod(0xC08C2C, 0.5, 1.84, 7).at(y=-0.02) + rod(dark(WOOD), 0.98,
+                                                                                                   0.12, 9).at(y=0.85)
     return Prop(roll.turn(z=90).at(0.9, 0.9), 1.3)
 
 
 @lru_cache(None)
 def campfire():
     logs = tube(dark(WOOD), (0, 0.1, 1, 0.2), (0, 0.7, 0.1, 0.16), n=4).around(5)
-    return Prop(hoop(shaded(IRON), 1.2, 0.3, 7).at(y=0.1) + logs, 1.6, (("Torch", 0.4, 1.3), ("WarmLight", 0, 1.8)), shadow=False)
+    return Prop(hoop(shaded(IRON), 1.2, 0.3, 7).at(y=0.1) + logs, 1.6, (("Torch", 0.4, 1.3), ("WarmLight", 0, 1.8)),
+                shadow=False)
 
 
 @lru_cache(None)
 def anvil():
-    iron = slab(shaded(IRON), ((-0.8, 0), (0.8, 0), (0.4, 0.6), (0.9, 0.9), (1.8, 1.4), (-1.1, 1.4), (-1.1, 1), (-0.4, 0.6)), 0.9)
-    return Prop(rod(dark(WOOD), 1, 0.6, 7, flat=True) + iron.at(y=0.6) + box(ORANGE, 1.1, 0.14, 0.3).glowing().at(y=2.07), 1.4, turns=False)
+    iron = slab(shaded(IRON), ((-0.8, 0), (0.8, 0), (0.4, 0.6), (0.9, 0.9), (1.8, 1.4), (-1.1, 1.4), (-1.1, 1),
+                               (-0.4, 0.6)), 0.9)
+    return Prop(rod(dark(WOOD), 1, 0.6, 7, flat=True) + iron.at(y=0.6)
+                + box(ORANGE, 1.1, 0.14, 0.3).glowing().at(y=2.07), 1.4, turns=False)
 
 
 def sword(paint, guard=GOLD):
     """3 long, with its grip at the origin."""
-    return blade(paint, ((0.4, 0.24), (2.4, 0.3), (3, 0))) + box(guard, 0.95, 0.18, 0.22).at(y=0.4) + rod(dark(WOOD), 0.09, 0.6, 4).at(y=-0.2)
+    return blade(paint, ((0.4, 0.24), (2.4, 0.3),
+                         (3, 0))) + box(guard, 0.95, 0.18, 0.22).at(y=0.4) + rod(dark(WOOD), 0.09, 0.6, 4).at(y=-0.2)
 
 
 @lru_cache(None)
 def weapon_rack():
-    frame = block(dark(WOOD), 0.3, 2.8, 0.3).at(1.7).pair() + box(WOOD, 3.8, 0.25, 0.25).at(y=2.3) + block(WOOD, 3.8, 0.3, 0.9)
+    frame = block(dark(WOOD), 0.3, 2.8, 0.3).at(1.7).pair() + box(WOOD, 3.8, 0.25, 0.25).at(y=2.3) + block(WOOD, 3.8,
+                                                                                                           0.3, 0.9)
     return Prop(frame + group(sword(STEEL).turn(x=8).at(x, 0.5, -0.45) for x in (-1.05, 0, 1.05)), 1.9, turns=False)
 
 
@@ -96,11 +103,14 @@ def pumpkin(carved=True, size=1):
     shape = dome((0xD85A10, 0xFFA030), (0.62, 0.8, 0.66), 6, -60).at(0, 0.7, 0.45).around(6, 30)
     shape += cone(dark(GREEN), 0.2, 0.7, 4).turn(z=15).at(y=1.3)
     eye = slab(YELLOW, ((0.14, 0.1), (0.58, 0.1), (0.36, 0.46)), 0.3).pair()
-    grin = slab(YELLOW, ((-0.6, -0.06), (-0.3, -0.4), (0.3, -0.4), (0.6, -0.06), (0.2, -0.2), (0, -0.08), (-0.2, -0.2)), 0.3)
+    grin = slab(YELLOW, ((-0.6, -0.06), (-0.3, -0.4), (0.3, -0.4), (0.6, -0.06), (0.2, -0.2), (0, -0.08), (-0.2, -0.2)),
+                0.3)
     shape += (eye + grin).glowing().turn(x=22).at(0, 0.88, -0.9) if carved else NOTHING
-    return Prop(shape.scale(size), 1.1 * size, (("WarmLight", 0, 1.3 * size),) if carved else (), not carved, not carved)
+    return Prop(shape.scale(size), 1.1 * size, (("WarmLight", 0, 1.3 * size),) if carved else (), not carved,
+                not carved)
 
 
 @lru_cache(None)
 def beach_ball():
-    return Prop((ball(RED, 0.6) + ball(0xFFFFFF, (0.62, 0.62, 0.3)) + ball(YELLOW, (0.3, 0.62, 0.62))).turn(z=30).at(y=0.6), 0.7)
+    return Prop((ball(RED, 0.6) + ball(0xFFFFFF, (0.62, 0.62, 0.3))
+                 + ball(YELLOW, (0.3, 0.62, 0.62))).turn(z=30).at(y=0.6), 0.7)

@@ -29,7 +29,8 @@ def round_tree(colour, fruit=None):
 @lru_cache(None)
 def pine(colour, tip=None):
     paint = (colour, tip) if tip else _foliage(colour)
-    tiers = group(lathe(paint, ((radius * 0.8, 0), (radius, 0.3), (0, height)), 7, flat=True, capped=False).turn(y=y * 40).at(y=y)
+    tiers = group(lathe(paint, ((radius * 0.8, 0), (radius, 0.3), (0, height)), 7, flat=True,
+                        capped=False).turn(y=y * 40).at(y=y)
                   for radius, y, height in ((2.3, 1, 2.9), (1.8, 2.6, 2.6), (1.25, 4.1, 2.5)))
     return Prop(rod(BARK, 0.45, 1.4, 5) + tiers, 2.1)
 
@@ -37,7 +38,8 @@ def pine(colour, tip=None):
 @lru_cache(None)
 def palm():
     trunk = tube((0x9A6A3C, 0xD2A266), (0, 0, 0, 0.55), (0.3, 1.8, 0, 0.38), (0.9, 3.6, 0, 0.32), (1.2, 5.2, 0, 0.3))
-    frond = tube((0x1F8C4A, 0x62D050), (0, 0, 0, 0.2), (0, 0.9, 1.2, 0.62), (0, 0.6, 2.4, 0.55), (0, -1.4, 3.3, 0), n=4, flat=True)
+    frond = tube((0x1F8C4A, 0x62D050), (0, 0, 0, 0.2), (0, 0.9, 1.2, 0.62), (0, 0.6, 2.4, 0.55), (0, -1.4, 3.3, 0), n=4,
+                 flat=True)
     nuts = ball(0x6A4228, 0.34, 5).at(0, -0.3, 0.45).around(3)
     return Prop(trunk + (frond.scale(1, 0.5, 1).around(7) + nuts).at(1.2, 5.2), 2.2)
 
@@ -65,7 +67,8 @@ def bush(colour, berries=None):
 def _toadstool(colour, n):
     radii = (2.2, 1.5, 2.2)
     dots = group(spot(light(BONE), size, n=6).on(radii, yaw, pitch, 0.01)
-                 for yaw, pitch, size in ((180, 30, 0.42), (110, 48, 0.34), (250, 52, 0.36), (20, 40, 0.42), (310, 22, 0.3), (70, 16, 0.3)))
+                 for yaw, pitch, size in ((180, 30, 0.42), (110, 48, 0.34), (250, 52, 0.36), (20, 40, 0.42),
+                                          (310, 22, 0.3), (70, 16, 0.3)))
     stem = lathe((dark(BONE, 0.2), BONE), ((0.85, 0), (0.7, 1), (0.5, 2.8)), 6, capped=False)
     return stem + (dome(shaded(colour), radii, n, -10) + (dots if n > 8 else NOTHING)).at(y=2.7)
 
@@ -94,7 +97,8 @@ def stump():
 @lru_cache(None)
 def cactus():
     paint = (0x2E8A4A, 0x6CC85A)
-    arm = tube(paint, (0, 0, 0, 0.36), (1.1, 0.1, 0, 0.4), (1.35, 0.7, 0, 0.4), (1.35, 1.5, 0, 0.36), (1.35, 1.75, 0, 0.1))
+    arm = tube(paint, (0, 0, 0, 0.36), (1.1, 0.1, 0, 0.4), (1.35, 0.7, 0, 0.4), (1.35, 1.5, 0, 0.36),
+               (1.35, 1.75, 0, 0.1))
     stem = lathe(paint, ((0.55, 0), (0.68, 2), (0.62, 4), (0.4, 4.5), (0, 4.7)), 8, flat=True)
     return Prop(stem + arm.at(y=1.5) + arm.flipped().at(y=2.2) + star(PINK, 0.45, 0.22, 5).at(y=4.72), 1.3, turns=False)
 
@@ -123,5 +127,6 @@ def tuft(colour):
 
 
 def flowers(colour):
-    head = (star(colour, 0.3, 0.2, 5) + star(YELLOW if colour == WHITE else WHITE, 0.1, 0.1, 3).at(y=0.02)).turn(x=-20).at(y=0.25)
+    head = (star(colour, 0.3, 0.2, 5) + star(YELLOW if colour == WHITE else WHITE, 0.1, 0.1,
+                                             3).at(y=0.02)).turn(x=-20).at(y=0.25)
     return head + head.scale(0.7).at(0.55, 0, 0.3)

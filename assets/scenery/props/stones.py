@@ -10,12 +10,14 @@ from kit.solids import ball, cone, crystal, dome, hoop, lathe, rod, spot, tube
 
 
 def _boulder(colour, top=None):
-    return lathe((dark(colour, 0.15), top or light(colour, 0.2)), ((1, 0), (1.15, 0.5), (0.8, 1.15), (0.3, 1.35)), 6, flat=True)
+    return lathe((dark(colour, 0.15), top or light(colour, 0.2)), ((1, 0), (1.15, 0.5), (0.8, 1.15), (0.3, 1.35)), 6,
+                 flat=True)
 
 
 @lru_cache(None)
 def rock(colour, top=None, size=1):
-    shape = _boulder(colour, top).scale(1.1, 1, 0.9).turn(z=6) + _boulder(colour, top).scale(0.5).turn(y=25).at(1.25, 0, -0.5)
+    shape = _boulder(colour, top).scale(1.1, 1, 0.9).turn(z=6) + _boulder(colour, top).scale(0.5).turn(y=25).at(1.25, 0,
+                                                                                                                -0.5)
     return Prop(shape.at(y=-0.1).scale(size), 1.4 * size)
 
 
@@ -26,14 +28,16 @@ def pebbles(colour):
 
 @lru_cache(None)
 def spires(colour, tip=None):
-    spire = lathe((dark(colour, 0.2), tip or light(colour, 0.25)), ((1.3, 0), (0.85, 1.4), (0.55, 3.2), (0, 5.2)), 6, flat=True)
+    spire = lathe((dark(colour, 0.2), tip or light(colour, 0.25)), ((1.3, 0), (0.85, 1.4), (0.55, 3.2), (0, 5.2)), 6,
+                  flat=True)
     return Prop(spire + spire.scale(0.6).at(1.3, 0, -0.5) + spire.scale(0.4).at(-1.2, 0, -0.6), 1.9)
 
 
 @lru_cache(None)
 def basalt(colour, top):
     def column(x, z, height):
-        return (rod((dark(colour), colour), 0.95, height, 6, flat=True) + rod(top, 0.8, 0.05, 6).at(y=height)).at(x, 0, z)
+        return (rod((dark(colour), colour), 0.95, height, 6, flat=True) + rod(top, 0.8, 0.05, 6).at(y=height)).at(x, 0,
+                                                                                                                  z)
 
     return Prop(column(0, 0.6, 4.2) + column(1.5, 0, 2.8) + column(-1.4, -0.2, 2) + column(0.1, -1.1, 1.2), 2.2)
 
@@ -58,7 +62,8 @@ def shards(colour):
 def cloud(size=1):
     paint = (0xBCC8F4, WHITE)
     puffs = ((0, 0, 1.9), (2, -0.3, 1.35), (-2, -0.2, 1.45), (0.7, -1.4, 1.1))
-    return Prop(group(dome(paint, (r, r * 0.85, r), 9).at(x, 0, z) for x, z, r in puffs).glowing(0.55).scale(size), 2.3 * size, turns=False, shadow=False)
+    return Prop(group(dome(paint, (r, r * 0.85, r), 9).at(x, 0, z) for x, z, r in puffs).glowing(0.55).scale(size),
+                2.3 * size, turns=False, shadow=False)
 
 
 @lru_cache(None)
@@ -66,14 +71,17 @@ def snowman():
     snow = (0xC4D8F4, WHITE)
     face = spot(INK, 0.09).on(0.7, 20, 22, 0.01).pair() + cone(ORANGE, 0.13, 0.7, 5).turn(x=90).at(z=0.6)
     hat = rod(INK, 0.62, 0.08) + rod(INK, 0.4, 0.6)
-    shape = ball(snow, 1.05).at(y=0.85) + hoop(RED, 0.55, 0.16, 8).at(y=1.8) + (ball(snow, 0.7) + face + hat.at(y=0.55)).turn(x=-15).at(y=2.3)
+    shape = ball(snow, 1.05).at(y=0.85) + hoop(RED, 0.55, 0.16, 8).at(y=1.8) + (ball(snow, 0.7) + face
+                                                                                + hat.at(y=0.55)).turn(x=-15).at(y=2.3)
     return Prop(shape.turn(y=180), 1.2, turns=False)
 
 
 @lru_cache(None)
 def ribs(size=1):
-    rib = tube((dark(BONE, 0.25), BONE), (1.7, 0, 0, 0.3), (2.1, 1.4, 0, 0.28), (1.6, 2.8, 0, 0.22), (0.4, 3.6, 0, 0), n=5).pair()
-    return Prop(group(rib.scale(share).at(z=z) for share, z in ((0.8, -1.4), (1, 0), (0.9, 1.4))).scale(size), 2.2 * size, shadow=False)
+    rib = tube((dark(BONE, 0.25), BONE), (1.7, 0, 0, 0.3), (2.1, 1.4, 0, 0.28), (1.6, 2.8, 0, 0.22), (0.4, 3.6, 0, 0),
+               n=5).pair()
+    return Prop(group(rib.scale(share).at(z=z) for share, z in ((0.8, -1.4), (1, 0), (0.9, 1.4))).scale(size),
+                2.2 * size, shadow=False)
 
 
 def bone():
@@ -83,7 +91,8 @@ def bone():
 
 @lru_cache(None)
 def nest(colour):
-    egg = ball(shaded(colour), (0.62, 0.85, 0.62)) + group(spot(light(colour, 0.6), 0.16, n=5).on((0.62, 0.85, 0.62), yaw, 35) for yaw in (0, 120, 240))
+    radii = (0.62, 0.85, 0.62)
+    egg = ball(shaded(colour), radii) + spot(light(colour, 0.6), 0.16, n=5).on(radii, 0, 35).around(3)
     return Prop(hoop((0x4A2C20, 0x8A5A30), 1.35, 0.42, 9).at(y=0.25) + egg.turn(x=14).at(0, 0.85, 0.6).around(3), 1.8)
 
 

@@ -52,7 +52,7 @@ Sheet Skills() {
     constexpr Vec3 Ahead{3, 0, 4}, Right{1, 0, 0.4f}, Slant{8, -35, 8};
     const auto add = [&](const std::string& skill, std::vector<Exhibit> exhibits) {
         for (Exhibit& exhibit : exhibits) exhibit.name = "Action_" + skill + exhibit.name;
-        constexpr std::array Backdrops{"Ground_Forest", "Ground_Cave", "Ground_Trial", "Ground_Swamp",
+        constexpr std::array Backdrops{"Ground_Forest", "Ground_Cave", "Ground_DungeonStone", "Ground_Swamp",
                                        "Ground_Graveyard"};
         sheet.cells.push_back({skill, Backdrops[sheet.cells.size() % Backdrops.size()], std::move(exhibits)});
     };
