@@ -1,5 +1,8 @@
 #include "rules/Data_Costume.h"
 
+#include <algorithm>
+
+#include "rules/IPlayerRecord.h"
 #include "rules/Item.h"
 #include "tables/Costume.h"
 
@@ -19,6 +22,15 @@ const std::string& Data_Costume::ResourceName() const { return _row.resource_nam
 const std::string& Data_Costume::Sub_ResourceName() const { return _row.sub_resource_name; }
 const std::string& Data_Costume::ProfilePhotoName() const { return _row.profile; }
 bool Data_Costume::IsHairOff() const { return _row.hair_off; }
+
+float Data_Costume::PurchaseProgress(const IPlayerRecord& player) const {
+    float sum = 0;
+    for (const auto& price : _purchaseInfos) {
+        const BigInt owned = player.GetItemValue(price->Type(), price->ID());
+        if (owned > 0) sum += std::min(owned.ToFloat() / price->Value().ToFloat(), 1.0f);
+    }
+    return sum > 0 ? sum / static_cast<float>(_purchaseInfos.size()) : 0;
+}
 
 void Data_Costume::SetOwn(bool own) {
     _isOwn = own;

@@ -6,6 +6,8 @@
 #include "rules/Records.h"
 #include "tables/Forward.h"
 
+class IPlayerRecord;
+
 /// One costume, owned or not.
 class Data_Costume {
 public:
@@ -27,6 +29,8 @@ public:
     bool IsEquip() const { return _isEquip; }
     /// All of them are paid together.
     const RecordList<Item>& PurchaseInfos() const { return _purchaseInfos; }
+    /// The share of the price that the player holds: 1 once all of it can be paid.
+    float PurchaseProgress(const IPlayerRecord& player) const;
 
     void SetOwn(bool own);
     void SetEquip(bool equip) { _isEquip = equip; }

@@ -19,9 +19,10 @@ namespace {
 
 constexpr std::array CheckStats{Type_Stat::Attack, Type_Stat::HP, Type_Stat::HPRecovery, Type_Stat::CriticalRate,
                                 Type_Stat::CriticalValue};
-constexpr std::array CheckAwakeningStats{Type_Stat::AddAttack,        Type_Stat::AddHP,        Type_Stat::AddHPRecovery,
-                                         Type_Stat::AddCriticalValue, Type_Stat::AddGold,      Type_Stat::AddExp,
-                                         Type_Stat::AddUpgradeStone,  Type_Stat::AddMoveSpeed, Type_Stat::AddAttackSpeed};
+constexpr std::array CheckAwakeningStats{
+    Type_Stat::AddAttack,        Type_Stat::AddHP,        Type_Stat::AddHPRecovery,
+    Type_Stat::AddCriticalValue, Type_Stat::AddGold,      Type_Stat::AddExp,
+    Type_Stat::AddUpgradeStone,  Type_Stat::AddMoveSpeed, Type_Stat::AddAttackSpeed};
 
 /// Something of the type is new, or better than what is worn. Nothing counts as better than row 0.
 bool HasEquipmentToSee(const RecordList<Data_Equipment>& equipments, Type_Equipment type) {
@@ -32,16 +33,6 @@ bool HasEquipmentToSee(const RecordList<Data_Equipment>& equipments, Type_Equipm
         if (item->IsNew() || (wornID > 0 && item->ID() > wornID && item->Level() > 0)) return true;
     }
     return false;
-}
-
-/// 1 once every price can be paid.
-float PurchaseProgress(const Data_User& user, const Data_Costume& costume) {
-    float sum = 0;
-    for (const auto& price : costume.PurchaseInfos()) {
-        const BigInt owned = user.GetItemValue(*price);
-        if (owned > 0) sum += std::min(owned.ToFloat() / price->Value().ToFloat(), 1.0f);
-    }
-    return sum > 0 ? sum / static_cast<float>(costume.PurchaseInfos().size()) : 0;
 }
 
 }  // namespace
@@ -98,7 +89,9 @@ void NoticeController::CheckEquipment() {
 }
 
 void NoticeController::CheckInventoryInbox() {
-    const auto usable = [&](const auto& slot) { return !slot->Equipment() && slot->LimitLevel() <= _userData->Level(); };
+    const auto usable = [&](const auto& slot) {
+        return !slot->Equipment() && slot->LimitLevel() <= _userData->Level();
+    };
     Mark(Type_Notice::Inventory_Inbox, std::ranges::any_of(_userData->InboxEquipments(), usable));
 }
 
@@ -126,6 +119,6 @@ void NoticeController::CheckCostume() {
 
 bool NoticeController::CheckPurchaseEnableCostume(Type_Costume type) const {
     return std::ranges::any_of(_userData->Costumes(), [&](const auto& costume) {
-        return costume->Type() == type && !costume->IsOwn() && PurchaseProgress(*_userData, *costume) >= 1;
+        return costume->Type() == type && !costume->IsOwn() && costume->PurchaseProgress(*_userData) >= 1;
     });
 }
