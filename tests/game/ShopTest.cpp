@@ -1,4 +1,5 @@
 #include "engine/Preferences.h"
+#include "frame/define/Enums.h"
 #include "frame/define/GameDefine.h"
 #include "game/WiredGameTest.h"
 #include "tables/GamePass.h"
