@@ -13,7 +13,9 @@ namespace {
 
 constexpr int Samples = 4;
 /// The far plane over the near one; more would let the layers of a ground flicker through each other.
-constexpr float DepthRange = 100;
+constexpr float DepthRange = 150;
+/// Leaves room for sprites behind the farthest solid.
+constexpr float DepthMargin = 1.5f;
 
 bool IsOpaque(const Picture& picture) { return picture.background.a >= 1; }
 
@@ -22,7 +24,7 @@ QMatrix4x4 WorldToClip(const Picture& picture) {
     const auto row = [&](Vec3 axis, float scale, float offset) {
         return QVector4D(axis.x, axis.y, axis.z, -Dot(axis, lens.eye.origin)) * scale + QVector4D(0, 0, 0, offset);
     };
-    const float far = picture.depth + 2 * std::abs(lens.eye.origin.y), near = far / DepthRange;
+    const float far = picture.depth * DepthMargin, near = far / DepthRange;
     QMatrix4x4 matrix;
     matrix.setRow(0, row(lens.eye.x, 1 / lens.spread.x, 0));
     matrix.setRow(1, row(lens.eye.y, 1 / lens.spread.y, 0));
