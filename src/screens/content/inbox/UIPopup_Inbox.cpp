@@ -26,7 +26,7 @@ void UIPopup_Inbox::AddMessageListener() {
     });
 }
 
-void UIPopup_Inbox::OnEnable() {
+void UIPopup_Inbox::SetData(const std::any&) {
     ClearRows();
     _inboxInit = false;
     _loading = true;

@@ -40,9 +40,11 @@ class UIPopup_Inbox : public UIBasePopup {
     QML_ELEMENT
     UI_WIDGET(ScrollView, list)
 
+public:
+    void SetData(const std::any& data) override;
+
 protected:
     void AddMessageListener() override;
-    void OnEnable() override;
 
 private:
     void OnInboxes(const std::optional<SharedList<Data_Inbox>>& mails);

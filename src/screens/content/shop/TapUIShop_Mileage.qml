@@ -3,8 +3,9 @@ import Tireless
 
 UIBase {
     component MileageCard: UIShop_MileageItemButton {
+        required property int modelData
+
         width: 332
-        height: 368
         productName: tile.name; icon: tile.icon; value: amount; costInfo: price
 
         ShopTile { id: tile; tint: Theme.purple }
@@ -25,14 +26,14 @@ UIBase {
     }
     Caption { x: 360; y: 4; width: parent.width - 370; height: 62; align: Qt.AlignRight; textId: Texts.ShopMileageHint }
     List {
+        id: products
         anchors { fill: parent; topMargin: 82 }
         columns: 3
 
-        MileageCard { shopID: 22 }
-        MileageCard { shopID: 23 }
-        MileageCard { shopID: 24 }
-        MileageCard { shopID: 25 }
-        MileageCard { shopID: 26 }
-        MileageCard { shopID: 27 }
+        Repeater {
+            model: [22, 23, 24, 25, 26, 27]
+
+            MileageCard { shopID: modelData; height: (products.height - 44) / 2 }
+        }
     }
 }

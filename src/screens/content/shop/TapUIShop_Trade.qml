@@ -13,21 +13,25 @@ UIBase {
         Label { id: owned; x: 94; y: 10; width: 148; height: 80; size: 32; align: Qt.AlignRight }
     }
     component Offer: UIShop_TradeItem {
+        id: offer
+
+        required property int modelData
+
         width: 504
-        height: 172
+        itemType: modelData
         icon: picture; itemName: heading; value: amount; costInfo: price
 
         Card { anchors.fill: parent }
         Well {
-            x: 14; y: 13; width: 150; height: 142
+            x: 14; y: 13; width: 150; height: offer.height - 30
 
             Icon { id: picture; anchors { fill: parent; margins: 10; bottomMargin: 20 } }
-            Label { id: amount; y: 102; width: 142; height: 36; size: 32; align: Qt.AlignRight }
+            Label { id: amount; y: parent.height - 40; width: 142; height: 36; size: 32; align: Qt.AlignRight }
         }
-        Label { id: heading; x: 178; y: 12; width: 310; height: 46; size: 32 }
+        Label { id: heading; x: 178; y: offer.height * 0.35 - 48; width: 310; height: 46; size: 32 }
         ActionButton {
             id: trade
-            x: 178; y: 64; width: 310; height: 92
+            x: 178; y: offer.height * 0.55 - 30; width: 310; height: 92
             color: Theme.green
 
             Cost { id: price; anchors.horizontalCenter: parent.horizontalCenter; y: 16; height: 52 }
@@ -53,14 +57,15 @@ UIBase {
     }
     Caption { x: 8; y: 260; height: 36; textId: Texts.ShopTradeGet }
     List {
+        id: offers
         anchors { fill: parent; topMargin: 298 }
         columns: 2
 
-        Offer { itemType: Type_Item.Diamond }
-        Offer { itemType: Type_Item.Ticket_Gold }
-        Offer { itemType: Type_Item.Ticket_UpgradeStone }
-        Offer { itemType: Type_Item.Ticket_Dice }
-        Offer { itemType: Type_Item.Ticket_Meat }
-        Offer { itemType: Type_Item.Ticket_DarkArmory }
+        Repeater {
+            model: [Type_Item.Diamond, Type_Item.Ticket_Gold, Type_Item.Ticket_UpgradeStone, Type_Item.Ticket_Dice,
+                    Type_Item.Ticket_Meat, Type_Item.Ticket_DarkArmory]
+
+            Offer { height: (offers.height - 52) / 3 }
+        }
     }
 }
