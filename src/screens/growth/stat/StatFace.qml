@@ -3,6 +3,11 @@ import Tireless
 
 // A row on which a stat is raised: its icon, level, value now and next, and the button.
 Card {
+    id: face
+
+    // Without a price the button shows `step`, what one press adds.
+    property bool priced: true
+    property alias step: added
     property alias sprite: picture.sprite
     property alias icon: picture
     property alias statName: nameText
@@ -37,6 +42,20 @@ Card {
         Label { id: next; height: 42; color: Theme.good }
     }
     Caption { id: cap; x: 160; y: 106; height: 34 }
-    CostButton { id: upgrade; x: parent.width - width - 14; y: 11; width: 310; textId: Texts.Upgrade }
+    CostButton {
+        id: upgrade
+        x: parent.width - width - 14; y: 11; width: 310
+        color: face.priced ? Theme.gold : Theme.green
+        textId: Texts.Upgrade
+        cost.visible: face.priced
+
+        Pill {
+            x: 14; y: parent.height - 69; width: parent.width - 28; height: 48
+            color: "#c8121726"
+            visible: !face.priced
+
+            Label { id: added; anchors.fill: parent; size: 32; color: Theme.highlight }
+        }
+    }
     LockCover { id: lock; visible: false }
 }

@@ -19,7 +19,8 @@ std::optional<Prerequisite> PrerequisiteOf(Type_Stat stat) {
     constexpr int Text_NeedsSuperCriticalRate = 245;
     using enum Type_Stat;
     if (stat == SuperCriticalRate || stat == SuperCriticalValue) return {{CriticalRate, Text_NeedsCriticalRate}};
-    if (stat == HyperCriticalRate || stat == HyperCriticalValue) return {{SuperCriticalRate, Text_NeedsSuperCriticalRate}};
+    if (stat == HyperCriticalRate || stat == HyperCriticalValue)
+        return {{SuperCriticalRate, Text_NeedsSuperCriticalRate}};
     return std::nullopt;
 }
 
@@ -30,76 +31,42 @@ void UICharacterStat::Start() {
 }
 
 void UICharacterStat_Multiple_Button::AddMessageListener() {
-    AddListener<MessageID::Event_Inventory_StatMultiple>([this](int chosen) {
-        ::SetActive(_disable, chosen != _multiple);
-        if (chosen == _multiple) Prefs().SetInt(GameDefine::SaveKey_StatMultiple(), chosen);
-    });
-}
-
-void UICharacterStat_Multiple_Button::OnClickImpl() { SendMessage<MessageID::Event_Inventory_StatMultiple>(_multiple); }
-
-void UICharacterStat_Stat_Button::AwakeImpl() {
-    UIBaseConsecutivelyButton::AwakeImpl();
-    _costInfo->Set_Type(Type_Item::Gold, 0);
+    ChooseBy<MessageID::Event_Inventory_StatMultiple>(GameDefine::SaveKey_StatMultiple);
 }
 
 void UICharacterStat_Stat_Button::AddMessageListener() {
+    UIPricedStatRow::AddMessageListener();
     AddListener<MessageID::Event_Inventory_StatMultiple>([this](int multiple) {
         _multiple = multiple;
         UpdateInfo();
     });
-    AddListener<MessageID::Event_Battle_Reset>(&UICharacterStat_Stat_Button::UpdateInfo);
     AddListener<MessageID::Event_Battle_CharacterLevelUp>(&UICharacterStat_Stat_Button::UpdateInfo);
     AddListener<MessageID::Event_Battle_StatLevelUp>([this](Type_Stat raised) {
         const auto prerequisite = PrerequisiteOf(_stat);
         if (raised == _stat || (prerequisite && raised == prerequisite->stat)) UpdateInfo();
     });
-    AddListener<MessageID::Event_User_ItemValueUpdate>([this](const std::shared_ptr<Item>& item) {
-        if (item->Type() == Type_Item::Gold) UpdateButton();
-    });
 }
-
-void UICharacterStat_Stat_Button::Start() {
-    _statName->SetText(ToText(_stat));
-    _maxLevel->SetText(Format("MAX {0}", GameFormula::GetStatMaxLevel(_stat)));
-}
-
-void UICharacterStat_Stat_Button::ActiveConsecutively() {
-    const int level = LevelOf(_stat);
-    if (level >= GameFormula::GetStatMaxLevel(_stat)) {
-        ShowToast(TextManager::Text_Toast_MaxLevel);
-        return StopConsecutively();
-    }
-    if (GameFormula::GetStatUpgradeCostByLevel(_stat, level + 1, _multiple) > UserData()->GetItemValue(Type_Item::Gold)) {
-        ShowLackToast(Type_Item::Gold);
-        return StopConsecutively();
-    }
-    PlaySound("SFX_LevelUp");
-    PlayFx("Fx_UI_LevelUp", _icon);
-    SendMessage<MessageID::Call_Battle_LevelUpStat>({.Stat = _stat, .Multiple = _multiple, .Cost = _nextCost});
-}
-
-int UICharacterStat_Stat_Button::LevelOf(Type_Stat stat) { return UserData()->AbilityData()->GetStatLevel(stat); }
 
 void UICharacterStat_Stat_Button::UpdateInfo() {
     const auto prerequisite = PrerequisiteOf(_stat);
     if (prerequisite && LevelOf(prerequisite->stat) != GameFormula::GetStatMaxLevel(prerequisite->stat)) {
         return ShowLocked(prerequisite->lockText);
     }
-
     ::SetActive(_levelLock, false);
-    _currentLevel = LevelOf(_stat);
-    _curLevel->SetText(Format("Lv {0}", _currentLevel));
-    _curStat->SetText(GameUtil::ToStatLevelValueString(_stat, _currentLevel));
-
-    const bool canRise = _currentLevel < GameFormula::GetStatMaxLevel(_stat);
-    ::SetActive(_nextStatArrow, canRise);
-    SetButtonInteractable(canRise);
-    _nextStat->SetText(canRise ? GameUtil::ToStatLevelValueString(_stat, _currentLevel + _multiple) : "");
-    _nextCost = canRise ? GameFormula::GetStatUpgradeCostByLevel(_stat, _currentLevel + 1, _multiple) : 0;
-    canRise ? _costInfo->Set_Type(Type_Item::Gold, _nextCost) : _costInfo->SetBlock(true);
-    UpdateButton();
+    UIPricedStatRow::UpdateInfo();
 }
+
+int UICharacterStat_Stat_Button::MaxLevel() const { return GameFormula::GetStatMaxLevel(_stat); }
+
+std::string UICharacterStat_Stat_Button::ValueText(int level) const {
+    return GameUtil::ToStatLevelValueString(_stat, level);
+}
+
+BigInt UICharacterStat_Stat_Button::Price(int level) const {
+    return GameFormula::GetStatUpgradeCostByLevel(_stat, level, _multiple);
+}
+
+int UICharacterStat_Stat_Button::LevelOf(Type_Stat stat) { return UserData()->AbilityData()->GetStatLevel(stat); }
 
 void UICharacterStat_Stat_Button::ShowLocked(int textId) {
     ::SetActive(_levelLock, true);
@@ -108,8 +75,4 @@ void UICharacterStat_Stat_Button::ShowLocked(int textId) {
     SetButtonInteractable(false);
     _nextCost = 0;
     _costInfo->Set_Type(Type_Item::Gold, 0);
-}
-
-void UICharacterStat_Stat_Button::UpdateButton() {
-    if (_currentLevel >= GameFormula::GetStatMaxLevel(_stat) && !IsInteractable()) StopConsecutively();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/base/UIBaseButton.h"
-#include "ui/common/UICostInfo.h"
+#include "screens/growth/stat/UIStatRow.h"
 
 /// The page on which gold buys stat levels.
 class UICharacterStat : public UIBase {
@@ -12,50 +11,34 @@ protected:
     void Start() override;
 };
 
-/// Chooses how many levels one press buys.
-class UICharacterStat_Multiple_Button : public UIBaseButton {
+class UICharacterStat_Multiple_Button : public UIMultipleButton {
     Q_OBJECT
     QML_ELEMENT
-    UI_SETTING(int, multiple, 1)
-    UI_WIDGET(QQuickItem, disable)
 
 protected:
     void AddMessageListener() override;
-    void OnClickImpl() override;
 };
 
-/// One stat's row.
-class UICharacterStat_Stat_Button : public UIBaseConsecutivelyButton {
+class UICharacterStat_Stat_Button : public UIPricedStatRow {
     Q_OBJECT
     QML_ELEMENT
-    UI_ENUM(Type_Stat, stat)
-    UI_WIDGET(Label, statName)
-    UI_WIDGET(Label, curLevel)
-    UI_WIDGET(Label, maxLevel)
-    UI_WIDGET(Label, curStat)
-    UI_WIDGET(Label, nextStat)
-    UI_WIDGET(QQuickItem, nextStatArrow)
-    UI_WIDGET(UICostInfo, costInfo)
     UI_WIDGET(QQuickItem, levelLock)
     UI_WIDGET(Label, levelLockLevel)
-    UI_WIDGET(QQuickItem, icon)
+
+public:
+    UICharacterStat_Stat_Button() : UIPricedStatRow(Type_Item::Gold) {}
 
 protected:
-    void AwakeImpl() override;
     void AddMessageListener() override;
-    void OnEnable() override { UpdateInfo(); }
-    void Start() override;
-    void ActiveConsecutively() override;
+    void UpdateInfo() override;
+
+    int Level() override { return LevelOf(_stat); }
+    int MaxLevel() const override;
+    std::string ValueText(int level) const override;
+    BigInt Price(int level) const override;
+    void Request(Msg_StatUp purchase) override { SendMessage<MessageID::Call_Battle_LevelUpStat>(std::move(purchase)); }
 
 private:
     int LevelOf(Type_Stat stat);
-    void UpdateInfo();
     void ShowLocked(int textId);
-    void UpdateButton();
-
-    int _currentLevel = 0;
-    /// 0 while no press is possible.
-    BigInt _nextCost;
-    /// 0 until the page announces the stored choice.
-    int _multiple = 0;
 };

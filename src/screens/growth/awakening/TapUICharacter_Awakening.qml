@@ -1,0 +1,39 @@
+import QtQuick
+import Tireless
+
+UICharacterAwakeningStat {
+    component StatRow: UICharacterAwakening_Stat_Button {
+        property alias sprite: face.sprite
+
+        width: parent.width
+        height: 156
+        statName: face.statName; curLevel: face.curLevel; maxLevel: face.maxLevel; icon: face.icon
+        curStat: face.curStat; nextStat: face.nextStat; nextStatArrow: face.arrow; costInfo: face.button.cost
+
+        StatFace { id: face }
+    }
+
+    anchors.fill: parent
+    lockWindow: cover; text: cover.label; costInfo: stones
+
+    List {
+        anchors { fill: parent; topMargin: 92 }
+
+        StatRow { objectName: "AddAttack"; stat: Type_Stat.AddAttack; sprite: "stat_attack" }
+        StatRow { objectName: "AddHP"; stat: Type_Stat.AddHP; sprite: "stat_hp" }
+        StatRow { objectName: "AddHPRecovery"; stat: Type_Stat.AddHPRecovery; sprite: "stat_recovery" }
+        StatRow { objectName: "CriticalValue"; stat: Type_Stat.CriticalValue; sprite: "stat_critical_value" }
+        StatRow { objectName: "AddGold"; stat: Type_Stat.AddGold; sprite: "stat_gold" }
+        StatRow { objectName: "AddExp"; stat: Type_Stat.AddExp; sprite: "stat_exp" }
+        StatRow { objectName: "AddUpgradeStone"; stat: Type_Stat.AddUpgradeStone; sprite: "stat_stone" }
+        StatRow { objectName: "AddMoveSpeed"; stat: Type_Stat.AddMoveSpeed; sprite: "stat_move_speed" }
+        StatRow { objectName: "AddAttackSpeed"; stat: Type_Stat.AddAttackSpeed; sprite: "stat_attack_speed" }
+    }
+    Cost { id: stones; y: 8; width: 380; height: 62; size: 36 }
+    Caption { x: 400; y: 8; width: parent.width - x - 8; height: 62; align: Qt.AlignRight; textId: Texts.AwakeningSource }
+    LockCover {
+        id: cover
+
+        Icon { anchors { centerIn: parent; verticalCenterOffset: -200 } width: 300; height: 300; sprite: "icon_monster_megaworm" }
+    }
+}

@@ -1,0 +1,44 @@
+#include "screens/growth/awakening/UICharacterAwakeningStat.h"
+
+#include "rules/Data_Ability.h"
+#include "rules/Data_Stage.h"
+#include "rules/GameFormula.h"
+#include "rules/GameUtil_StatText.h"
+#include "tables/StageWorldBoss.h"
+#include "ui/base/Screen.h"
+
+namespace {
+
+constexpr int Text_StageLock = 264;
+
+int UnlockStage() { return Table::StageWorldBoss::GetEntity(0).lock_stage_index; }
+
+}  // namespace
+
+void UICharacterAwakeningStat::Start() {
+    _costInfo->Set_TypeView(Type_Item::AwakeningStone);
+    _text->SetText(Format(TextManager::GetText(Text_StageLock), Data_Stage::GetStageName(UnlockStage())));
+}
+
+void UICharacterAwakeningStat::OnEnable() {
+    ::SetActive(_lockWindow, UserData()->LastClearStageIndex() < UnlockStage());
+}
+
+void UICharacterAwakening_Stat_Button::AddMessageListener() {
+    UIPricedStatRow::AddMessageListener();
+    AddListener<MessageID::Event_Battle_AwakeningStatLevelUp>([this](Type_Stat raised) {
+        if (raised == _stat) UpdateInfo();
+    });
+}
+
+int UICharacterAwakening_Stat_Button::Level() { return UserData()->AbilityData()->GetAwakeningStatLevel(_stat); }
+
+int UICharacterAwakening_Stat_Button::MaxLevel() const { return GameFormula::GetAwakeningStatMaxLevel(_stat); }
+
+std::string UICharacterAwakening_Stat_Button::ValueText(int level) const {
+    return GameUtil::ToAwakeningStatLevelValueString(_stat, level);
+}
+
+BigInt UICharacterAwakening_Stat_Button::Price(int level) const {
+    return GameFormula::GetAwakeningStatUpgradeCostByLevel(_stat, level, _multiple);
+}
