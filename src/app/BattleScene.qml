@@ -1,9 +1,11 @@
 import QtQuick
 import Tireless
 
-UIBase {
+UIMain {
     anchors.fill: parent
 
+    UIMain_UserInfoButton { objectName: "UserInfoButton"; x: 16; y: 16; width: 124; height: 124; ProfilePhoto { enabled: false } }
+    SideMenus { y: 160; width: parent.width }
     Tabs {}
     PopupLayers {}
 }
