@@ -4,6 +4,7 @@ import Tireless
 // A button that names its action above its price.
 ActionButton {
     property alias cost: price
+    property alias priced: price.visible
 
     height: 132
     color: Theme.gold

@@ -47,7 +47,7 @@ Card {
         x: parent.width - width - 14; y: 11; width: 310
         color: face.priced ? Theme.gold : Theme.green
         textId: Texts.Upgrade
-        cost.visible: face.priced
+        priced: face.priced
 
         Pill {
             x: 14; y: parent.height - 69; width: parent.width - 28; height: 48
