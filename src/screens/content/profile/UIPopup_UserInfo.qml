@@ -1,0 +1,28 @@
+import QtQuick
+import Tireless
+
+UIPopup_UserInfo {
+    anchors.fill: parent
+    userName: sheet.userName; userCard: sheet.userCard; commonRenderTexture: sheet.preview
+    stats: names; statValues: values
+
+    PopupWindow {
+        titleId: Texts.ProfileWindowTitle
+        sprite: "tab_character"
+        windowWidth: 1040
+        windowHeight: 1660
+
+        ProfileSheet { id: sheet }
+        UIPopup_UserInfo_NicknameButton {
+            x: parent.width - width - 24; y: 26; width: 110; height: 110
+
+            IconButton { anchors.fill: parent; color: Theme.blue; sprite: "ui_rename" }
+        }
+        Well {
+            anchors { fill: parent; topMargin: sheet.height + Theme.gap }
+
+            Caption { id: names; x: 28; y: 20; size: 32; align: Qt.AlignLeft }
+            Label { id: values; anchors { right: parent.right; rightMargin: 28 } y: 20; size: 32; align: Qt.AlignRight }
+        }
+    }
+}
