@@ -46,6 +46,7 @@ UIPopup_GradeOption {
         }
         Well { y: 112; width: parent.width; height: 970 }
         Column {
+            id: lines
             x: 14; y: 126
             width: parent.width - 28
             spacing: 10
@@ -56,7 +57,7 @@ UIPopup_GradeOption {
                 UIPopup_GradeOption_ItemButton {
                     required property int index
 
-                    width: parent.width
+                    width: lines.width
                     height: 126
                     grade: index + 1
                     icon: badge; changeLock: kept; gradeLock: cover; optionValue: option
