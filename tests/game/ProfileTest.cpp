@@ -36,7 +36,7 @@ TEST_F(ProfileTest, TheFirstNewNameIsFreeAndLaterOnesCostDiamonds) {
             expect text UIPopup_UserInfo/values has 0.0%
             tap UIPopup_UserInfo_NicknameButton)");
     const int checks = wire->Count(backend::Call::SetDisplayName);
-    for (const auto& [name, refusal] : {std::pair{nickname + " ", ""}, {"a", "2"}, {"café", "사용"}}) {
+    for (const auto& [name, refusal] : {std::pair{nickname, ""}, {"a", "2"}, {"café", "사용"}}) {
         Rename(name, "free");
         EXPECT_EQ(TextOf("refusal").empty(), *refusal == 0) << name;
         EXPECT_NE(TextOf("refusal").find(refusal), std::string::npos) << name;

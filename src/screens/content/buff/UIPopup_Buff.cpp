@@ -22,17 +22,6 @@ void UIPopup_Buff_ItemButton::UpdateBuffInfo() {
 
     const int count = user.AdBuffCount().at(ToIndex(_buffType));
     _adCount->SetText(count != 0 ? Format("{0} / {1}", count, GameDefine::AdBuffCount)
-                                 : Format("<color=#{0}FF>{1}</color> / {2}", ToHtmlStringRGB(GameDefine::LackColor), count,
-                                          GameDefine::AdBuffCount));
-}
-
-void UIPopup_Buff_Button::AddMessageListener() {
-    // Advert removal arrives by mail.
-    AddListener<MessageID::Event_User_InboxUpdate>(&UIPopup_Buff_Button::UpdateInfo);
-    AddListener<MessageID::Event_AdBuff_UpdateSecond>(&UIPopup_Buff_Button::UpdateInfo);
-}
-
-void UIPopup_Buff_Button::UpdateInfo() {
-    const auto& user = UserData();
-    ::SetActive(_enable, user && (user->IsAdFree() || user->AdBuffSeconds().at(ToIndex(_adBuffType)) > 0));
+                                 : Format("<color=#{0}FF>{1}</color> / {2}", ToHtmlStringRGB(GameDefine::LackColor),
+                                          count, GameDefine::AdBuffCount));
 }

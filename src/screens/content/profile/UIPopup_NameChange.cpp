@@ -24,7 +24,8 @@ void UIPopup_NameChange::OnClick(bool paid) {
     _error->SetText("");
 
     const std::string typed = _nameInput->Text();
-    if (TrimEnd(typed) == UserData()->Name()) return;
+    // The backend keeps a very short name padded with a blank.
+    if (TrimEnd(typed) == TrimEnd(UserData()->Name())) return;
     if (const int refusal = NicknameRefusal(typed)) {
         _error->SetTextId(refusal);
         ScaleTo(_error, 1.05f, 0.2f).SetLoops(2, true);

@@ -21,6 +21,18 @@ UIPopup_UserInfo {
         Well {
             anchors { fill: parent; topMargin: sheet.height + Theme.gap }
 
+            // Every other line is banded, to lead the eye across. The text ends with an empty seventeenth line.
+            Repeater {
+                model: 8
+
+                Rectangle {
+                    required property int index
+
+                    x: 14; y: names.y + 2 * index * height; width: parent.width - 28; height: names.height / 17
+                    radius: 10
+                    color: "#12ffffff"
+                }
+            }
             Caption { id: names; x: 28; y: 20; size: 32; align: Qt.AlignLeft }
             Label { id: values; anchors { right: parent.right; rightMargin: 28 } y: 20; size: 32; align: Qt.AlignRight }
         }

@@ -25,7 +25,11 @@ UIBattleStageInfos {
                       Type_Notice.GamePass_Stage1, Type_Notice.GamePass_Stage2, Type_Notice.GamePass_Stage3,
                       Type_Notice.GamePass_Stage4, Type_Notice.GamePass_Stage5, Type_Notice.GamePass_Stage6]
         }
-        SideButton { objectName: "BuffButton"; type: UIPopup_OpenButton.Buff; sprite: "menu_buff"; textId: Texts.MenuBuff }
+        SideButton {
+            objectName: "BuffButton"; type: UIPopup_OpenButton.Buff; sprite: "menu_buff"; textId: Texts.MenuBuff
+
+            BuffLamps { x: parent.width - 12; y: 8 }
+        }
         SideButton {
             objectName: "InboxButton"; type: UIPopup_OpenButton.Inbox; sprite: "menu_inbox"; textId: Texts.MenuInbox
             notices: [Type_Notice.Inbox]

@@ -3,12 +3,10 @@ import Tireless
 
 // The four advert buffs in small, lit while they run.
 Grid {
-    property real lampSize: 48
-
     component Lamp: UIPopup_Buff_Button {
         property alias sprite: lit.sprite
 
-        width: parent.lampSize
+        width: 40
         height: width
         enable: lit
 
@@ -17,7 +15,7 @@ Grid {
         Icon { id: lit; anchors { fill: parent; margins: 3 } visible: false }
     }
 
-    columns: 4
+    columns: 2
     spacing: 4
 
     Lamp { adBuffType: Type_ADBuff.Attack; sprite: "stat_attack" }
