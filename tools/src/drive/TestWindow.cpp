@@ -11,10 +11,24 @@
 // The system's font and graphics libraries keep what they allocate until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:_dri.so\nleak:libGLX\n"; }
 
+namespace {
+
+/// Not a static object: Qt does not survive being torn down among the other statics.
+TestWindow* instance = nullptr;
+
+}  // namespace
+
 TestWindow& TestWindow::Get() {
-    // Never destroyed: Qt does not survive being torn down among the other statics.
-    static TestWindow* const window = new TestWindow;
-    return *window;
+    if (!instance) instance = new TestWindow;
+    return *instance;
+}
+
+void TestWindow::Shut() {
+    if (!instance) return;
+    delete instance->_stage;
+    delete instance->_window;
+    delete qGuiApp;
+    delete std::exchange(instance, nullptr);
 }
 
 TestWindow::TestWindow() {

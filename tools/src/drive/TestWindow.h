@@ -13,6 +13,8 @@ class TestWindow {
 public:
     /// Starts Qt on first use: on the offscreen platform, unless QT_QPA_PLATFORM names another.
     static TestWindow& Get();
+    /// Ends Qt in order. Call it before the process ends, once no game runs.
+    static void Shut();
 
     QQuickWindow& Window() { return *_window; }
     UIStage& Stage() { return *_stage; }

@@ -27,8 +27,9 @@ void WriteContactSheet(const QDir& folder) {
     for (int i = 0; i < count; ++i) {
         const QPoint corner(i % Columns * Cell.width(), i / Columns * Cell.height());
         const QSize room = Cell - QSize(4, CaptionHeight);
-        painter.drawImage(corner + QPoint(0, CaptionHeight),
-                          QImage(folder.filePath(files[i])).scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        painter.drawImage(
+            corner + QPoint(0, CaptionHeight),
+            QImage(folder.filePath(files[i])).scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         painter.drawText(QRect(corner, QSize(room.width(), CaptionHeight)), Qt::AlignVCenter, files[i].chopped(4));
     }
     sheet.save(folder.filePath(name));
@@ -76,5 +77,6 @@ int main(int argc, char** argv) {
         }
     }
     if (contactSheet) WriteContactSheet(QString::fromStdString(folder));
+    TestWindow::Shut();
     return status;
 }
