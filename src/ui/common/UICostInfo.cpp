@@ -75,7 +75,7 @@ void UICostInfo::LoadIcon() {
     ::SetActive(_equipmentBackground, look.gradeColor.has_value());
     if (look.gradeColor) _equipmentBackground->SetColor(*look.gradeColor);
     _equipmentSubGrade->SetText(look.subGrade);
-    ResourceLoad::SetSprite(_icon, look.icon);
+    look.icon.empty() ? _icon->SetSprite({}) : ResourceLoad::SetSprite(_icon, look.icon);
 }
 
 void UICostInfo::ShowFraction(const BigInt& have, const BigInt& of, bool lacking) {

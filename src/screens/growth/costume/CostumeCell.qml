@@ -15,7 +15,7 @@ UICostumeItem_Button {
     Panel {
         id: unowned
         anchors.fill: parent
-        color: "#8010141f"; shade: color; radius: plate.radius; light: 0; borderWidth: 0
+        color: "#6810141f"; shade: color; radius: plate.radius; light: 0; borderWidth: 0
         visible: false
 
         Icon { x: 8; y: 10; width: 46; height: 46; sprite: "ui_lock" }

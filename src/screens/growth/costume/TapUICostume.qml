@@ -62,10 +62,9 @@ UICostumeList {
         UICostume_EquipButton {
             id: wear
             x: 18; y: parent.height - height - 22; width: effects.width; height: Theme.buttonHeight
-            equip: putOn; unequip: takeOff
+            button: press; equip: putOn; unequip: takeOff
 
-            // Only faces: the press goes to the button beneath them.
-            button: press
+            // The two inside are only faces.
             Button {
                 id: press
                 anchors.fill: parent
@@ -90,7 +89,7 @@ UICostumeList {
         Repeater {
             model: page.cellCount
 
-            CostumeCell { width: cells.cellWidth }
+            CostumeCell { width: cells.cellWidth; height: (cells.height - 78) / 4 }
         }
     }
 }

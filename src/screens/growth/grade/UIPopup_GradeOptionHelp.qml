@@ -21,7 +21,7 @@ UIPopup_GradeOptionHelp {
         Well {
             anchors { fill: parent; topMargin: 258 }
 
-            Label { id: ranges; x: 24; y: 28; width: parent.width - 48; size: 30; align: Qt.AlignLeft }
+            Label { id: ranges; x: 24; y: 28; width: parent.width - 48; size: 32; align: Qt.AlignLeft }
         }
     }
 }

@@ -44,7 +44,7 @@ UICharacterLevelStat {
         color: "#c8121726"
 
         Caption { x: 22; width: 170; height: parent.height; align: Qt.AlignLeft; textId: Texts.LevelStatPoints }
-        Label { id: points; x: 190; width: 128; height: parent.height; size: 36; color: Theme.highlight; align: Qt.AlignRight }
+        Cost { id: points; x: 160; width: 200; height: 62; size: 36; plate: false; autoView: true; autoViewItemType: Type_Item.LevelUpPoint }
     }
     UICharacterLevel_Stat_ResetButton {
         x: 356; y: 176; width: 190; height: 78
