@@ -13,6 +13,8 @@ ScrollView {
     property int emptyTextId: Texts.ListEmpty
     property alias background: well.visible
     readonly property real cellWidth: (width - 2 * padding - (columns - 1) * spacing) / columns
+    // 1 is the top, 0 the bottom; 0 too while everything fits.
+    readonly property real position: flick.contentHeight > flick.height ? 1 - flick.contentY / (flick.contentHeight - flick.height) : 0
 
     flickable: flick
     content: grid

@@ -19,6 +19,10 @@ void TextField::componentComplete() {
     _input->setProperty("font", TextBlock::Font(TextSize));
     connect(_input, SIGNAL(displayTextChanged()), SLOT(Edited()));
     connect(_input, SIGNAL(accepted()), SLOT(Submitted()));
+    // Qt would let a hidden field keep the keyboard.
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (!isVisible()) SetFocused(false);
+    });
     connect(_input, &QQuickItem::focusChanged, this, [this](bool focused) {
         if (OnFocus) Guarded([&] { OnFocus(focused); });
     });

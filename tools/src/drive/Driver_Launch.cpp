@@ -24,6 +24,7 @@ backend::EmbeddedBackend& Driver::Backend() {
 
 void Driver::Launch() {
     Restart();
+    device.system.quit = false;
     _connection = connect ? connect() : Backend().Connect();
     AppSettings::Current() = AppSettings::Load(device.system.DataFolder(), settings);
     TextManager::ChangeLanguage(language);

@@ -14,6 +14,8 @@ Script::Script(Driver& driver) : _driver(driver) {
     AddInputCommands();
     AddCheckCommands();
     AddRequestCommands();
+    AddOperatorCommands();
+    AddDeviceCommands();
 }
 
 void Script::Run(const std::string& text, const std::string& name) {
@@ -67,7 +69,8 @@ void Script::CheckLog() {
 
 // The build writes every enumeration out for the layouts; scripts read the same files.
 int EnumValue(const std::string& enumeration, const std::string& name) {
-    const auto source = QString::fromStdString(ReadFile(ShippedFile("qml/Tireless/" + enumeration + ".qml")).value_or(""));
+    const auto source =
+        QString::fromStdString(ReadFile(ShippedFile("qml/Tireless/" + enumeration + ".qml")).value_or(""));
     static const QRegularExpression entry(R"([{,] (\w+)(?: = (\d+))?(?=,| \}))");
     int value = 0;
     for (const QRegularExpressionMatch& match : entry.globalMatch(source)) {

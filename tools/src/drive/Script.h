@@ -37,6 +37,8 @@ private:
     void AddInputCommands();
     void AddCheckCommands();
     void AddRequestCommands();
+    void AddOperatorCommands();
+    void AddDeviceCommands();
 
     /// Reads the value that the first two words name.
     std::string Read(const Words& words);

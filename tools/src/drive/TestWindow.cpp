@@ -66,6 +66,15 @@ void TestWindow::Settle() {
     QQuickWindowPrivate::get(_window)->polishItems();
 }
 
+void TestWindow::Idle() {
+    struct NoDrawing : QObject {
+        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+    } filter;
+    _window->installEventFilter(&filter);
+    QTest::qSleep(2);
+    QCoreApplication::processEvents();
+}
+
 QImage TestWindow::Grab() {
     // Software OpenGL draws the world without smooth edges; twice the size gives those of a graphics card.
     _stage->ShowWorld(2);

@@ -23,6 +23,8 @@ public:
     /// Brings positions and text sizes up to date, as a drawn frame would.
     void Settle();
     QImage Grab();
+    /// Runs Qt's event loop for a moment of real time, for the network. It draws nothing.
+    void Idle();
 
     /// In the window's pixels. Answers the item that took the press, or null.
     QQuickItem* Press(QPointF at);

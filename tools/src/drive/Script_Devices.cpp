@@ -1,0 +1,67 @@
+#include <fstream>
+
+#include "backend/service/Settings.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "drive/TestWindow.h"
+#include "platform/network/NetworkConnection.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A real server for a game on a stepped clock. The frame waits for the answers to its calls, so a busy machine does
+/// not use up a script's patience; and every frame takes some real time, so the game stays within the server's limits.
+class SteppedConnection : public NetworkConnection {
+public:
+    using NetworkConnection::NetworkConnection;
+
+    void Send(backend::Request request, AnswerHandler handler) override {
+        ++_unanswered;
+        NetworkConnection::Send(std::move(request), [this, handler = std::move(handler)](std::string answer) {
+            --_unanswered;
+            _answers.push_back([handler, answer = std::move(answer)] { handler(answer); });
+        });
+    }
+
+    void Poll() override {
+        do {
+            TestWindow::Get().Idle();
+            NetworkConnection::Poll();
+        } while (_unanswered > 0);
+        for (const auto& deliver : std::exchange(_answers, {})) deliver();
+    }
+
+private:
+    int _unanswered = 0;
+    std::vector<std::function<void()>> _answers;
+};
+
+}  // namespace
+
+// Several devices, and several players.
+void Script::AddDeviceCommands() {
+    Add("nickname NAME  what `battle` calls a new player", [this](const Words& words) { _driver.nickname = words[0]; });
+    Add("otherdevice  end the run and pick up the other of the player's two devices",
+        [this, other = std::make_shared<Preferences>()](const Words&) {
+            _driver.Restart();
+            std::swap(_driver.device.preferences, *other);
+        });
+    Add("account SECRET  give the device this account: 64 hexadecimal digits", [this](const Words& words) {
+        std::ofstream(_driver.device.system.DataFolder() / "account.secret") << words[0];
+    });
+    Add("server URL  the next start uses this server, and the real date", [this](const Words& words) {
+        _driver.device.clock.Set(backend::SystemTime());
+        _driver.connect = [url = words[0]] { return std::make_unique<SteppedConnection>(url); };
+    });
+    Add("meet FOLDER  stand still until a second script has come to its `meet` of the same count",
+        [meetings = std::make_shared<int>()](const Words& words) {
+            const fs::path first = fs::path(words[0]) / std::to_string(++*meetings);
+            const fs::path second = first / "second";
+            if (!fs::create_directory(first)) fs::create_directory(second);
+            while (!fs::exists(second)) TestWindow::Get().Idle();
+        });
+    Add("ended  the game must have asked to quit", [this](const Words&) {
+        if (!_driver.device.system.quit) throw std::runtime_error("it is still running");
+    });
+}
