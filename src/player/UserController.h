@@ -115,6 +115,7 @@ private:
     void SweepDungeon(const Msg_FastDungeon& request);
     void EnterPvP(const Msg_PvP& fight);
     void OnPvPResult(const Msg_PvP& fight);
+    void OnPvPScore(int score);
     void SetPvPSlot(const Msg_PvPBattleItem& request, bool fill);
 
     void AddGrowthListeners();
@@ -199,4 +200,6 @@ private:
     bool _stageOver = false;
     /// The record has been built.
     bool _gamePlay = false;
+    /// Until the board has answered, the PvP point holds only what was won since the start, and is not submitted.
+    bool _pvpScoreKnown = false;
 };

@@ -32,7 +32,6 @@ constexpr int LootBossHP = 1;
 constexpr int EventMonsterCount = 10;
 constexpr int EventKillsPerMonsterKind = 10;
 constexpr int EventHitPerLevel = 10;
-constexpr int EventLootPerLevel = 20;
 constexpr int EventRandomRatePerLevel = 20;
 constexpr int EventMaxRandomRate = 200;
 
@@ -157,7 +156,7 @@ void Data_StageEvent::SetStrength(int level, const BigInt& attackMultiple, const
     // A new item: monsters already on the field share the old one and keep its amount.
     _loot->Reset();
     GameUtil::AddLootItem(*_loot, {_eventTable.loot}, randomValueRate);
-    _loot->Items().front().item->AddValue(EventLootPerLevel * level);
+    _loot->Items().front().item->AddValue(LootPerLevel * level);
 }
 
 Data_StagePvP::Data_StagePvP(std::shared_ptr<Data_User> myUser, std::shared_ptr<Data_User> otherUser)

@@ -47,12 +47,18 @@ public:
 
 class Data_StageWorldBoss : public Data_Stage {
 public:
+    /// A hit pays one share of the loot for so many digits of its damage.
+    static constexpr int DigitsPerShare = 6;
+
     Data_StageWorldBoss();
 };
 
 /// The seasonal run, whose monsters grow stronger with the kills.
 class Data_StageEvent : public Data_Stage {
 public:
+    /// What each level of strength adds to a monster's drop.
+    static constexpr int LootPerLevel = 20;
+
     Data_StageEvent();
 
     /// The monster to place next.

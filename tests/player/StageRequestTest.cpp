@@ -1,6 +1,7 @@
 #include "player/PlayerTest.h"
 #include "rules/Data_Dungeon.h"
 #include "rules/Data_Pet.h"
+#include "rules/Data_Rank.h"
 #include "rules/Data_Skill.h"
 #include "rules/Data_StageModes.h"
 #include "tables/Stage.h"
@@ -148,10 +149,12 @@ TEST_F(StageRequestTest, ASweepPaysTheBestResultForEachTicket) {
 
 TEST_F(StageRequestTest, PvPPaysPointsEitherWayAndItsGroupHoldsEachOnce) {
     Start();
-    user->SetPvPPoint(250);
-    EXPECT_EQ(Send<Event_PvPBattle_Result>({.MyBattleResultWin = false}),
+    // The first fight ends before the board has told the player's score.
+    EXPECT_EQ(Send<Event_PvPBattle_Result>({.MyBattleResultWin = false}), "Item Call_PlayFab_MyRank Call_Playfab_Save");
+    Send<Event_PlayFab_MyRank>({.BoardName = "PvP_Beta", .Ranks = {std::make_shared<Data_Rank>("", 1, "", 250, true, "")}});
+    EXPECT_EQ(score.Value, 280);
+    EXPECT_EQ(Send<Event_PvPBattle_Result>({.MyBattleResultWin = true}),
               "Item Call_PlayFab_LeaderboardSubmit Call_Playfab_Save");
-    Send<Event_PvPBattle_Result>({.MyBattleResultWin = true});
     EXPECT_EQ(score.BoardName, "PvP_Beta");
     EXPECT_EQ(score.Value, 380);
     EXPECT_EQ(Held(PvPToken), 2000);

@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "frame/define/GameDefine.h"
 #include "rules/Data_Monster.h"
+#include "rules/Data_StageModes.h"
 
 using enum MessageID;
 
@@ -12,7 +13,7 @@ namespace {
 // Digits of damage that double the dragon's drop rates, or that earn one more share from the other two.
 constexpr float DragonDigits = 40;
 constexpr int GolemDigits = 4;
-constexpr int WorldBossDigits = 6;
+constexpr int WorldBossDigits = Data_StageWorldBoss::DigitsPerShare;
 
 constexpr int BitePercent = 50;
 constexpr float ClawDurationSeconds = 0.1f;

@@ -52,8 +52,9 @@ void UserController::AddAccountListeners() {
         SendMessage<Event_User_NickNameChanged>(info->DisplayName);
     });
     AddListener<Event_PlayFab_MyRank>([this](const Msg_Rank& answer) {
-        if (answer.BoardName != Name_ScoreBoard::Stage || answer.Ranks.empty()) return;
-        _userData->SetStageRank(answer.Ranks.front()->Rank());
+        const Data_Rank* own = answer.Ranks.empty() ? nullptr : answer.Ranks.front().get();
+        if (answer.BoardName == Name_ScoreBoard::PvP) OnPvPScore(own ? own->Score() : 0);
+        if (answer.BoardName == Name_ScoreBoard::Stage && own) _userData->SetStageRank(own->Rank());
     });
 
     AddListener<Event_User_ChatBlockInfoUpate>([this](const auto& list) { _userData->SetChatBlockInfo(list); });

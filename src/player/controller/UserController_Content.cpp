@@ -78,8 +78,18 @@ void UserController::OnPvPResult(const Msg_PvP& fight) {
     const int points = fight.MyBattleResultWin ? GameDefine::PvP_BattleWinPoint : GameDefine::PvP_BattleLosePoint;
     _userData->SetPvPPoint(SaturatingAdd(_userData->PvPPoint(), points));
     AddItem(Type_Item::PvPToken, GameDefine::PvP_BattleReward);
-    SubmitScore(Name_ScoreBoard::PvP, _userData->PvPPoint());
+    if (_pvpScoreKnown) {
+        SubmitScore(Name_ScoreBoard::PvP, _userData->PvPPoint());
+    } else {
+        SendMessage<Call_PlayFab_MyRank>({.BoardName = Name_ScoreBoard::PvP});
+    }
     SendMessage<Call_Playfab_Save>();
+}
+
+void UserController::OnPvPScore(int score) {
+    const int unsent = std::exchange(_pvpScoreKnown, true) ? 0 : _userData->PvPPoint();
+    _userData->SetPvPPoint(SaturatingAdd(std::max(score, 0), unsent));
+    if (unsent > 0) SubmitScore(Name_ScoreBoard::PvP, _userData->PvPPoint());
 }
 
 void UserController::SetPvPSlot(const Msg_PvPBattleItem& request, bool fill) {

@@ -1,0 +1,15 @@
+import QtQuick
+import Tireless
+
+UIPopup_WorldBossRewardInfo {
+    anchors.fill: parent
+
+    PopupWindow {
+        titleId: Texts.ModeRewardInfo
+        sprite: "ui_gift"
+        windowWidth: 940
+        windowHeight: 1406
+
+        RewardTierList { textId: Texts.WorldBossRewardHelp; sprite: "stat_attack" }
+    }
+}

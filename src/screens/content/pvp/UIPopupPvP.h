@@ -1,0 +1,67 @@
+#pragma once
+
+#include "screens/content/mode/UIModeButtons.h"
+#include "screens/content/rank/UILeaderboard.h"
+#include "ui/common/UISelectionTab.h"
+
+/// The arena's lobby: opponents, the leaderboard and the token shop.
+class UIPopupPvP : public UILeaderboard {
+    Q_OBJECT
+    QML_ELEMENT
+    /// For the layout: the rows of the trade table.
+    Q_PROPERTY(int tradeCount READ TradeCount CONSTANT)
+    UI_WIDGET(QQuickItem, pvpLock)
+    UI_WIDGET(Label, pvpLockInfo)
+
+public:
+    UIPopupPvP();
+
+    void SetData(const std::any& data) override;
+
+protected:
+    bool IsListed(const Data_Rank& entry) const override;
+    void AddMessageListener() override;
+
+private:
+    static int TradeCount();
+
+    /// The next opening draws new opponents.
+    bool _forceUpdate = false;
+};
+
+class UIPopupPvP_MenuButton : public UISelectionTab {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddMessageListener() override { SelectBy<MessageID::Event_PvPUI_SelectionTap>(); }
+};
+
+class UIPopupPvP_HelpButton : public UIBaseButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnClickImpl() override;
+};
+
+class UIPopupPvP_CloseButton : public UIModeCloseButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddMessageListener() override { CloseOn<MessageID::Call_Battle_EnterPvP>(); }
+};
+
+/// An offer for arena tokens.
+class UIPopupPvP_TradeButton : public UIModeTradeButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AwakeImpl() override;
+    void OnClickImpl() override;
+
+private:
+    const Table::PvPTrade* _tradeTable = nullptr;
+};

@@ -1,0 +1,58 @@
+#include "screens/content/rank/UILeaderboard.h"
+
+#include "engine/Wait.h"
+#include "frame/define/ConstantSets.h"
+#include "rules/Data_Rank.h"
+
+using enum MessageID;
+
+void UILeaderboard::AddMessageListener() {
+    AddListener<Event_PlayFab_Ranks>([this](const Msg_Rank& answer) {
+        if (answer.BoardName != _board) return;
+        _waiting.CancelAll();
+        _building.Restart(CreateRankInfo(answer.Ranks));
+        SendMessage<Call_PlayFab_MyRank>({.BoardName = _board});
+    });
+    AddListener<Event_PlayFab_MyRank>(&UILeaderboard::ShowOwnRow);
+}
+
+void UILeaderboard::OnEnable() {
+    if (!HasStarted()) return;
+    _myInfo->SetActive(false);
+    _waiting.Restart(AwaitAnswer());
+    SendMessage<Call_PlayFab_Ranks>({.BoardName = _board});
+}
+
+// A failed fetch is never answered.
+Task<> UILeaderboard::AwaitAnswer() {
+    constexpr int PatienceMilliseconds = 5000;
+    if (_ranks.empty()) _list->SetStatus(ScrollView::Loading);
+    co_await DelayRealtime(PatienceMilliseconds);
+    _list->SetStatus(ScrollView::Failed);
+}
+
+Task<> UILeaderboard::CreateRankInfo(SharedList<Data_Rank> entries) {
+    std::erase_if(entries, [this](const auto& entry) { return !IsListed(*entry); });
+    for (size_t i = entries.size(); i < _ranks.size(); ++i) _ranks[i]->SetActive(false);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i == _ranks.size()) {
+            auto* row = co_await _pool.SpawnInto<UIRankRow>(_rowAsset, _list->Content());
+            if (!row) co_return _list->SetStatus(ScrollView::Failed);
+            _ranks.push_back(row);
+        }
+        _ranks[i]->SetActive(true);
+        _ranks[i]->Set(*entries[i]);
+        _list->SetStatus(ScrollView::Ready);
+    }
+    _list->SetStatus(ScrollView::Ready);
+}
+
+void UILeaderboard::ShowOwnRow(const Msg_Rank& answer) {
+    if (answer.BoardName != _board) return;
+    const bool ranked = !answer.Ranks.empty() && answer.Ranks.front()->Score() > 0;
+    _myInfo->SetActive(ranked);
+    ::SetActive(_myRankEmpty, !ranked);
+    if (ranked) _myInfo->Set(*answer.Ranks.front());
+}
+
+UIPopup_Rank::UIPopup_Rank() : UILeaderboard(Name_ScoreBoard::Stage, "UIRankInfo") {}

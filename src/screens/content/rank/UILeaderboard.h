@@ -1,0 +1,45 @@
+#pragma once
+
+#include "screens/content/rank/UIRankRow.h"
+#include "ui/base/UIBase.h"
+#include "ui/base/UISpawnPool.h"
+
+/// A board's list and the player's own row, asked for each time they are shown. Some boards are a whole window, some
+/// a panel inside one. The skin is RankBoard.
+class UILeaderboard : public UIBasePopup {
+    Q_OBJECT
+    UI_WIDGET(ScrollView, list)
+    UI_WIDGET(UIRankRow, myInfo)
+    UI_WIDGET(QQuickItem, myRankEmpty)
+
+protected:
+    UILeaderboard(std::string board, std::string rowAsset) : _board(std::move(board)), _rowAsset(std::move(rowAsset)) {}
+
+    virtual bool IsListed(const Data_Rank&) const { return true; }
+
+    void AddMessageListener() override;
+    void OnEnable() override;
+    void Start() override { OnEnable(); }
+
+private:
+    Task<> AwaitAnswer();
+    Task<> CreateRankInfo(SharedList<Data_Rank> entries);
+    void ShowOwnRow(const Msg_Rank& answer);
+
+    const std::string _board;
+    const std::string _rowAsset;
+    UISpawnPool _pool{this};
+    /// The rows made so far, in list order. They are reused, never removed.
+    std::vector<UIRankRow*> _ranks;
+    TaskScope _waiting;
+    TaskScope _building;
+};
+
+/// The window of the stage leaderboard.
+class UIPopup_Rank : public UILeaderboard {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    UIPopup_Rank();
+};

@@ -1,0 +1,97 @@
+#include "screens/content/stage/UIPopup_Stage.h"
+
+#include "engine/Numbers.h"
+#include "frame/GameUtil.h"
+#include "tables/Stage.h"
+#include "tables/World.h"
+#include "ui/base/Screen.h"
+#include "ui/common/UIItem.h"
+
+using enum MessageID;
+using Table::World;
+
+void UIPopup_Stage_Button::Set(int stageID) {
+    _stageID = stageID;
+    const int next = UserData()->LastClearStageIndex() + 1;
+    _number->SetText(std::to_string(stageID + 1));
+    SetButtonInteractable(stageID <= next);
+    ::SetActive(_currentMark, stageID == next);
+
+    const auto& loots = Table::Stage::GetEntity(stageID).loots;
+    const auto rewards = FindAll<UIItem>(this);
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        rewards[i]->SetActive(i < loots.size());
+        if (i < loots.size()) rewards[i]->Set(Vec3{loots[i].x, loots[i].y, loots[i].z}, TruncToInt(loots[i].w));
+    }
+}
+
+void UIPopup_Stage::SetData(const std::any&) {
+    const int played = UserData()->LastPlayedStageIndex();
+    ChooseWorld(World::FindEntity([played](const World& world) { return std::ranges::count(world.stages, played) > 0; }));
+}
+
+void UIPopup_Stage::AddMessageListener() {
+    AddListener<Event_Stage_SelectionLevel>([this](Type_WorldLevel level) {
+        ChooseWorld(World::FindEntity([level](const World& world) { return world.level == static_cast<int>(level); }));
+    });
+    AddListener<Event_Stage_NextInfo>([this] { ChooseWorld(World::TryGetEntity(_currentWorldID + 1)); });
+    AddListener<Event_Stage_PrevInfo>([this] { ChooseWorld(World::TryGetEntity(_currentWorldID - 1)); });
+    AddListener<Event_Stage_WorldIndexUpdate>(&UIPopup_Stage::UpdateInfo);
+}
+
+int UIPopup_Stage::StageCount() {
+    size_t most = 0;
+    for (const World& world : World::Entities()) most = std::max(most, world.stages.size());
+    return static_cast<int>(most);
+}
+
+int UIPopup_Stage::LootCount() {
+    size_t most = 0;
+    for (const Table::Stage& stage : Table::Stage::Entities()) most = std::max(most, stage.loots.size());
+    return static_cast<int>(most);
+}
+
+void UIPopup_Stage::ChooseWorld(const World* world) {
+    if (!world) return;
+    _currentWorldID = world->Index;
+    SendMessage<Event_Stage_WorldIndexUpdate>(_currentWorldID);
+}
+
+void UIPopup_Stage::UpdateInfo(int worldID) {
+    const World& world = World::GetEntity(worldID);
+    _worldName->SetTextId(world.name_key);
+    ResourceLoad::SetSprite(_worldImage, world.icon_name);
+
+    const auto buttons = FindAll<UIPopup_Stage_Button>(this);
+    size_t current = 0;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->SetActive(i < world.stages.size());
+        if (i >= world.stages.size()) continue;
+        buttons[i]->Set(world.stages[i]);
+        if (buttons[i]->IsCurrent()) current = i;
+    }
+    // Measured in rows: the marked stage comes to rest one row below the top.
+    constexpr float RowsInView = 5;
+    const float scrollRange = static_cast<float>(world.stages.size()) - RowsInView;
+    _scrollView->SetVerticalNormalizedPosition(GameUtil::MoveToPosY(static_cast<float>(current), 1, scrollRange));
+}
+
+void UIPopup_Stage_LevelButton::AddMessageListener() {
+    AddListener<Event_Stage_SelectionLevel>(&UIPopup_Stage_LevelButton::ShowLevel);
+    AddListener<Event_Stage_WorldIndexUpdate>(
+        [this](int worldID) { ShowLevel(static_cast<Type_WorldLevel>(World::GetEntity(worldID).level)); });
+}
+
+void UIPopup_Stage_LevelButton::ShowLevel(Type_WorldLevel shown) {
+    const QColor color = shown == _level ? _selected : _normal;
+    _name->setProperty("color", color);
+    _underline->SetColor(color);
+}
+
+void UIPopup_Stage_NextButton::AddMessageListener() {
+    AddListener<Event_Stage_WorldIndexUpdate>([this](int worldID) { SetActive(worldID < World::CountEntities() - 1); });
+}
+
+void UIPopup_Stage_PrevButton::AddMessageListener() {
+    AddListener<Event_Stage_WorldIndexUpdate>([this](int worldID) { SetActive(worldID > 0); });
+}

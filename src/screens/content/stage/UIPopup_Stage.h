@@ -1,0 +1,92 @@
+#pragma once
+
+#include "screens/content/mode/UIModeButtons.h"
+
+/// One stage of the world shown, with its loot.
+class UIPopup_Stage_Button : public UIBaseButton {
+    Q_OBJECT
+    QML_ELEMENT
+    UI_WIDGET(Label, number)
+    UI_WIDGET(QQuickItem, currentMark)
+
+public:
+    void Set(int stageID);
+    /// It is the first stage that has not been cleared.
+    bool IsCurrent() const { return ActiveSelf(_currentMark); }
+
+protected:
+    void OnClickImpl() override { SendMessage<MessageID::Call_Battle_StageMove>(_stageID); }
+
+private:
+    int _stageID = 0;
+};
+
+/// The window in which the player picks a stage, one world at a time.
+class UIPopup_Stage : public UIBasePopup {
+    Q_OBJECT
+    QML_ELEMENT
+    /// For the layout: the stages of the longest world, and the entries of the longest loot list.
+    Q_PROPERTY(int stageCount READ StageCount CONSTANT)
+    Q_PROPERTY(int lootCount READ LootCount CONSTANT)
+    UI_WIDGET(Label, worldName)
+    UI_WIDGET(Icon, worldImage)
+    UI_WIDGET(ScrollView, scrollView)
+
+public:
+    void SetData(const std::any& data) override;
+
+protected:
+    void AddMessageListener() override;
+
+private:
+    static int StageCount();
+    static int LootCount();
+    void ChooseWorld(const Table::World* world);
+    void UpdateInfo(int worldID);
+
+    int _currentWorldID = 0;
+};
+
+/// Jumps to the first world of a difficulty.
+class UIPopup_Stage_LevelButton : public UIBaseButton {
+    Q_OBJECT
+    QML_ELEMENT
+    UI_WIDGET(Label, name)
+    UI_WIDGET(Panel, underline)
+    UI_ENUM(Type_WorldLevel, level)
+    UI_SETTING(QColor, normal, {})
+    UI_SETTING(QColor, selected, {})
+
+protected:
+    void AddMessageListener() override;
+    void OnClickImpl() override { SendMessage<MessageID::Event_Stage_SelectionLevel>(_level); }
+
+private:
+    void ShowLevel(Type_WorldLevel shown);
+};
+
+class UIPopup_Stage_NextButton : public UIBaseButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddMessageListener() override;
+    void OnClickImpl() override { SendMessage<MessageID::Event_Stage_NextInfo>(); }
+};
+
+class UIPopup_Stage_PrevButton : public UIBaseButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddMessageListener() override;
+    void OnClickImpl() override { SendMessage<MessageID::Event_Stage_PrevInfo>(); }
+};
+
+class UIPopup_Stage_CloseButton : public UIModeCloseButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void AddMessageListener() override { CloseOn<MessageID::Call_Battle_StageMove>(); }
+};

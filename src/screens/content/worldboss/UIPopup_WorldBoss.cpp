@@ -1,0 +1,12 @@
+#include "screens/content/worldboss/UIPopup_WorldBoss.h"
+
+#include "frame/define/ConstantSets.h"
+#include "tables/StageWorldBoss.h"
+#include "ui/base/Requests.h"
+#include "ui/popup/PopupNames.h"
+
+UIPopup_WorldBoss_Info::UIPopup_WorldBoss_Info() : UILeaderboard(Name_ScoreBoard::WorldBoss, "UIWorldBossRankInfo") {}
+
+int UIPopup_WorldBoss_EnterButton::LockStageIndex() const { return Table::StageWorldBoss::GetEntity(0).lock_stage_index; }
+
+void UIPopup_WorldBoss_RewardInfoButton::OnClickImpl() { OpenPopup(PopupName::UIPopup_WorldBossRewardInfo); }

@@ -1,0 +1,86 @@
+import QtQuick
+import Tireless
+
+UIPopup_WorldBoss {
+    component Tab: UIPopup_WorldBoss_MenuButton {
+        property alias textId: face.textId
+
+        width: 486
+        height: 96
+        name: face.label; tapFocus: face.selection
+
+        TabFace { id: face }
+    }
+    component Board: RankBoard {
+        property alias mine: ownRank
+
+        anchors { fill: parent; topMargin: 416; bottomMargin: 164 }
+
+        WorldBossRankRow { id: ownRank; visible: false }
+    }
+
+    anchors.fill: parent
+
+    PopupWindow {
+        titleId: Texts.WorldBossTitle
+        sprite: "menu_worldboss"
+        windowWidth: 1040
+        windowHeight: 1700
+        closable: false
+
+        UIPopup_WorldBoss_CloseButton { id: close; x: parent.width; ModeCloseFace {} }
+        Row {
+            spacing: 12
+
+            Tab { objectName: "BattleTab"; tap: Type_WorldBossTab.Battle; linkWindow: battle; textId: Texts.ModeTabBattle }
+            Tab { objectName: "RewardTab"; tap: Type_WorldBossTab.Reward; linkWindow: reward; textId: Texts.ModeTabReward }
+        }
+        UIPopup_WorldBoss_Info {
+            id: battle
+            anchors { fill: parent; topMargin: 112 }
+            costInfo: tickets; list: board.list; myInfo: board.mine; myRankEmpty: board.emptyMark
+
+            ModeBanner {
+                color: "#a8386a"
+                sprite: "icon_monster_megaworm"
+                titleId: Texts.WorldBossTitle
+                textId: Texts.WorldBossHelp
+
+                ModeHolding { id: tickets; x: parent.textX; y: 312 }
+            }
+            Board { id: board }
+        }
+        UIPopup_WorldBoss_DailyInfo {
+            id: reward
+            anchors.fill: battle
+            visible: false
+            costInfo: twinTickets; list: twinBoard.list; myInfo: twinBoard.mine; myRankEmpty: twinBoard.emptyMark
+
+            ModeBanner {
+                color: "#2f7fa8"
+                sprite: "icon_awakening_stone"
+                titleId: Texts.AwakeningStone
+                textId: Texts.WorldBossStoneHelp
+
+                ModeHolding { id: twinTickets; x: parent.textX; y: 312; width: 190 }
+                ModeHolding { x: parent.textX + 202; y: 312; width: 336; autoView: true; autoViewItemType: Type_Item.AwakeningStone }
+            }
+            Board { id: twinBoard }
+        }
+        UIPopup_WorldBoss_RewardInfoButton {
+            anchors.bottom: parent.bottom
+            width: 348
+            height: 144
+
+            ActionButton { anchors.fill: parent; textId: Texts.ModeRewardInfo }
+        }
+        UIPopup_WorldBoss_EnterButton {
+            anchors { bottom: parent.bottom; right: parent.right }
+            width: 620
+            height: 144
+            stageLock: enter.cover; lockInfo: enter.cover.label
+
+            ModeEnterFace { id: enter }
+        }
+    }
+}
