@@ -1,5 +1,6 @@
 #include "ui/base/UIComponent.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -10,7 +11,7 @@ namespace {
 // Qt reports a change of visibility to children first, from inside its own walk. SetActive lets that walk finish, and
 // only then tells the components, parents first.
 bool deferring = false;
-bool componentChanged = false;
+std::vector<Handle<UIComponent>> changed;
 
 std::vector<Handle<UIComponent>> ComponentsOf(QQuickItem& root) {
     std::vector<Handle<UIComponent>> components;
@@ -29,7 +30,14 @@ void SetActive(QQuickItem* item, bool active) {
     deferring = true;
     item->setVisible(active);
     deferring = false;
-    if (std::exchange(componentChanged, false)) UIComponent::SyncTree(*item);
+    if (changed.empty()) return;
+    auto reported = std::exchange(changed, {});
+    UIComponent::SyncTree(*item);
+    // A binding to the item's visibility can reach components elsewhere in the layout.
+    std::ranges::reverse(reported);
+    for (UIComponent* component : reported) {
+        if (component && component->_shown != component->isVisible()) UIComponent::SyncTree(*component);
+    }
 }
 
 void UIComponent::Destroy() {
@@ -67,7 +75,7 @@ void UIComponent::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change != ItemVisibleHasChanged || !_alive) return;
     if (deferring) {
-        componentChanged = true;
+        changed.emplace_back(this);
         return;
     }
     // A binding or a change of parent did this. An ancestor that changes too will be told next, and walks down to here.
