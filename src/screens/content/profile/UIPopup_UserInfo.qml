@@ -28,7 +28,7 @@ UIPopup_UserInfo {
                 Rectangle {
                     required property int index
 
-                    x: 14; y: names.y + 2 * index * height; width: parent.width - 28; height: names.height / 17
+                    x: 14; y: names.y + 2 * index * height; width: sheet.width - 28; height: names.height / 17
                     radius: 10
                     color: "#12ffffff"
                 }
