@@ -16,6 +16,8 @@ constexpr float RigSpacing = 100;
 constexpr Vec3 EyePosition{0, 225, -1600};
 constexpr float EyePitch = 8;
 constexpr float FieldOfView = 29.2f;
+constexpr float HeadroomPitch = 5.5f;
+constexpr float HeadroomFieldOfView = 36;
 
 }  // namespace
 
@@ -72,9 +74,9 @@ void UICommonRenderTexture::BuildRig() {
 
     SceneObject& eye = _rootPos->AddChild("Camera");
     eye.LocalPosition = EyePosition;
-    eye.LocalRotation = Quat::AngleAxis(EyePitch, Vec3::Right());
+    eye.LocalRotation = Quat::AngleAxis(_headroom ? HeadroomPitch : EyePitch, Vec3::Right());
     auto& camera = eye.AddComponent<Camera>();
-    camera.FieldOfView = FieldOfView;
+    camera.FieldOfView = _headroom ? HeadroomFieldOfView : FieldOfView;
     camera.LayerMask = ID_Layer::RenderTextureMask;
     camera.Offscreen = true;
     _image->SetCamera(camera);

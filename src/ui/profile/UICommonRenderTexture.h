@@ -10,6 +10,8 @@ class SceneView;
 class UICommonRenderTexture : public UIComponent {
     Q_OBJECT
     QML_ELEMENT
+    /// Takes in more above the model, for tall hats. The feet stay where they are in the picture.
+    UI_SETTING(bool, headroom, false)
 
 public:
     UICommonRenderTexture();

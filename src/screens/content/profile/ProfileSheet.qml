@@ -28,7 +28,7 @@ Item {
         color: "#4a86d8"; shade: "#1f2f63"; light: 0.35
 
         Rays { anchors.centerIn: parent; width: 490; color: "#bfe3ff"; opacity: 0.55 }
-        ModelPreview { id: figure; anchors.centerIn: parent; width: 560 }
+        ModelPreview { id: figure; anchors.centerIn: parent; width: 576; headroom: true }
     }
     Column {
         x: 514; y: 178
