@@ -4,6 +4,8 @@ import Tireless
 UICharacterGrade_Info {
     anchors.fill: parent
     gradeIcon: medal; gradeName: title; scrollView: trials
+    checkHeight: trials.content.height + 2 * trials.padding - trials.height
+    slotHeight: 160 + trials.spacing
 
     Card {
         width: 340

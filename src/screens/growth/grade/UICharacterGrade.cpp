@@ -2,6 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "engine/Wait.h"
+#include "frame/GameUtil.h"
 #include "rules/Data_Stage.h"
 #include "tables/StageGrade.h"
 #include "ui/base/Screen.h"
@@ -31,7 +32,9 @@ Task<> UICharacterGrade_Info::ScrollToNextTrial() {
     if (grade == Type_Grade::GrandMaster) {
         _scrollView->SetVerticalNormalizedPosition(0);
     } else if (grade != Type_Grade::None) {
-        _scrollView->ScrollTo(FindAll<UICharacterGrade_Stage_Button>(_scrollView).at(ToIndex(grade)));
+        const auto* next = FindAll<UICharacterGrade_Stage_Button>(_scrollView).at(ToIndex(grade));
+        _scrollView->SetVerticalNormalizedPosition(
+            GameUtil::MoveToPosY(static_cast<float>(next->y()), _slotHeight, _checkHeight));
     }
 }
 

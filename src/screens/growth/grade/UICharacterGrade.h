@@ -11,6 +11,9 @@ class UICharacterGrade_Info : public UIBase {
     UI_WIDGET(Label, gradeName)
     /// Holds the trials in grade order.
     UI_WIDGET(ScrollView, scrollView)
+    /// How far the list can scroll, and the height of one trial.
+    UI_SETTING(float, checkHeight, 1800)
+    UI_SETTING(float, slotHeight, 250)
 
 protected:
     void AddMessageListener() override;
