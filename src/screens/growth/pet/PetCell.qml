@@ -8,15 +8,17 @@ UIPetItem {
     // The bar of copies under the picture.
     property bool copies: true
     readonly property alias radius: plate.radius
+    // A cell that is made taller has room to name the grade; otherwise its colour tells.
+    readonly property bool tall: plate.height > width + 30
 
     width: 168
     height: width + (copies ? 38 : 0)
     background: plate; icon: picture; level: levelText; gradeText: grade; amount: amountText; amountSlider: bar
     stars: starRow; lock: unowned; equipped: placed
 
-    Panel { id: plate; width: cell.width; height: width; color: Theme.raised; shade: Qt.darker(color, 1.9); radius: width * 0.13; light: 0.4 }
+    Panel { id: plate; width: cell.width; height: cell.height - (cell.copies ? 38 : 0); color: Theme.raised; shade: Qt.darker(color, 1.9); radius: width * 0.13; light: 0.4 }
     Icon { anchors.fill: plate; sprite: "fx_glow"; opacity: 0.4 }
-    Icon { id: picture; anchors { fill: plate; margins: cell.width * 0.08 } grey: unowned.visible }
+    Icon { id: picture; anchors { fill: plate; margins: cell.width * 0.07; bottomMargin: cell.width * 0.1 } grey: unowned.visible }
     Panel {
         id: unowned
         anchors.fill: plate
@@ -25,11 +27,10 @@ UIPetItem {
 
         Icon { x: parent.width - 66; y: parent.height - 66; width: 54; height: 54; sprite: "ui_lock" }
     }
-    // A small cell has room only for the level; its colour tells the grade.
-    Label { id: grade; x: 14; y: 8; height: 36; size: Theme.small; visible: cell.width >= 220 }
-    Label { id: levelText; x: cell.width - width - 14; y: 8; height: 36; size: Theme.small }
-    PetStars { id: starRow; x: (cell.width - width) / 2; y: cell.width - starSize - 8; starSize: cell.width * 0.19 }
-    CellTick { id: placed; x: 8; y: 50; visible: false }
-    Bar { id: bar; y: cell.width + 2; width: cell.width; height: 36; color: value >= 1 ? Theme.green : Theme.blue; visible: cell.copies }
+    Label { id: grade; y: 8; width: cell.width; height: 36; size: Theme.small; visible: cell.tall }
+    Label { id: levelText; x: cell.tall ? (cell.width - width) / 2 : cell.width - width - 14; y: cell.tall ? starRow.y - 34 : 8; height: 36; size: Theme.small }
+    PetStars { id: starRow; x: (cell.width - width) / 2; y: plate.height - starSize - 8; starSize: cell.width * 0.19 }
+    Bar { id: bar; y: plate.height + 2; width: cell.width; height: 36; color: value >= 1 ? Theme.green : Theme.blue; visible: cell.copies }
     Label { id: amountText; anchors { fill: bar; leftMargin: 6; rightMargin: 6 } size: Theme.small; visible: cell.copies }
+    CellTick { id: placed; x: -4; y: -4; z: 1; visible: false }
 }

@@ -1,0 +1,80 @@
+#include "screens/growth/petdetail/UIPopup_PetDetail_Buttons.h"
+
+#include "engine/Wait.h"
+#include "rules/Data_Pet.h"
+#include "ui/base/Screen.h"
+
+void UIPopup_PetDetail_LevelUpButton::Set(std::shared_ptr<Data_Pet> pet) {
+    _petData = std::move(pet);
+    UpdateCost();
+}
+
+void UIPopup_PetDetail_LevelUpButton::AddMessageListener() {
+    AddListener<MessageID::Call_Pet_StarUp>(&UIPopup_PetDetail_LevelUpButton::UpdateCost);
+}
+
+void UIPopup_PetDetail_LevelUpButton::ActiveConsecutively() {
+    if (_petData->IsMaxLevel()) {
+        ShowToast(TextManager::Text_Toast_MaxLevel);
+        StopConsecutively();
+    } else if (UserData()->GetItemValue(Type_Item::Meat) < _petData->FeeCost()) {
+        ShowLackToast(Type_Item::Meat);
+        StopConsecutively();
+    } else {
+        PlaySound("SFX_LevelUp");
+        PlayFx("Fx_UI_PetLevelUp", _fxPosition);
+        SendMessage<MessageID::Call_Pet_LevelUp>(_petData);
+    }
+    UpdateCost();
+}
+
+void UIPopup_PetDetail_LevelUpButton::UpdateCost() {
+    if (!_petData) return;
+    _costInfo->Set_Type(Type_Item::Meat, _petData->FeeCost());
+    if (_petData->IsMaxLevel()) return SetActive(false);
+    if (ActiveSelf(this)) return;
+    StopConsecutively();
+    Run(ShowSoon());
+}
+
+// It takes the star-up button's place: without the pause, a double tap on that one would spend meat.
+Task<> UIPopup_PetDetail_LevelUpButton::ShowSoon() {
+    co_await DelayRealtime(500);
+    // The player may have browsed on to a pet at its cap.
+    SetActive(!_petData->IsMaxLevel());
+}
+
+void UIPopup_PetDetail_StarUpButton::Set(std::shared_ptr<Data_Pet> pet) {
+    _petData = std::move(pet);
+    UpdateCost();
+}
+
+void UIPopup_PetDetail_StarUpButton::AddMessageListener() {
+    AddListener<MessageID::Event_Pet_LevelUp>(&UIPopup_PetDetail_StarUpButton::UpdateCost);
+    AddListener<MessageID::Call_Pet_StarUp>(&UIPopup_PetDetail_StarUpButton::UpdateCost);
+}
+
+void UIPopup_PetDetail_StarUpButton::OnClickImpl() {
+    if (_petData->IsMaxStar()) return ShowToast(TextManager::Text_Toast_MaxPetGrade);
+    if (!_petData->IsFull()) return ShowLackToast(Type_Item::Pet);
+    if (UserData()->GetItemValue(Type_Item::PetSoul) < _petData->SoulCost()) return ShowLackToast(Type_Item::PetSoul);
+    PlaySound("SFX_LevelUp");
+    PlayFx("Fx_UI_PetStarUp", _fxPosition);
+    SendMessage<MessageID::Call_Pet_StarUp>(_petData);
+}
+
+void UIPopup_PetDetail_StarUpButton::UpdateCost() {
+    if (!_petData) return;
+    _costInfo->Set_Type(Type_Item::PetSoul, _petData->SoulCost());
+    _costInfo->SetBlock(_petData->IsMaxStar());
+    SetActive(_petData->IsMaxStar() || _petData->IsMaxLevel());
+}
+
+void UIPopup_PetDetail_ChangeButton::OnClickImpl() { OpenPopup(PopupName::UIPopup_PetChanger, _petData); }
+
+void UIPopup_PetDetail_HelpButton::OnClickImpl() {
+    constexpr int Text_Help = 240;
+    SendMessage<MessageID::Call_Popup_Ok>({.Title = TextManager::GetText(Text_Help),
+                                           .Content = TextManager::GetText(TextManager::Text_MsgHelp_Pet),
+                                           .TextAlignmentOptions = TextAlignment::Left});
+}

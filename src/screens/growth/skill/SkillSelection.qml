@@ -1,0 +1,65 @@
+import QtQuick
+import Tireless
+
+UISkillSelectionInfo {
+    id: panel
+
+    skillItem: picture; skillName: nameText; skillExplain: explain
+
+    Card { anchors.fill: parent }
+    SkillCell { id: picture; x: 20; y: 18; width: 130 }
+    Label { id: nameText; x: 168; y: 24; width: parent.width - 186; height: 70; size: Theme.large; align: Qt.AlignLeft }
+    Cost { x: 168; y: 112; width: parent.width - 186; height: 60; size: 34; autoView: true; autoViewItemType: Type_Item.SkillBook }
+    Well {
+        anchors { fill: parent; margins: Theme.gap; topMargin: 196; bottomMargin: 170 }
+
+        Label { id: explain; anchors { fill: parent; margins: 14 } size: 30; color: Theme.muted; wrap: true; sprite: "ui_down" }
+    }
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
+        height: 132
+        spacing: 10
+
+        UISkillSelectionInfo_ChangeButton {
+            width: 150
+            height: parent.height
+
+            ActionButton {
+                anchors.fill: parent
+                color: Theme.raised; textId: Texts.ChangerExchange; label.size: Theme.small; label.anchors { topMargin: 72; leftMargin: 6; rightMargin: 6 }
+
+                Icon { x: (parent.width - width) / 2; y: 8; width: 68; height: 68; sprite: "icon_skillbook" }
+            }
+        }
+        UISkillSelectionInfo_EquipButton {
+            width: 170
+            height: parent.height
+            equip: equipText; unequip: unequipText
+
+            ActionButton {
+                anchors.fill: parent
+                color: unequipText.visible ? Theme.red : Theme.blue
+
+                Label { id: equipText; anchors.fill: parent.label; textId: Texts.SkillEquip }
+                Label { id: unequipText; anchors.fill: parent.label; textId: Texts.SkillUnequip }
+            }
+        }
+        Item {
+            width: panel.width - 2 * Theme.gap - 340
+            height: parent.height
+
+            UISkillSelectionInfo_UpgradeButton {
+                anchors.fill: parent
+                fxTarget: picture
+
+                ActionButton { anchors.fill: parent; color: Theme.gold; textId: Texts.LevelUp }
+            }
+            UISkillSelectionInfo_PowerUpButton {
+                anchors.fill: parent
+                fxTarget: picture; costInfo: powerUp.cost
+
+                CostButton { id: powerUp; anchors.fill: parent; textId: Texts.SkillPowerUp }
+            }
+        }
+    }
+}
