@@ -20,14 +20,15 @@ PopupWindow {
     readonly property alias allButton: all
 
     component Side: Item {
-        property alias icon: plate.icon
+        property alias icon: picture
         property alias amount: count
         property alias textId: caption.textId
 
         width: 300
         height: 350
 
-        SkillPlate { id: plate; x: 35; width: 230 }
+        Icon { x: -10; y: -45; width: 320; height: 320; sprite: "fx_glow"; color: Theme.blue; opacity: 0.7 }
+        Icon { id: picture; x: 40; y: 5; width: 220; height: 220 }
         Caption { id: caption; y: 244; width: parent.width; height: 38; size: 30 }
         Label { id: count; y: 284; width: parent.width; height: 64; size: Theme.title }
     }

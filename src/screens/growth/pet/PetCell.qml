@@ -18,7 +18,7 @@ UIPetItem {
 
     Panel { id: plate; width: cell.width; height: cell.height - (cell.copies ? 38 : 0); color: Theme.raised; shade: Qt.darker(color, 1.9); radius: width * 0.13; light: 0.4 }
     Icon { anchors.fill: plate; sprite: "fx_glow"; opacity: 0.4 }
-    Icon { id: picture; anchors { fill: plate; margins: cell.width * 0.07; bottomMargin: cell.width * 0.1 } grey: unowned.visible }
+    Icon { id: picture; anchors { fill: plate; margins: cell.width * 0.07; topMargin: cell.tall ? 34 : cell.width * 0.07; bottomMargin: cell.tall ? 58 : cell.width * 0.1 } grey: unowned.visible }
     Panel {
         id: unowned
         anchors.fill: plate

@@ -14,7 +14,8 @@ UISkillItem_Button {
     lock: locked; unlockLevel: neededLevel; selection: chosen; equip: equipped
 
     SkillPlate { id: plate; width: cell.width }
-    Label { id: levelText; x: 10; y: cell.width - 42; width: cell.width - 22; height: 36; size: Theme.small; align: Qt.AlignRight }
+    Pill { anchors { fill: levelText; leftMargin: -10; rightMargin: -10 } color: "#d0121726"; visible: !locked.visible }
+    Label { id: levelText; x: cell.width - width - 16; y: cell.width - 40; height: 34; size: Theme.small }
     Panel {
         id: locked
         anchors.fill: plate

@@ -1,16 +1,14 @@
 import QtQuick
 import Tireless
 
-// A skill's icon on its plate.
+// A skill's icon, on a plate that holds its place while it loads.
 Panel {
     property alias icon: picture
 
     height: width
-    color: "#46548a"
-    shade: "#1d2340"
+    color: Theme.well
     radius: width * 0.15
-    light: 0.4
+    light: 0
 
-    Icon { anchors.fill: parent; sprite: "fx_glow"; opacity: 0.25 }
-    Icon { id: picture; anchors { fill: parent; margins: parent.width * 0.1 } }
+    Icon { id: picture; anchors.fill: parent }
 }

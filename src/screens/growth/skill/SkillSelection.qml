@@ -13,7 +13,7 @@ UISkillSelectionInfo {
     Well {
         anchors { fill: parent; margins: Theme.gap; topMargin: 196; bottomMargin: 170 }
 
-        Label { id: explain; anchors { fill: parent; margins: 14 } size: 30; color: Theme.muted; wrap: true; sprite: "ui_down" }
+        Label { id: explain; anchors { fill: parent; margins: 14 } size: Theme.body; color: Theme.muted; wrap: true; sprite: "ui_down" }
     }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }

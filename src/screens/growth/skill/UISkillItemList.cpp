@@ -1,5 +1,6 @@
 #include "screens/growth/skill/UISkillItemList.h"
 
+#include "engine/Numbers.h"
 #include "rules/Data_Skill.h"
 #include "screens/growth/skill/UISkillItem_Button.h"
 #include "tables/Skill.h"

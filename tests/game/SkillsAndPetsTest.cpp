@@ -1,0 +1,54 @@
+#include "GameTest.h"
+#include "engine/Drawables.h"
+#include "frame/bus/MessageManager.h"
+#include "frame/define/ConstantSets.h"
+#include "player/Data_User.h"
+#include "rules/Data_Pet.h"
+#include "rules/Data_Skill.h"
+
+namespace {
+
+using SkillPage = GameTest;
+using PetDetail = GameTest;
+
+std::vector<std::string> PreviewedModels() {
+    std::vector<std::string> names;
+    for (const Visual* visual : Visual::AllEnabled()) {
+        if (visual->Object().Layer == ID_Layer::RenderTexture) names.push_back(visual->Object().Name);
+    }
+    return names;
+}
+
+TEST_F(SkillPage, ASkillStaysNewUntilItsListIsShown) {
+    Play("battle mid\ntap SkillTab\ntap CharacterTab");
+    Data_Skill& active = *User().GetSkill(1, 1);
+    Data_Skill& passive = *User().GetSkill(1, 6);
+    active.SetNew();
+    passive.SetNew();
+
+    Play("tap UITap_SubButton[1]");
+    EXPECT_TRUE(active.IsNew());
+    Play("tap SkillTab");
+    EXPECT_FALSE(active.IsNew());
+    EXPECT_TRUE(passive.IsNew());
+}
+
+TEST_F(SkillPage, SelectingASlottedSkillOfTheOtherKindSwitchesTheList) {
+    Play("battle mid\ntap SkillTab");
+    const auto passive = User().GetSkill(1, 7);
+    MessageManager::SendMessage<MessageID::Event_Skill_SkillSelectionFromSlot>(passive);
+    EXPECT_EQ(TextOf("UISkillSelectionInfo/nameText"), passive->Name());
+    Play("expect count UISkill_SlotButton = 3\nexpect count grid/chosen = 1");
+}
+
+TEST_F(PetDetail, FastBrowsingLeavesOnlyTheLastPetsModelAndButton) {
+    Play("battle mid /U_P/0/L=50 /U_P/2/L=50\ntap PetTab\ntap list/UIPetItem[0]\ntap UIPetItem_DetailButton");
+    for (int i = 0; i < 2; ++i) MessageManager::SendMessage<MessageID::Event_Pet_RightInfo>();
+    Play("wait 1\nexpect hidden levelUp\nexpect shown starUp");
+    EXPECT_EQ(PreviewedModels(), std::vector{User().Pets()[2]->ResourceName()});
+
+    Back();
+    EXPECT_TRUE(PreviewedModels().empty());
+}
+
+}  // namespace
