@@ -14,6 +14,7 @@ UISkillSelectionInfo {
         anchors { fill: parent; margins: Theme.gap; topMargin: 196; bottomMargin: 170 }
 
         Label { id: explain; anchors { fill: parent; margins: 14 } size: Theme.body; color: Theme.muted; wrap: true; sprite: "ui_down" }
+        Caption { anchors.fill: explain; size: Theme.body; wrap: true; textId: Texts.SkillNoExplain; visible: explain.text === "" }
     }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }

@@ -28,7 +28,7 @@ void UISkillSelectionInfo::UpdateInfo() {
     _skillName->SetText(_skillData->Name());
 
     std::string explain = _skillData->Explain();
-    if (_skillData->Level() > 0 && !_skillData->IsPowerMaxLevel()) {
+    if (!explain.empty() && _skillData->Level() > 0 && !_skillData->IsPowerMaxLevel()) {
         explain += "<br><size=+10><sprite=0></size><br>" + _skillData->Explain_Next();
     }
     _skillExplain->SetText(explain);
