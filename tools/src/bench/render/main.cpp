@@ -161,6 +161,7 @@ int main() try {
         bench.Burst();
     }
     for (const auto& [figure, values] : figures) PrintFigure(figure.first, Percentile(values, 0.5), figure.second);
+    TestWindow::Shut();
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
