@@ -1,13 +1,81 @@
 import QtQuick
 import Tireless
 
+// Everything here starts visible, so that it joins the bus; the first stage then hides what it has no use for.
 UIMain {
+    id: screen
+
+    // Where the stage's displays begin, below the player bar.
+    readonly property int stageTop: 156
+    readonly property int bossBarTop: stageTop + (tabs.open && progress.visible ? 12 : 132)
+
     anchors.fill: parent
 
-    UIMain_UserInfoButton { objectName: "UserInfoButton"; x: 16; y: 16; width: 124; height: 124; ProfilePhoto { enabled: false } }
-    SideMenus { y: 160; width: parent.width }
-    ChatBar { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 166 } chatWindow: chat }
-    Tabs {}
-    ChatWindow { id: chat }
-    PopupLayers {}
+    UICamera {
+        anchors.fill: parent
+
+        FieldBars { anchors.fill: parent }
+        UIStageLoading {
+            anchors.fill: parent
+            loading: curtain; inputLock: inputBlocker
+
+            Rectangle { id: curtain; anchors.fill: parent; color: Theme.ink; visible: false }
+        }
+        UIRootController {
+            anchors.fill: parent
+            normal: normalScreen; pvp: duelScreen
+
+            Item {
+                id: normalScreen
+                anchors.fill: parent
+
+                EdgeShade { height: 330 }
+                EdgeShade { y: parent.height - tabs.barHeight - height; height: 400; rotation: 180 }
+                PlayerBar { width: parent.width }
+                // Over an open tab it makes way for the fight, and stands beside the guide quest.
+                StageProgress {
+                    id: progress
+                    x: tabs.open ? parent.width - width : (parent.width - width) / 2
+                    y: tabs.open ? tabs.panelTop - height - 14 : screen.stageTop
+                    scale: tabs.open ? 0.85 : 1
+                    transformOrigin: Item.BottomRight
+                }
+                ModeCounters { y: screen.stageTop; width: parent.width }
+                UIBattleBossHP {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: screen.bossBarTop
+                    width: 640
+                    height: 44
+                    slider: bossHealth
+
+                    Bar { id: bossHealth; anchors.fill: parent; color: "#ff3d4d" }
+                    Icon { x: -36; y: -14; width: 72; height: 72; sprite: "ui_skull" }
+                }
+                SideMenus { y: screen.stageTop + 8; width: parent.width }
+                BattleLogManager { x: 14; y: slots.y - 108 }
+                CameraButton { x: parent.width - width - 22; y: slots.y - height - 22 }
+                BattleSlots { id: slots; y: chatLine.y - 14 - height; width: parent.width }
+                ChatBar { id: chatLine; x: 16; y: parent.height - tabs.barHeight - 8 - height; width: parent.width - 32; height: 52; chatWindow: chat }
+                Item {
+                    y: tabs.open ? tabs.panelTop - 128 : slots.y - 18
+
+                    GuideQuestBar {}
+                }
+                Tabs { id: tabs }
+                ChatWindow { id: chat }
+            }
+            DuelScreen { id: duelScreen; anchors.fill: parent }
+        }
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: duelScreen.visible ? 226 : screen.bossBarTop + 56
+            width: timeBar.width
+
+            TimeBar { id: timeBar; dragonNestPosY: 176 }
+        }
+        BossBanner { y: parent.height * 0.24; width: parent.width }
+        Blocker { id: inputBlocker; objectName: "InputLock"; anchors.fill: parent; visible: false }
+        PopupLayers {}
+    }
+    SleepCover {}
 }

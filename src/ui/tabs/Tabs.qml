@@ -4,10 +4,13 @@ import Tireless
 // The row of main tabs along the bottom, and the panel that opens above it, over the lower three fifths of the screen.
 Item {
     readonly property int barHeight: 164
+    readonly property alias open: panel.visible
+    readonly property alias panelTop: panel.y
 
     anchors.fill: parent
 
     UITap_Main {
+        id: panel
         anchors { fill: parent; topMargin: parent.height * 0.4 - 24; bottomMargin: parent.barHeight }
 
         Panel { anchors { fill: parent; leftMargin: -4; rightMargin: -4; bottomMargin: -40 } color: Theme.window; radius: 30; borderWidth: 4; light: 0.25; blocks: true }

@@ -134,6 +134,11 @@ void Driver::Press(const std::string& path, double share, double seconds) {
     if (QQuickItem* receiver = window.Press(at); !Reaches(receiver, target)) {
         if (receiver) receiver->ungrabMouse();
         window.Release(at);
+        // As a player would, try again once the stage has changed.
+        if (receiver && receiver->objectName() == "InputLock") {
+            Until([receiver] { return !receiver->isVisible(); }, 5, "the next stage");
+            return Press(path, share, seconds);
+        }
         throw std::runtime_error("the press on " + path + " went to " + PathOf(receiver));
     }
     Advance(seconds);

@@ -55,7 +55,7 @@ void Driver::EnterBattle(std::shared_ptr<Data_Save> save) {
     };
     Until(passTitle, Patience, "the prompt to start");
     Tap("UIMain_StartButton");
-    Until([&] { return *fighting && !IsShown("TopLoading/cover"); }, Patience, "the battle");
+    Until([&] { return *fighting && !IsShown("TopLoading/cover") && !IsShown("InputLock"); }, Patience, "the battle");
     watcher.Object().Destroy();
     Advance(0.5);
 }

@@ -1,0 +1,63 @@
+#include "ui/hud/info/BattleLog.h"
+
+#include "ui/base/Screen.h"
+#include "ui/common/ItemLook.h"
+
+namespace {
+
+constexpr float FirstStep = 58;
+constexpr float Step = 50;
+constexpr float StepSeconds = 0.1f;
+constexpr float FadeOutSeconds = 0.2f;
+
+}  // namespace
+
+void UIBattleLog::Set(const Item& item, UISpawnPool& logManager) {
+    _logManager = &logManager;
+    _index = 0;
+    KillTweens(this);
+    setOpacity(0);
+    setPosition({0, 0});
+    setScale(0.8);
+    ResourceLoad::SetSprite(_icon, ItemLook::Of(item.Type(), item.ID()).icon);
+    _log->SetText(ToStringNumber(item.Value()));
+}
+
+void UIBattleLog::Show() { _fade = Fade(this, 1, StepSeconds); }
+
+void UIBattleLog::Move() {
+    if (_index == 0) {
+        _fade.Kill();
+        setOpacity(0.5);
+        ScaleTo(this, 0.7f, StepSeconds);
+    }
+    _move.Kill();
+    _move = MoveY(this, -(FirstStep + Step * static_cast<float>(_index++)), StepSeconds);
+}
+
+void UIBattleLog::Remove() {
+    _fade.Kill();
+    Move();
+    _fade = Fade(this, 0, FadeOutSeconds).OnComplete([this] { _logManager->Despawn(this); });
+}
+
+void BattleLogManager::AddMessageListener() {
+    AddListener<MessageID::Call_Battle_Log>([this](const auto& item) {
+        if (_logReady) Run(ShowLog(item));
+    });
+    AddListener<MessageID::Event_Battle_Ready>([this] { _logReady = false; });
+    AddListener<MessageID::Event_Battle_CreatedGround>([this] { _logReady = true; });
+}
+
+Task<> BattleLogManager::ShowLog(std::shared_ptr<Item> item) {
+    auto* row = qobject_cast<UIBattleLog*>(co_await _pool.Spawn("UIBattleLog"));
+    if (!row) co_return;
+    row->Set(*item, _pool);
+    if (_logs.size() + 1 == MaxLog) {
+        _logs.front()->Remove();
+        _logs.pop_front();
+    }
+    for (UIBattleLog* older : _logs) older->Move();
+    _logs.emplace_back(row);
+    row->Show();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Tween.h"
+#include "ui/popup/UIPopup_Common.h"
+
+/// The notice of a cleared stage. It closes itself, also while the game is paused.
+class UIPopup_Win : public UIBasePopup {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { _tween.Kill(); }
+
+private:
+    Tween _tween;
+};
+
+/// The notice of a lost stage. It closes itself too.
+class UIPopup_Dead : public UIBasePopup {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnEnable() override;
+};
+
+// The only ways out of the boss modes' reward windows. Each ends its stage.
+
+class UIPopup_RewardDragonNest_CloseButton : public UIPopup_CloseButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnClickImpl() override;
+};
+
+class UIPopup_RewardDarkArmory_CloseButton : public UIPopup_CloseButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnClickImpl() override;
+};
+
+class UIPopup_RewardWorldBoss_CloseButton : public UIPopup_CloseButton {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnClickImpl() override;
+};
