@@ -31,7 +31,16 @@ UICharacterLevelStat {
         height: 164
 
         Card { anchors.fill: parent; color: Theme.raised }
-        Item { id: card; x: 16; y: 14; width: 132; height: 132 }
+        UIUserInfo {
+            width: 690
+            height: parent.height
+            userCard: card; expBar: experience; expValue: expText; name: nickname
+
+            UserCard { id: card; x: 26; y: 18; width: 122 }
+            Label { id: nickname; x: 172; y: 20; width: experience.width; height: 54; size: 38; align: Qt.AlignLeft; literal: true }
+            Bar { id: experience; x: 168; y: 84; width: parent.width - x; height: 52 }
+            Label { id: expText; anchors { fill: experience; leftMargin: 10; rightMargin: 10 } size: 30; textId: Texts.Max }
+        }
         UICharacterLevel_Up_Button {
             x: parent.width - width - 28; y: 22; width: 310; height: Theme.buttonHeight
             fxTarget: card

@@ -13,7 +13,7 @@ void UIUserInfo::AddMessageListener() {
         UpdateExpInfo();
     });
     AddListener<Event_Battle_LootItemGet>([this](const auto& item) {
-        if ((_expBar || _expValue) && item->Type() == Type_Item::Exp) UpdateExpInfo();
+        if (IsEnabled() && (_expBar || _expValue) && item->Type() == Type_Item::Exp) UpdateExpInfo();
     });
     AddListener<Event_Battle_Reset>(&UIUserInfo::UpdateInfo);
     AddListener<Event_Battle_LevelStatReset>(&UIUserInfo::UpdateExpInfo);
