@@ -54,8 +54,9 @@ UIMain {
                 SideMenus { y: screen.stageTop + 8; width: parent.width }
                 BattleLogManager { x: 14; y: slots.y - 108 }
                 CameraButton { x: parent.width - width - 22; y: slots.y - height - 22 }
-                BattleSlots { id: slots; y: chatLine.y - 14 - height; width: parent.width }
+                // Before the slots, so that its enlarged hit area takes no press from them.
                 ChatBar { id: chatLine; x: 16; y: parent.height - tabs.barHeight - 8 - height; width: parent.width - 32; height: 52; chatWindow: chat }
+                BattleSlots { id: slots; y: chatLine.y - 14 - height; width: parent.width }
                 Item {
                     y: tabs.open ? tabs.panelTop - 128 : slots.y - 18
 

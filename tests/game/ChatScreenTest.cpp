@@ -1,11 +1,9 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 
-#include "backend/service/EmbeddedBackend.h"
-#include "backend/support/FaultyConnection.h"
 #include "drive/TestWindow.h"
 #include "frame/bus/MessageListener.h"
-#include "game/GameTest.h"
+#include "game/WiredGameTest.h"
 #include "ui/widgets/Widgets.h"
 
 namespace {
@@ -18,16 +16,9 @@ std::string Repeated(std::string_view piece, int times) {
     return text;
 }
 
-class ChatScreenTest : public GameTest {
+class ChatScreenTest : public WiredGameTest {
 protected:
-    void SetUp() override {
-        connect = [this] {
-            auto connection = std::make_unique<backend::FaultyConnection>(Backend().Connect());
-            line = connection.get();
-            return connection;
-        };
-        Play("nickname 용감한곰\n battle new");
-    }
+    void SetUp() override { Play("nickname 용감한곰\n battle new"); }
 
     void Join() { Play("tap ChatBar\n until 5 shown ChatWindow"); }
     TextField& Field() { return static_cast<TextField&>(Find("UIChat_Input/field")); }
@@ -35,8 +26,6 @@ protected:
         TestWindow::Get().Settle();
         return Find("ChatWindow/lines").property("position").toReal();
     }
-
-    backend::FaultyConnection* line = nullptr;
 };
 
 TEST_F(ChatScreenTest, APlayerIsReportedBlockedAndUnblocked) {
@@ -150,7 +139,7 @@ TEST_F(ChatScreenTest, TheLatestFortyLinesStayAndAReaderIsNotPulledDown) {
 }
 
 TEST_F(ChatScreenTest, AFailedConnectionLeavesTheBarOffline) {
-    line->Add({.call = backend::Call::GetChatToken, .error = {{backend::ErrorCode::Unavailable, "Try again."}}});
+    wire->Add({.call = backend::Call::GetChatToken, .error = {{backend::ErrorCode::Unavailable, "Try again."}}});
     Play("tap ChatBar\n wait 0.5\n tap Common/ok\n expect shown ChatBar/offline\n expect hidden ChatBar/connecting");
     Join();
 }
@@ -183,7 +172,7 @@ TEST_F(ChatScreenTest, HostileLinesShowLiterallyAndFetchNothing) {
         }
         Back();
     }
-    EXPECT_EQ(line->Count(backend::Fault::Download), 0);
+    EXPECT_EQ(wire->Count(backend::Fault::Download), 0);
 }
 
 }  // namespace

@@ -2,16 +2,14 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include "backend/service/EmbeddedBackend.h"
-#include "backend/support/FaultyConnection.h"
 #include "frame/define/Enums.h"
 #include "frame/define/GameDefine.h"
 #include "frame/settings/SettingManager.h"
-#include "game/GameTest.h"
+#include "game/WiredGameTest.h"
 
 namespace {
 
-using SettingsTest = GameTest;
+using SettingsTest = WiredGameTest;
 
 TEST_F(SettingsTest, ChoicesTakeEffectAndOutlastARestart) {
     Play("battle new\n tap SettingButton");
@@ -35,14 +33,8 @@ TEST_F(SettingsTest, ChoicesTakeEffectAndOutlastARestart) {
 }
 
 TEST_F(SettingsTest, ASaveIsAnnouncedOnlyOnceConfirmedAndThenCoolsDown) {
-    backend::FaultyConnection* line = nullptr;
-    connect = [&] {
-        auto connection = std::make_unique<backend::FaultyConnection>(Backend().Connect());
-        line = connection.get();
-        return connection;
-    };
     Play("battle new\n wait 3\n tap SettingButton");
-    line->Add({.call = backend::Call::UpdateUserData, .error = {{backend::ErrorCode::Unavailable, "Try again."}}});
+    wire->Add({.call = backend::Call::UpdateUserData, .error = {{backend::ErrorCode::Unavailable, "Try again."}}});
     Play(R"(allow "Try again"
             tap UIPopup_Setting_SaveButton
             expect text UIPopup_Setting_SaveButton = 30
