@@ -29,7 +29,6 @@ TEST_P(ModesTest, IsEnteredFromItsWindowAndLeadsBackToTheStage) {
     Until([&] { return entered.size() == 2; }, 10, "the way back");
     EXPECT_EQ(entered, (std::vector{mode.stage, Type_Stage::Normal}));
     Play("wait 3\n expect item " + mode.prize + " rose\n" + mode.afterwards);
-    Stop();
 }
 
 Mode Dungeon(const std::string& kind) {
@@ -50,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Mode{"DragonNest", Type_Stage::DragonNest, "tap AdventureButton\n tap UIModeEnterButton",
                          "Ticket_DungeonNest", "Gold", ""},
                     Mode{"DarkArmory", Type_Stage::DarkArmory,
-                         "tap AdventureButton\n tap DarkArmoryTab\n tap UIModeEnterButton", "Ticket_DarkArmory", "Anvil",
-                         "tap AdventureButton\n expect shown UIPopup_Adventure_DA"},
+                         "tap AdventureButton\n tap DarkArmoryTab\n tap UIModeEnterButton", "Ticket_DarkArmory",
+                         "Anvil", "tap AdventureButton\n expect shown UIPopup_Adventure_DA"},
                     Mode{"WorldBoss", Type_Stage::WorldBoss, "tap WorldBossButton\n tap UIModeEnterButton",
                          "Ticket_WorldBoss", "AwakeningStone", "tap WorldBossButton\n" + Ranked},
                     Mode{"Event", Type_Stage::Event, "tap EventButton\n tap PlayTab\n tap UIPopup_EventH_EnterButton",
