@@ -9,6 +9,7 @@
 #include "rules/Data_PetSlot.h"
 #include "rules/Data_SkillSlot.h"
 #include "rules/Item.h"
+#include "rules/SaturatingAdd.h"
 
 Data_User::Data_User()
     : _saveData(std::make_shared<Data_Save>()),

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -41,10 +39,4 @@ template <class Entry>
 void PutEntry(std::vector<Entry>& entries, const Entry& entry) {
     Entry* const old = FindEntry(entries, entry.ID);
     (old ? *old : entries.emplace_back()) = entry;
-}
-
-/// Stops at the ends of the range instead of overflowing.
-inline int SaturatingAdd(int a, int b) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, Limits::min(), Limits::max()));
 }

@@ -146,8 +146,9 @@ private:
     bool MergeCopies(Data_Equipment& item);
 
     void AddGachaListeners();
-    /// Counts the advert and runs `reward` once it has been watched.
+    /// Runs `reward` once the advert has been watched.
     void WatchAdvert(std::string name, std::function<void()> reward);
+    void CountAdvert();
     void PlayGacha(const Msg_GachaRequest& request);
     void ClaimGachaLevelReward(Type_Gacha type);
     void StartAdBuff(Type_ADBuff buff);

@@ -11,7 +11,8 @@
 #include "rules/Data_InventoryInbox.h"
 #include "rules/Data_Skill.h"
 #include "rules/GameFormula.h"
-#include "rules/formula/Curves.h"
+#include "rules/SaturatingAdd.h"
+#include "rules/SmallTables.h"
 #include "tables/StageGrade.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct Ladder {
 
     int Raise(Type_Stat stat, int steps, LevelList& levels, Data_Stat& layer) const {
         int& level = levels.at(ToIndex(stat));
-        level = std::min((BigInt(level) + steps).ToInt(), maxLevel(stat));
+        level = std::min(SaturatingAdd(level, steps), maxLevel(stat));
         layer.SetStat(stat, value(stat, level));
         return level;
     }

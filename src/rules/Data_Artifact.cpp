@@ -6,10 +6,13 @@
 #include "frame/define/GameDefine.h"
 #include "frame/text/TextManager.h"
 #include "rules/GameFormula.h"
+#include "rules/SaturatingAdd.h"
 #include "tables/Artifact.h"
 
 Data_Artifact::Data_Artifact(int id, int level, int count)
-    : _artifactTable(Table::Artifact::GetEntity(id)), _level(std::clamp(level, 0, GameDefine::MaxArticleLevel)), _amount(count) {}
+    : _artifactTable(Table::Artifact::GetEntity(id)),
+      _level(std::clamp(level, 0, GameDefine::MaxArticleLevel)),
+      _amount(count) {}
 
 int Data_Artifact::ID() const { return _artifactTable.Index; }
 int Data_Artifact::Value() const { return _artifactTable.upgrade_value * _level; }
@@ -23,7 +26,7 @@ int Data_Artifact::UpgradeRate() const {
     return GameDefine::Rate - FloorToInt(static_cast<float>(_level) / GameDefine::MaxArticleLevel * FallOverAllLevels);
 }
 
-void Data_Artifact::AddAmount(int value) { _amount = std::min((BigInt(_amount) + value).ToInt(), GameDefine::MaxArtifact); }
+void Data_Artifact::AddAmount(int value) { _amount = std::min(SaturatingAdd(_amount, value), GameDefine::MaxArtifact); }
 
 bool Data_Artifact::LevelUp() {
     if (_amount <= 0 || IsMaxLevel()) return false;

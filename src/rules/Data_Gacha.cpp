@@ -9,7 +9,7 @@
 #include "engine/Random.h"
 #include "rules/GameFormula.h"
 #include "rules/Item.h"
-#include "rules/formula/Curves.h"
+#include "rules/SmallTables.h"
 #include "tables/Artifact.h"
 #include "tables/Equipment.h"
 #include "tables/Gacha.h"
@@ -89,10 +89,12 @@ std::vector<int> Data_Gacha::Gacha(int count) {
         case Type_Gacha::Shield: return Gacha(count, Type_Equipment::Shield);
         case Type_Gacha::Ring: return Gacha(count, Type_Equipment::Ring);
         case Type_Gacha::Skill: {
-            const auto skills = Table::Skill::FindEntities([](const auto& row) { return row.type != ToIndex(Type_Skill::Pet); });
+            const auto skills =
+                Table::Skill::FindEntities([](const auto& row) { return row.type != ToIndex(Type_Skill::Pet); });
             return Repeat(count, [&] { return DrawOneOf(skills); });
         }
-        case Type_Gacha::Artifact: return Repeat(count, [] { return Random::Range(0, Table::Artifact::CountEntities()); });
+        case Type_Gacha::Artifact:
+            return Repeat(count, [] { return Random::Range(0, Table::Artifact::CountEntities()); });
         case Type_Gacha::Pet: return Gacha_Pet(count);
         default: return {};
     }

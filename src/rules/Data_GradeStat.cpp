@@ -2,7 +2,8 @@
 
 #include "engine/Numbers.h"
 #include "engine/Random.h"
-#include "rules/formula/Curves.h"
+#include "frame/define/GameDefine.h"
+#include "rules/SmallTables.h"
 #include "tables/GradeOption.h"
 
 namespace {

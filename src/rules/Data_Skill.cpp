@@ -1,7 +1,6 @@
 #include "rules/Data_Skill.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "engine/Numbers.h"
 #include "frame/define/ConstantSets.h"
@@ -11,13 +10,12 @@
 #include "frame/text/TextManager.h"
 #include "rules/Data_SkillSlot.h"
 #include "rules/GameFormula.h"
+#include "rules/SmallTables.h"
 #include "tables/Skill.h"
 
 namespace {
 
 using Id = ID_Skill;
-
-bool IsOneOf(int id, std::initializer_list<int> ids) { return std::ranges::find(ids, id) != ids.end(); }
 
 /// The values of a skill's description, in the order of its placeholders. None for a skill without a description.
 std::vector<std::string> ExplainedValues(const Data_Skill& skill, bool nextLevel) {
@@ -61,7 +59,8 @@ std::vector<std::string> ExplainedValues(const Data_Skill& skill, bool nextLevel
 
 }  // namespace
 
-void Data_Skill::Set(const Table::Skill& skillTable, int level, int count, std::shared_ptr<const Data_SkillSlot> skillSlot) {
+void Data_Skill::Set(const Table::Skill& skillTable, int level, int count,
+                     std::shared_ptr<const Data_SkillSlot> skillSlot) {
     _row = &skillTable;
     _skillSlot = std::move(skillSlot);
     _level = std::min(level, GameDefine::MaxSkillPowerLevel);
@@ -97,7 +96,8 @@ int64_t Data_Skill::GetValue(bool nextLevel) const {
 }
 
 float Data_Skill::GetApplyTime(bool nextLevel) const {
-    const bool grows = IsOneOf(ID(), {Id::A_AttackUp, Id::A_Berserker, Id::A_FastMove, Id::A_CriticalUp, Id::A_Unbeatable});
+    const bool grows =
+        IsOneOf(ID(), {Id::A_AttackUp, Id::A_Berserker, Id::A_FastMove, Id::A_CriticalUp, Id::A_Unbeatable});
     return ToSeconds(GrownSecondary(_row->applytime, grows, nextLevel));
 }
 
@@ -112,7 +112,8 @@ int Data_Skill::GetTriggerRate(bool nextLevel) const {
 }
 
 int Data_Skill::GetAttackCount(bool nextLevel) const {
-    const bool grows = IsOneOf(ID(), {Id::A_LightningBolt, Id::A_Meteor, Id::A_Blizzard, Id::A_Darkball, Id::A_BigMeteor, Id::A_LightningStorm});
+    const bool grows = IsOneOf(ID(), {Id::A_LightningBolt, Id::A_Meteor, Id::A_Blizzard, Id::A_Darkball,
+                                      Id::A_BigMeteor, Id::A_LightningStorm});
     return GrownSecondary(_row->attack_count, grows, nextLevel);
 }
 

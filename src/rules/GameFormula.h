@@ -72,9 +72,9 @@ int GetPetMaxLevelByStar(int star);
 int GetPetCountFromStar(int star);
 int GetPetSoulChangePer(Type_BattlePetGrade grade);
 int GetPetSoulChange(Type_BattlePetGrade grade, int petAmount);
-/// Draws a grade.
 /// The chance that GetPetGachaGrade gives the grade, per 10,000.
 int GetPetGachaRate(Type_BattlePetGrade grade);
+/// Draws a grade.
 Type_BattlePetGrade GetPetGachaGrade();
 
 /// The amount of `fromItem` that one trade for `toItem` costs.

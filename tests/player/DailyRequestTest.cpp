@@ -81,6 +81,48 @@ TEST_F(DailyRequestTest, AGuideQuestStartsFromWhatThePlayerAlreadyHas) {
     EXPECT_EQ(user->GuideQuestCheckCount(), 4);
 }
 
+TEST_F(DailyRequestTest, EachDeedCountsForItsOwnGuideQuestAndNoOther) {
+    const auto train = [this](Type_Stat stat) { return [=, this] { Send<Call_Battle_LevelUpStat>({stat, 3, 0}); }; };
+    const auto spend = [this](Type_Stat stat) { return [=, this] { Send<Call_Battle_LevelUpLevelStat>({stat, 3}); }; };
+    const auto draw = [this](Type_Gacha type) { return [=, this] { Send<Call_Gacha_Play>({type, 3}); }; };
+    const auto sweep = [this](Type_Dungeon type) {
+        return [=, this] { Send<Call_Battle_FastEnterDungeonStage>({type, Diamond, 3}); };
+    };
+    const auto thrice = [](auto deed) { return [=] { deed(), deed(), deed(); }; };
+    const std::pair<Check, std::function<void()>> deeds[] = {
+        {Check::Attack, train(Type_Stat::Attack)},
+        {Check::HP, train(Type_Stat::HP)},
+        {Check::HPRecovery, train(Type_Stat::HPRecovery)},
+        {Check::Critical, train(Type_Stat::CriticalRate)},
+        {Check::Hit, spend(Type_Stat::Hit)},
+        {Check::Avoid, spend(Type_Stat::Avoid)},
+        {Check::GachaSword, draw(Type_Gacha::Sword)},
+        {Check::GachaShield, draw(Type_Gacha::Shield)},
+        {Check::GachaRing, draw(Type_Gacha::Ring)},
+        {Check::GoldDungeonClear, sweep(Type_Dungeon::Gold)},
+        {Check::UpgradeStoneDungeonClear, sweep(Type_Dungeon::UpgradeStone)},
+        {Check::DiceDungeonClear, sweep(Type_Dungeon::Dice)},
+        {Check::DragonNest,
+         thrice([this] { Send<Event_Battle_StageClear>(std::make_shared<Data_StageDragonNest>(*user)); })},
+        {Check::Ads, thrice([this] {
+             Send<Call_AdBuff>(Type_ADBuff::Gold);
+             advert.Callback();
+         })},
+    };
+    for (const auto& [current, unused] : deeds) {
+        TableFixture<Table::GuideQuest> quests({Quest(current, 99)});
+        Start(Fixture::New);
+        Hold(Diamond, 1'000'000);
+        Hold(LevelUpPoint, 6);
+        for (const auto& [check, deed] : deeds) {
+            const int before = user->GuideQuestCheckCount();
+            deed();
+            EXPECT_EQ(user->GuideQuestCheckCount() - before, check == current ? 3 : 0)
+                << "quest " << ToIndex(current) << ", deed " << ToIndex(check);
+        }
+    }
+}
+
 TEST_F(DailyRequestTest, TheChainJumpsAndThenDrawsOnlyQuestsThatCanBeDone) {
     std::vector rows(17, Quest(Check::MonsterKill, 1));
     rows[1] = Quest(Check::Goto, 0);
@@ -108,6 +150,15 @@ TEST_F(DailyRequestTest, TheChainJumpsAndThenDrawsOnlyQuestsThatCanBeDone) {
     EXPECT_EQ(drawn(), (std::set{18, 19}));
 }
 
+TEST_F(DailyRequestTest, ASavedQuestPastTheTableDoesNotEndTheQuests) {
+    TableFixture<Table::GuideQuest> quests({Quest(Check::Ads, 1), Quest(Check::SkillUse, 1, Type_GuideQuest::Sub)});
+    save->GuideQuestIndex = 2;
+    Start();
+    Send<Call_BattleSkill_Action>();
+    Send<Call_GuideQuest_Complete>();
+    EXPECT_EQ(Rewards(), "1:0:5");
+}
+
 TEST_F(DailyRequestTest, AttendanceIsTakenOnceALocalDayAndItsCycleWraps) {
     save->Attendance = 14;
     Start();
@@ -126,12 +177,18 @@ TEST_F(DailyRequestTest, AttendanceIsTakenOnceALocalDayAndItsCycleWraps) {
 
 TEST_F(DailyRequestTest, LootBonusesApplyInNormalStagesOnly) {
     save->LevelStatLevel[ToIndex(Type_Stat::AddGold)] = 50;
-    save->AdBuffSeconds[ToIndex(Type_ADBuff::Gold)] = 5;
+    save->AwakeningStatLevel[ToIndex(Type_Stat::AddExp)] = 10;
+    save->AwakeningStatLevel[ToIndex(Type_Stat::AddUpgradeStone)] = 20;
+    save->AdBuffSeconds.assign(ToIndex(Type_ADBuff::Max), 5);
     Start();
     Send<Event_Battle_Ready>(std::make_shared<Data_Stage>(0));
     const auto loot = std::make_shared<Item>(Gold, 0, 1000);
     EXPECT_EQ(Send<Event_Battle_LootItemGet>(loot), "Call_Battle_Log Item");
     EXPECT_EQ(loot->Value(), 2500);
+    for (const auto& [kind, credited] : {std::pair{Exp, 1098}, {UpgradeStone, 2396}, {Dice, 999}}) {
+        Send<Event_Battle_LootItemGet>(std::make_shared<Item>(kind, 0, 999));
+        EXPECT_EQ(Held(kind), credited) << ToIndex(kind);
+    }
 
     Send<Event_Battle_Ready>(std::make_shared<Data_StageEvent>());
     Send<Event_Battle_LootItemGet>(std::make_shared<Item>(Gold, 0, 1000));
@@ -190,8 +247,13 @@ TEST_F(DailyRequestTest, ANewDayRefillsCountersAndHandsOutTicketsForWhatIsOpen) 
 
     user->SetLastClearStageIndex(Table::Stage::CountEntities() - 1);
     Send<Event_Time_UpdateDay>();
-    for (const auto& [kind, held] : {std::pair{Ticket_Gold, 6}, {Ticket_DungeonNest, 4}, {Ticket_DarkArmory, 4},
-                                     {Ticket_WorldBoss, 4}, {Ticket_Meat, 4}, {Ticket_Event, 5}, {Ticket_PvP, 3}}) {
+    for (const auto& [kind, held] : {std::pair{Ticket_Gold, 6},
+                                     {Ticket_DungeonNest, 4},
+                                     {Ticket_DarkArmory, 4},
+                                     {Ticket_WorldBoss, 4},
+                                     {Ticket_Meat, 4},
+                                     {Ticket_Event, 5},
+                                     {Ticket_PvP, 3}}) {
         EXPECT_EQ(Held(kind), held) << ToIndex(kind);
     }
     EXPECT_EQ(ReloadDifference(), "");

@@ -41,7 +41,8 @@ TEST_F(ShopRequestTest, ADrawIsPaidWhollyInTicketsOrWhollyInDiamonds) {
     EXPECT_EQ(user->MissionCount()[ToIndex(Type_MissionCheck::SkillGacha)], 10);
 
     EXPECT_EQ(Refused<Call_Gacha_Play>({Type_Gacha::Pet, 10}), "Event_Gacha_Cancel 10001");
-    EXPECT_EQ(Send<Call_Gacha_Play>({Type_Gacha::Pet, 1}), "Item UIPopup_GachaResult Event_Gacha_Play Call_Playfab_Save");
+    EXPECT_EQ(Send<Call_Gacha_Play>({Type_Gacha::Pet, 1}),
+              "Item UIPopup_GachaResult Event_Gacha_Play Call_Playfab_Save");
     EXPECT_EQ(Refused<Call_Gacha_Play>({Type_Gacha::Shield, 1}), "") << "no price";
     EXPECT_EQ(ReloadDifference(), "");
 }
@@ -66,6 +67,7 @@ TEST_F(ShopRequestTest, AFreeDrawWaitsForItsAdvertAndItsTimerRunsOnWhileTheGameI
     PassServerTime(1);
     EXPECT_EQ(Refused<Call_Gacha_Play>(draw), "Call_AD");
     EXPECT_EQ(advert.ADName, "gacha");
+    On<Event_Mission_ValueUpdate>([&] { EXPECT_FALSE(user->IsFreeGachaPlay(Type_Gacha::Skill)) << "still on offer"; });
     advert.Callback();
     EXPECT_EQ(Trace(), "Mission Quest UIPopup_GachaResult Event_Gacha_Play Mission Call_Playfab_Save");
     EXPECT_EQ(Held(Diamond), 1000);
@@ -149,7 +151,8 @@ TEST_F(ShopRequestTest, PurchasesAreRememberedAndDailyOnesForgottenAtTheDayChang
     sell(1, Type_ShopProduct::Package, Type_ShopPrice::Cash, 1);
     sell(2, Type_ShopProduct::Daily, Type_ShopPrice::CashDaily, 1);
     Start();
-    for (const int row : {0, 0, 1, 1, 2}) EXPECT_EQ(Send<Event_PlayFab_BuyComplete>(&shop[row]), "Event_User_BuyComplete");
+    for (const int row : {0, 0, 1, 1, 2})
+        EXPECT_EQ(Send<Event_PlayFab_BuyComplete>(&shop[row]), "Event_User_BuyComplete");
     EXPECT_EQ(user->InboxCount(), 5);
     Start();
     EXPECT_EQ(user->GetResourcePurchaseCount(0), 2);
@@ -205,8 +208,15 @@ TEST_F(ShopRequestTest, TradesTakeTheirPriceAndKeepTheirLimit) {
     EXPECT_EQ(Send<Call_Shop_PurchaseMileageItem>(&shop[0]), "Item Item UIPopup_Reward Call_Playfab_Save");
     Send<Call_Trade_TradeItem>({SkillBook, Diamond});
     Send<Call_Trade_TradeItem>({SkillBook, Ticket_Gold});
-    for (const auto& [kind, held] : {std::pair{Event_Pumpkin, 510}, {Dice, 9}, {PvPToken, 480}, {Meat, 8},
-                                     {Mileage, 350}, {Anvil, 6}, {SkillBook, 0}, {Diamond, 6000}, {Ticket_Gold, 3}}) {
+    for (const auto& [kind, held] : {std::pair{Event_Pumpkin, 510},
+                                     {Dice, 9},
+                                     {PvPToken, 480},
+                                     {Meat, 8},
+                                     {Mileage, 350},
+                                     {Anvil, 6},
+                                     {SkillBook, 0},
+                                     {Diamond, 6000},
+                                     {Ticket_Gold, 3}}) {
         EXPECT_EQ(Held(kind), held) << ToIndex(kind);
     }
 }
@@ -231,7 +241,9 @@ TEST_F(ShopRequestTest, TheBlockListAndTheRankFollowTheBackend) {
     EXPECT_EQ(Send<Call_Chat_UserUnblock>("0"), "Call_PlayFab_ChatBlockInfoUpdate");
     EXPECT_FALSE(user->ChatBlockInfo()->IsBlock("0"));
 
-    const auto at = [](int rank) { return RecordList<Data_Rank>{std::make_shared<Data_Rank>("", rank, "", 0, true, "")}; };
+    const auto at = [](int rank) {
+        return RecordList<Data_Rank>{std::make_shared<Data_Rank>("", rank, "", 0, true, "")};
+    };
     Send<Event_PlayFab_MyRank>({.BoardName = "Stage", .Ranks = at(12)});
     Send<Event_PlayFab_MyRank>({.BoardName = "Event", .Ranks = at(3)});
     Send<Event_PlayFab_MyRank>({.BoardName = "Stage"});

@@ -10,6 +10,7 @@
 #include "rules/Data_Pet.h"
 #include "rules/Data_Skill.h"
 #include "rules/Item.h"
+#include "rules/SaturatingAdd.h"
 
 using enum MessageID;
 

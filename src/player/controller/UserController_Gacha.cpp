@@ -40,11 +40,12 @@ void UserController::AddGachaListeners() {
 }
 
 void UserController::WatchAdvert(std::string name, std::function<void()> reward) {
-    SendMessage<Call_AD>({.ADName = std::move(name), .Callback = WhileAlive([this, reward] {
-                              AddMissionCheckCount(Type_MissionCheck::AdPlay, 1);
-                              AddGuideQuestCheckCount(Type_GuideQuestCheck::Ads, 1);
-                              reward();
-                          })});
+    SendMessage<Call_AD>({.ADName = std::move(name), .Callback = WhileAlive(std::move(reward))});
+}
+
+void UserController::CountAdvert() {
+    AddMissionCheckCount(Type_MissionCheck::AdPlay, 1);
+    AddGuideQuestCheckCount(Type_GuideQuestCheck::Ads, 1);
 }
 
 void UserController::PlayGacha(const Msg_GachaRequest& request) {
@@ -57,6 +58,7 @@ void UserController::PlayGacha(const Msg_GachaRequest& request) {
         if (!_userData->IsFreeGachaPlay(request.GachaType)) return;
         WatchAdvert("gacha", [this, request, gacha] {
             _userData->FreeGachaPlay(request.GachaType);
+            CountAdvert();
             Gacha(request, *gacha);
         });
         return;
@@ -107,6 +109,7 @@ void UserController::ClaimGachaLevelReward(Type_Gacha type) {
 void UserController::StartAdBuff(Type_ADBuff buff) {
     if (!_userData->IsEnableAdBuff(buff)) return;
     WatchAdvert("buff", [this, buff] {
+        CountAdvert();
         _userData->AddADBuffSecond(buff, GameDefine::AdBuffSeconds);
         SendMessage<Event_AdBuff_Apply>();
     });
@@ -119,6 +122,11 @@ void UserController::ClaimFreeProduct(const Table::Shop& row) {
         AddItem_RewardPopup(Item(row.product.at(0)));
         SendMessage<Event_Shop_PurchaseFreeItemComplete>();
     };
-    if (row.price_type == ToIndex(Type_ShopPrice::AD)) WatchAdvert("dia", claim);
+    if (row.price_type == ToIndex(Type_ShopPrice::AD)) {
+        WatchAdvert("dia", [this, claim] {
+            CountAdvert();
+            claim();
+        });
+    }
     if (row.price_type == ToIndex(Type_ShopPrice::Free)) claim();
 }

@@ -7,6 +7,7 @@
 #include "rules/Data_GamePass.h"
 #include "rules/GameFormula.h"
 #include "rules/Item.h"
+#include "rules/SaturatingAdd.h"
 #include "tables/EventTrade.h"
 #include "tables/PvPTrade.h"
 #include "tables/Shop.h"

@@ -12,6 +12,7 @@
 #include "tables/AccountLevel.h"
 #include "tables/Costume.h"
 #include "tables/Equipment.h"
+#include "tables/GuideQuest.h"
 #include "tables/Pet.h"
 #include "tables/Skill.h"
 #include "tables/Stage.h"
@@ -129,7 +130,7 @@ void LimitProgress(Data_Save& save) {
         for (int& level : *levels) Limit(level, 1, GameDefine::MaxDungeonLevel);
     }
 
-    Limit(save.GuideQuestIndex);
+    Limit(save.GuideQuestIndex, 0, Table::GuideQuest::CountEntities() - 1);
     // A stage quest counts the last stage cleared, which may be none.
     save.GuideQuestCheckCount = std::max(save.GuideQuestCheckCount, None);
     Limit(save.Attendance, 0, GameDefine::MaxAttendance - 1);

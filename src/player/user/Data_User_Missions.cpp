@@ -6,6 +6,7 @@
 #include "frame/define/GameDefine.h"
 #include "player/Data_User.h"
 #include "player/Lookup.h"
+#include "rules/SaturatingAdd.h"
 #include "tables/GuideQuest.h"
 #include "tables/Mission.h"
 

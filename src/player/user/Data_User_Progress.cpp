@@ -3,6 +3,7 @@
 #include "player/Lookup.h"
 #include "rules/Data_Dungeon.h"
 #include "rules/Item.h"
+#include "rules/SaturatingAdd.h"
 #include "tables/EventTrade.h"
 #include "tables/Stage.h"
 

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cmath>
 
 #include "engine/BigInt.h"
 #include "frame/define/GameDefine.h"
 
 // Pieces that several formulas share. Where they work in single precision, its rounding is part of the game's numbers.
-
-/// The entry of a small table, or `fallback` outside it.
-template <class T, size_t Size>
-constexpr T EntryOr(const std::array<T, Size>& table, int index, T fallback) {
-    return index >= 0 && index < static_cast<int>(Size) ? table[index] : fallback;
-}
 
 /// The base of the cost curves: 49 steps stretched to 50.
 inline float CostStep(int steps) { return static_cast<float>(steps) * 50 / 49; }

@@ -1,6 +1,7 @@
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/GameFormula.h"
+#include "rules/SmallTables.h"
 #include "rules/formula/Curves.h"
 
 namespace {
@@ -18,7 +19,8 @@ namespace GameFormula {
 int GetDicePowerLockLevel(int group) { return 50 * group + 50; }
 
 BigInt GetDicePowerCost(int group, int count) {
-    return (BigInt(TruncToInt(SquaredCostStep(count))) + 2) * 20 * TruncToInt(SinglePow(3, static_cast<float>(group + 1)));
+    return (BigInt(TruncToInt(SquaredCostStep(count))) + 2) * 20 *
+           TruncToInt(SinglePow(3, static_cast<float>(group + 1)));
 }
 
 Type_DicePowerStat GetDicePowerStat() {

@@ -1,5 +1,6 @@
 #include "engine/Numbers.h"
 #include "rules/GameFormula.h"
+#include "rules/SmallTables.h"
 #include "rules/formula/Curves.h"
 
 namespace {
@@ -20,7 +21,8 @@ float AddedLevelGain(int totalLevel, Type_Equipment type) {
 
 namespace GameFormula {
 
-int64_t GetEquipmentValueByLevel(int baseValue, int level, int addLevel, bool isMaxLevel, Type_Equipment equipmentType) {
+int64_t GetEquipmentValueByLevel(int baseValue, int level, int addLevel, bool isMaxLevel,
+                                 Type_Equipment equipmentType) {
     if (!isMaxLevel) return ValueBelowCap(baseValue, level);
     const int64_t capped = ValueBelowCap(baseValue, GameDefine::MaxEquipmentLevel);
     const double gain = AddedLevelGain(level + addLevel, equipmentType);
@@ -32,13 +34,15 @@ int64_t GetEquipmentPowerValueByLevel(int baseValue, int powerLevel, Type_Equipm
     const double base = baseValue;
     const bool over = powerLevel > GameDefine::MaxEquipmentPowerValue;
     switch (equipmentType) {
-        case Type_Equipment::Sword: return TruncToLong(over ? base * 0.001 * (4 * powerLevel) : base * 0.0005 * powerLevel);
+        case Type_Equipment::Sword:
+            return TruncToLong(over ? base * 0.001 * (4 * powerLevel) : base * 0.0005 * powerLevel);
         case Type_Equipment::Shield: return TruncToLong(base * powerLevel * (over ? 300 : 30));
         default: return 0;
     }
 }
 
-BigInt GetEquipmentUpgradeCostByLevel(Type_EquipmentGrade grade, int baseCost, int level, int addLevel, bool isMaxLevel) {
+BigInt GetEquipmentUpgradeCostByLevel(Type_EquipmentGrade grade, int baseCost, int level, int addLevel,
+                                      bool isMaxLevel) {
     if (!isMaxLevel) {
         constexpr int SteeperAbove = 200;
         const float curve = SinglePow(CostStep(std::max(level, 1) - 1), level > SteeperAbove ? 1.6f : 1.47f);

@@ -1,16 +1,21 @@
 #include "engine/Random.h"
 #include "rules/Data_Ability.h"
 #include "rules/GameFormula.h"
+#include "rules/SmallTables.h"
 #include "rules/formula/Curves.h"
 
 namespace GameFormula {
 
-int GetPetStatRateValue(int baseStat, int levelStat, int level) { return (BigInt(levelStat) * level + baseStat).ToInt(); }
+int GetPetStatRateValue(int baseStat, int levelStat, int level) {
+    return (BigInt(levelStat) * level + baseStat).ToInt();
+}
 
-BigInt GetPetStatValue(Type_Stat stat, int baseStat, int levelStat, int level, const Data_Ability& heroAbility, bool battle) {
+BigInt GetPetStatValue(Type_Stat stat, int baseStat, int levelStat, int level, const Data_Ability& heroAbility,
+                       bool battle) {
     const int rate = GetPetStatRateValue(baseStat, levelStat, level);
     switch (stat) {
-        case Type_Stat::Attack: return ToRateMultiple(battle ? heroAbility.GetResultAttackPoint() : heroAbility.Attack(), rate);
+        case Type_Stat::Attack:
+            return ToRateMultiple(battle ? heroAbility.GetResultAttackPoint() : heroAbility.Attack(), rate);
         case Type_Stat::HP: return ToRateMultiple(heroAbility.MaxHP(), rate);
         case Type_Stat::MoveSpeed: return TruncToInt(ShareOf(heroAbility.MoveSpeed(), rate));
         case Type_Stat::AttackSpeed: return ToMultiple(heroAbility.AttackSpeed(), rate);
@@ -33,7 +38,9 @@ int GetPetStarUpCost(Type_BattlePetGrade grade, int star) {
 int GetPetMaxLevelByStar(int star) { return EntryOr(std::array{20, 50, 100, 150, 200}, star, 0); }
 int GetPetCountFromStar(int star) { return EntryOr(std::array{5, 10, 15, 20, 30}, star, 0); }
 int GetPetSoulChangePer(Type_BattlePetGrade grade) { return EntryOr(std::array{1, 2, 3, 4}, ToIndex(grade), 1); }
-int GetPetSoulChange(Type_BattlePetGrade grade, int petAmount) { return petAmount * GetPetSoulChangePer(grade); }
+int GetPetSoulChange(Type_BattlePetGrade grade, int petAmount) {
+    return (BigInt(petAmount) * GetPetSoulChangePer(grade)).ToInt();
+}
 
 int GetPetGachaRate(Type_BattlePetGrade grade) { return EntryOr(std::array{7000, 2000, 1000}, ToIndex(grade), 0); }
 

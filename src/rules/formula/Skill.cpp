@@ -1,7 +1,8 @@
 #include "engine/Numbers.h"
+#include "frame/define/GameDefine.h"
 #include "frame/format/Extension_Methods.h"
 #include "rules/GameFormula.h"
-#include "rules/formula/Curves.h"
+#include "rules/SmallTables.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ int GetSkillValueByLevel(int baseValue, int maxValue, int level) {
 
 int GetPowerSkillValueByLevel(int baseValue, int maxValue1, int maxValue2, int level) {
     constexpr int PowerLevels = GameDefine::MaxSkillPowerLevel - GameDefine::MaxSkillLevel;
-    return WithGain(baseValue, ToRate(maxValue1) + GainAfter(level - GameDefine::MaxSkillLevel + 1, PowerLevels, maxValue2));
+    return WithGain(baseValue,
+                    ToRate(maxValue1) + GainAfter(level - GameDefine::MaxSkillLevel + 1, PowerLevels, maxValue2));
 }
 
 int GetSkillUpgradeCostAmountByLevel(int level) {
