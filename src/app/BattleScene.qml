@@ -35,7 +35,7 @@ UIMain {
                 // Over an open tab it makes way for the fight, and stands beside the guide quest.
                 StageProgress {
                     id: progress
-                    x: tabs.open ? parent.width - width : (parent.width - width) / 2
+                    x: tabs.open ? parent.width - width - 6 : (parent.width - width) / 2
                     y: tabs.open ? tabs.panelTop - height - 14 : screen.stageTop
                     scale: tabs.open ? 0.85 : 1
                     transformOrigin: Item.BottomRight
@@ -78,5 +78,5 @@ UIMain {
         Blocker { id: inputBlocker; objectName: "InputLock"; anchors.fill: parent; visible: false }
         PopupLayers {}
     }
-    SleepCover {}
+    SleepScreen {}
 }

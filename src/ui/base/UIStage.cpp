@@ -77,6 +77,10 @@ void UIStage::Preload() {
     }
 }
 
+bool UIStage::IsPreloading() const {
+    return std::ranges::any_of(_preloading, [](const auto& layout) { return layout->isLoading(); });
+}
+
 void UIStage::ShowWorld(float resolutionScale) {
     _world->SetResolutionScale(resolutionScale);
     _world->Sync();

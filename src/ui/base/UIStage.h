@@ -29,6 +29,7 @@ public:
     UIComponent& Create(const std::string& address, QQuickItem& parent);
     /// Compiles every layout in the background, so that no window is slow to open.
     void Preload();
+    bool IsPreloading() const;
     /// Where a layout wakes before it has a place: active, but never drawn or touched.
     QQuickItem& Backstage() { return _backstage; }
 

@@ -31,7 +31,7 @@ ScaleIn {
 
         Icon { required property int index; y: index * ribbon.height - 7; width: ribbon.width; height: 14; sprite: "fx_glow"; color: ribbon.color; stretch: true }
     }
-    Icon { id: emblem; anchors.horizontalCenter: parent.horizontalCenter; y: -150; width: 180; height: 180 }
+    Icon { id: emblem; anchors.horizontalCenter: parent.horizontalCenter; y: -164; width: 180; height: 180 }
     Label { id: verdict; x: 80; y: hint.text === "" ? 44 : 24; width: parent.width - 160; height: 104; size: 84; color: ribbon.color }
     Label { id: hint; x: 80; y: 128; width: parent.width - 160; height: 44; size: 32 }
 }

@@ -14,6 +14,8 @@ void Script::AddOperatorCommands() {
     const auto admin = [this]() -> backend::Operator& { return _driver.Backend().GetOperator(); };
     Add("titledata KEY [VALUE]  set or remove a key, such as NewMaintenance or Version",
         [admin](const Words& words) { admin().SetTitleData(words[0], words.size() > 1 ? words[1] : ""); });
+    Add("news TITLE BODY  publish a piece of news",
+        [admin](const Words& words) { admin().AddNews(words[0], words[1]); });
     Add("coupon CODE DIAMONDS  make a coupon", [admin](const Words& words) {
         admin().SetCoupon(words[0], {.title = words[0],
                                      .type = static_cast<int>(Type_Item::Diamond),

@@ -42,11 +42,11 @@ UIGuideQuest_Button {
             x: 128
             y: 66
 
-            Label { id: progress; height: 38; size: 30; color: pending.visible ? Theme.highlight : Theme.good }
+            Label { id: progress; height: 38; size: 30; color: pending.visible ? Theme.highlight : Theme.text }
             Label { height: 38; size: 30; text: " / " }
             Label { id: target; height: 38; size: 30 }
         }
-        Label { id: stage; x: 128; y: 66; width: goal.width; height: 38; size: 30; color: pending.visible ? Theme.highlight : Theme.good; align: Qt.AlignLeft }
+        Label { id: stage; x: 128; y: 66; width: goal.width; height: 38; size: 30; color: pending.visible ? Theme.highlight : Theme.text; align: Qt.AlignLeft }
         Tag { id: mainTag; color: Theme.blue; textId: Texts.HudQuestMain }
         Tag { id: subTag; color: Theme.purple; textId: Texts.HudQuestSub }
         Tag { x: parent.width - width - 14; color: Theme.green; textId: Texts.HudQuestClaim; visible: !pending.visible }

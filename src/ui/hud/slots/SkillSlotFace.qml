@@ -1,11 +1,11 @@
 import QtQuick
 import Tireless
 
-// An active slot is a rounded square, a passive one a disc.
+// A passive slot has a violet rim.
 SkillSlotView {
     id: slot
 
-    readonly property real radius: ring.visible ? width / 2 : width * 0.2
+    readonly property real radius: width * 0.18
     readonly property bool large: width > 110
 
     anchors.fill: parent
@@ -21,7 +21,7 @@ SkillSlotView {
         visible: false
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: slot.width * 0.13; width: slot.width * 0.42; height: width; sprite: "ui_lock" }
-        Caption { id: needed; x: 4; y: slot.width * 0.56; width: slot.width - 8; height: 34 }
+        Caption { id: needed; x: 6; y: slot.width * 0.54; width: slot.width - 12; height: 34 }
     }
     Item {
         id: filled
@@ -34,11 +34,11 @@ SkillSlotView {
         id: sweep
         anchors { fill: parent; margins: 3 }
         radius: slot.radius - 3
-        color: "#98080a12"
+        color: "#b4080a12"
         visible: false
 
         Label { id: seconds; anchors { fill: parent; margins: 4 } size: slot.large ? 36 : Theme.small }
     }
-    Rectangle { id: ring; anchors.fill: parent; color: "transparent"; radius: width / 2; border { color: "#b08cf5"; width: 3 } opacity: filled.visible ? 1 : 0.4; visible: false }
+    Rectangle { id: ring; anchors.fill: parent; color: "transparent"; radius: slot.radius; border { color: "#c3a2ff"; width: 4 } opacity: filled.visible ? 1 : 0.4; visible: false }
     Panel { id: readyGlow; anchors.fill: parent; color: "white"; shade: color; radius: slot.radius; borderWidth: 0; opacity: 0 }
 }

@@ -1,0 +1,188 @@
+#include "battle/monster/BattleMonster.h"
+#include "drive/ItemPaths.h"
+#include "drive/TestWindow.h"
+#include "engine/Time.h"
+#include "frame/bus/MessageListener.h"
+#include "game/GameTest.h"
+#include "player/Data_User.h"
+#include "rules/Data_News.h"
+#include "rules/Item.h"
+#include "tables/Costume.h"
+#include "tables/Stage.h"
+#include "tables/TableFixture.h"
+#include "ui/base/UIStage.h"
+#include "ui/profile/UIProfilePhoto.h"
+
+namespace {
+
+using enum MessageID;
+
+template <MessageID ID, class... Payload>
+void Send(Payload... payload) {
+    MessageManager::SendMessage<ID>(payload...);
+}
+
+class BattleScreenTest : public GameTest {
+protected:
+    template <MessageID ID>
+    const int& Count() {
+        int& count = _counts.emplace_back();
+        Add<MessageListener>().AddListener<ID>([&count] { ++count; });
+        return count;
+    }
+
+private:
+    std::deque<int> _counts;
+};
+
+TEST_F(BattleScreenTest, ABossFightLostToTheClockSwitchesAutoFightOffAndRepeatsTheStage) {
+    TableFixture<Table::Stage> stages;
+    stages[0].boss_time = 1000;
+    EnterBattle();
+    const int& offers = Count<Event_Battle_BossFightReady>();
+    const int& timeOuts = Count<Event_Battle_TimeOver>();
+
+    Play("tap BossAutoButton\n until 60 shown TimeBar");
+    EXPECT_FALSE(dynamic_cast<UIBaseButton&>(Find("BossButton")).IsInteractable());
+    Time::SetTimeScale(0);
+    Advance(3);
+    EXPECT_EQ(timeOuts, 0);
+    Time::SetTimeScale(1);
+
+    Play("until 3 shown UIPopup_Dead\n expect hidden BossAutoButton/lit\n until 3 shown BossButton/padlock");
+    Play("expect hidden UIPopup_Dead\n expect hidden TimeBar\n expect text StageProgress/title has 1-1");
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(timeOuts, 1);
+    Stop();
+}
+
+TEST_F(BattleScreenTest, LeavingADungeonStopsItsClockAndResetsItsCounter) {
+    Play("battle mid\n tap DungeonButton\n tap Gold/enter\n until 20 text UIBattleStageDungeonInfo/amount != 0");
+    Play("until 20 text UIBattleStageDungeonInfo/amount has 만\n expect hidden StageButton\n expect hidden BossButton");
+    const int& timeOuts = Count<Event_Battle_TimeOver>();
+    Play("tap ExitButton\n expect hidden ExitButton\n mark text TimeBar\n wait 0.7\n expect text TimeBar same");
+    Play("until 10 shown UIPopup_Reward\n back\n until 10 shown StageButton\n wait 70");
+    EXPECT_EQ(timeOuts, 0);
+    Play("tap DungeonButton\n tap Gold/enter\n until 3 shown UIBattleStageDungeonInfo");
+    Play("expect text UIBattleStageDungeonInfo/amount = 0");
+}
+
+TEST_F(BattleScreenTest, SleepGoesOnFightingAndEndsOnlyAfterOneWholeSecondEvenWhilePaused) {
+    Play("battle mid");
+    Send<Call_SleepMode_On>();
+    Advance(1);
+    const int& casts = Count<Call_BattleSkill_Action>();
+    Advance(30);
+    EXPECT_GT(casts, 5);
+
+    Time::SetTimeScale(0);
+    Play("hold SleepCover 0.9\n hold SleepCover 0.9\n expect covered CharacterTab");
+    Play("hold SleepCover 1.05\n expect hidden SleepCover");
+    EXPECT_EQ(Find("UICamera").opacity(), 1);
+}
+
+TEST_F(BattleScreenTest, TheGuideQuestBarComesBackThoughItIsTappedWhileItSlides) {
+    Play("battle new Gold=100000\n wait 1\n tap GuideQuest\n hold Attack 1");
+    auto& bar = dynamic_cast<UIBaseButton&>(Find("GuideQuest"));
+    bar.OnClick();
+    Advance(0.1);
+    ASSERT_LT(bar.x(), 0);
+    bar.OnClick();
+    Advance(1.5);
+    EXPECT_EQ(bar.x(), 0);
+    EXPECT_EQ(User().GuideQuestIndex(), 1);
+}
+
+TEST_F(BattleScreenTest, SpentPointsShowAtTheTopLevelToo) {
+    Play("battle capped LevelUpPoint=7\n expect text PlayerBar/points = 7");
+    User().MinusItem(Type_Item::LevelUpPoint, 2);
+    Send<Event_Battle_LevelStatLevelUp>(Type_Stat::Attack);
+    Play("expect text PlayerBar/points = 5");
+}
+
+TEST_F(BattleScreenTest, EveryLivingMonsterHasOneBarAndNoBarArrivesLate) {
+    Play("battle mid\n wait 2");
+    const auto living = [] {
+        const auto monsters = MessageManager::Ask<Get_Battle_Monsters>().value();
+        return std::ranges::count_if(monsters, [](const auto& monster) { return IsAlive(monster.Get()); });
+    };
+    const auto bars = [] { return std::ssize(FindItems(TestWindow::Get().Stage(), "UIBattleMonsterHpBar")); };
+    Time::SetTimeScale(0);
+    StepFrames(30);
+    ASSERT_GT(bars(), 1);
+    EXPECT_EQ(bars(), living());
+    Play("expect count UIBattlePetHpBar = 3");
+
+    // With the pool emptied, each new bar has to be loaded first.
+    const auto monsters = MessageManager::Ask<Get_Battle_Monsters>().value();
+    Send<Event_Battle_MonsterCreated>(monsters[0]);
+    Send<Call_Battle_RemoveAllPetCreateHpBar>(Handle<BattlePet>());
+    Send<Event_Battle_MonsterCreated>(monsters[1]);
+    monsters[1]->ForceDead();
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_EQ(bars(), 0);
+    }
+    Play("expect hidden UIBattlePetHpBar");
+}
+
+TEST_F(BattleScreenTest, TheLogKeepsTheLastFiveGains) {
+    Play("battle new");
+    Send<Event_Battle_StageOver>();
+    Advance(3);
+    for (int amount = 101; amount <= 108; ++amount)
+        Send<Call_Battle_Log>(std::make_shared<Item>(Type_Item::Dice, 0, amount));
+    Advance(0.5);
+    std::map<qreal, std::string> topDown;
+    for (QQuickItem* row : FindItems(TestWindow::Get().Stage(), "UIBattleLog")) {
+        topDown[row->y()] = FindItems(*row, "amount").at(0)->property("text").toString().toStdString();
+    }
+    const std::map<qreal, std::string> wanted{{-208, "104"}, {-158, "105"}, {-108, "106"}, {-58, "107"}, {0, "108"}};
+    EXPECT_EQ(topDown, wanted);
+}
+
+TEST_F(BattleScreenTest, APhotoShowsItsLatestRequestAndSkipsWhatIsNoCostume) {
+    Play("battle new");
+    const auto& head = *Table::Costume::FindEntity(
+        [](const Table::Costume& row) { return row.type == static_cast<int>(Type_Costume::Head); });
+    auto& photo = dynamic_cast<UIProfilePhoto&>(Find("PlayerBar/ProfilePhoto"));
+    const auto shownHead = [this] {
+        StepFrames(3);
+        return dynamic_cast<Icon&>(Find("PlayerBar/headLayer")).Sprite();
+    };
+
+    photo.Set(std::to_string(head.Index));
+    photo.Set(std::string());
+    EXPECT_EQ(shownHead(), "profile_costume_head");
+    photo.Set("x#-1##99999999999#" + std::to_string(head.Index) + "#5000");
+    EXPECT_EQ(shownHead(), head.profile);
+}
+
+TEST_F(BattleScreenTest, TheNewsShowsOnlyItsLatestAnswerWithLocalDays) {
+    Play("news First Hello\n battle\n tap NewsButton\n expect count UIPopupNewsItem = 1\n back");
+    Play("news Second Hello\n tap NewsButton\n expect count UIPopupNewsItem = 2");
+
+    const auto news = [](int rows) {
+        auto list = std::make_shared<Data_News>();
+        while (rows-- > 0) list->Add(DateTime::TryParse("2025/03/10 15:00:00").value(), "<size=+9>", "Body");
+        return list;
+    };
+    Send<Event_PlayFab_News>(news(5));
+    StepFrames(2);
+    Send<Event_PlayFab_News>(news(1));
+    Play("wait 0.5\n expect count UIPopupNewsItem = 1\n expect text UIPopupNewsItem = \"<size=+9> 2025/03/11 Body\"");
+}
+
+TEST_F(BattleScreenTest, TheStoreWindowsRecordTheReviewAndPauseForTheUpdate) {
+    Play("battle\n open UIPopup_Review\n tap UIPopupReview_Button\n expect hidden UIPopup_Review");
+    EXPECT_TRUE(User().IsGameReview());
+
+    const int& saves = Count<Call_Playfab_Save_Update>();
+    Play("open UIPopup_Update\n tap UIPopupUpdate_NextUpdate\n expect hidden UIPopup_Update");
+    EXPECT_EQ(saves, 0);
+    Play("open UIPopup_Update\n tap UIPopupUpdate_SaveAndUpdate");
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Time::TimeScale(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The whole game with its real screens: how fast it runs undrawn, and how long each window takes to open the first
+// time.
+
+#include <QCoreApplication>
+
+#include "bench/Figure.h"
+#include "drive/Driver.h"
+#include "drive/ItemPaths.h"
+#include "drive/TestWindow.h"
+#include "engine/ShippedFiles.h"
+#include "fixtures/FixtureSave.h"
+#include "frame/GameUtil.h"
+#include "frame/bus/MessageManager.h"
+#include "online/advert/CardAdClient.h"
+#include "player/Data_User.h"
+#include "rules/Item.h"
+#include "ui/base/Requests.h"
+#include "ui/base/UIStage.h"
+#include "ui/popup/PopupNames.h"
+
+namespace {
+
+double RealtimeFactor(Driver& driver) {
+    constexpr int Seconds = 60;
+    return Seconds / SecondsPerCall(1, [&] { driver.Advance(Seconds); });
+}
+
+void Draw() {
+    TestWindow& window = TestWindow::Get();
+    window.Stage().ShowWorld();
+    QEvent draw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window.Window(), &draw);
+}
+
+/// What the windows that need data are opened with.
+std::map<std::string, std::any> WindowData() {
+    using namespace PopupName;
+    const auto user = MessageManager::Ask<MessageID::Get_UserData>().value();
+    const SharedList<Item> items(10, std::make_shared<Item>(Type_Item::Gold, 0, 123456));
+    std::vector<int> drawn(30);
+    std::iota(drawn.begin(), drawn.end(), 0);
+    for (int& row : drawn) row %= 20;
+    return {
+        {UIPopup_Reward, items},
+        {UIPopup_Reward_DragonNest, items},
+        {UIPopup_Reward_DarkArmory, items},
+        {UIPopup_Reward_WorldBoss, items},
+        {UIPopup_Offline, Msg_OfflienReward{.Items = items}},
+        {UIPopup_GachaResult, Msg_GachaResult{{Type_Gacha::Sword, 30}, Type_Gacha::Sword, drawn}},
+        {UIPopup_GachaRate, Msg_GachaRate{Type_Gacha::Sword, 1}},
+        {UIPopup_PetDetail, user->Pets().front()},
+        {UIPopup_PetChanger, user->Pets().front()},
+        {UIPopup_SkillChanger, user->Skills().front()},
+        {UIPopup_Equipments, user->InboxEquipments().front()},
+        {UIPopup_EquipmentPowerUp, user->Equipments().front()},
+        {UIPopup_PvPReady, user},
+        {UIPopup_PvPReadyItem, Msg_PvPBattleItem{.Index = 1}},
+        {UIPopup_PvPResult, Msg_PvP{user, user}},
+        {UIPopup_OtherUserInfo, user->PlayFabID()},
+        {UIPopup_ChatUserPop, Msg_ChatUser()},
+        {UIPopup_ShopDetail, 0},
+        {UIPopup_FastBattle, Type_Dungeon::Gold},
+        {UIPopup_SaveDiff, GameUtil::GetNowTimeText()},
+        {AdvertCard::PopupName, std::make_shared<const AdvertCard>()},
+    };
+}
+
+/// Milliseconds from each window's request to the end of the first frame that draws it, battle included.
+std::vector<double> OpenEveryWindow(Driver& driver) {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(ShippedFile("qml/assets"))) {
+        if (file.path().stem().string().starts_with("UIPopup_")) names.insert(file.path().stem());
+    }
+    auto data = WindowData();
+    std::vector<double> openings;
+    for (const std::string& name : names) {
+        Draw();
+        openings.push_back(1000 * SecondsOf([&] {
+                               OpenPopup(name, data[name]);
+                               driver.Step();
+                               Draw();
+                           }));
+        driver.Find(name);
+        if (qEnvironmentVariableIsSet("BENCH_DETAILS")) fmt::print(stderr, "{} {:.1f} ms\n", name, openings.back());
+        driver.Advance(1);
+        ClosePopup(name);
+    }
+    return openings;
+}
+
+void OpenEveryPage(Driver& driver) {
+    const auto count = [](const char* path) { return FindItems(TestWindow::Get().Stage(), path).size(); };
+    for (size_t tab = 0; tab < count("MainTab"); ++tab) {
+        driver.Tap(fmt::format("MainTab[{}]", tab));
+        for (size_t page = 0; page < count("UITap_SubButton"); ++page)
+            driver.Tap(fmt::format("UITap_SubButton[{}]", page));
+    }
+    driver.Tap("MainTab[-1]");
+}
+
+void Measure() {
+    Driver driver;
+    UIStage& stage = TestWindow::Get().Stage();
+    stage.Preload();
+    while (stage.IsPreloading()) QCoreApplication::processEvents();
+    driver.EnterBattle(FixtureSave(Fixture::LateGame));
+    PrintFigure("game_realtime_x", RealtimeFactor(driver), "x");
+
+    const std::vector<double> openings = OpenEveryWindow(driver);
+    PrintFigure("popup_open_median_ms", Percentile(openings, 0.5), "ms");
+    PrintFigure("popup_open_p99_ms", Percentile(openings, 0.99), "ms");
+
+    OpenEveryPage(driver);
+    PrintFigure("game_realtime_all_opened_x", RealtimeFactor(driver), "x");
+    for (const std::string& error : driver.TakeErrors()) throw std::runtime_error(error);
+}
+
+}  // namespace
+
+int main() try {
+    Measure();
+    TestWindow::Shut();
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
