@@ -30,6 +30,7 @@ TEST_F(SettingsTest, ChoicesTakeEffectAndOutlastARestart) {
             expect shown UIPopup_Setting_CameraShakeButton/lit)");
     EXPECT_FALSE(SettingManager::DamageShow());
     EXPECT_NEAR(Find("UIPopup_Setting/music").property("value").toReal(), 0.25, 0.01);
+    Play("tap UIPopup_Setting_SleepModeButton\n expect covered UIPopup_Setting_CouponButton");
 }
 
 TEST_F(SettingsTest, ASaveIsAnnouncedOnlyOnceConfirmedAndThenCoolsDown) {
