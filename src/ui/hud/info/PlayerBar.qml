@@ -21,7 +21,7 @@ Item {
         y: 18
         width: 520
         height: 124
-        userCard: portrait; expBar: experience; expValue: expText; statPoint: points; name: nickname
+        userCard: portrait; expBar: experience; statPoint: points; name: nickname
 
         Label { id: nickname; x: 136; y: 2; width: parent.width - 136 - unspent.width - 8; height: 52; size: 36; align: Qt.AlignLeft; literal: true }
         Row {
@@ -35,7 +35,13 @@ Item {
             Label { id: points; height: 40; size: Theme.small; color: Theme.good }
         }
         Bar { id: experience; x: 132; y: 68; width: parent.width - 132; height: 42; color: "#5fcf5a" }
-        Label { id: expText; anchors { fill: experience; leftMargin: 10; rightMargin: 10 } size: Theme.small; textId: Texts.Max }
+        Label { x: experience.x + 18; y: experience.y; height: experience.height; size: Theme.small; textId: Texts.Exp }
+        Label {
+            anchors { fill: experience; rightMargin: 18 }
+            size: Theme.small
+            align: Qt.AlignRight
+            text: Math.floor(experience.value * 100) + "%"
+        }
         UIMain_UserInfoButton {
             objectName: "UserInfoButton"
             width: 120

@@ -1,5 +1,6 @@
 // The whole game with its real screens: how fast it runs undrawn, and how long each window takes to open the first
 // time.
+// With --windows it also lists the windows one by one.
 
 #include <QCoreApplication>
 
@@ -66,7 +67,7 @@ std::map<std::string, std::any> WindowData() {
 }
 
 /// Milliseconds from each window's request to the end of the first frame that draws it, battle included.
-std::vector<double> OpenEveryWindow(Driver& driver) {
+std::vector<double> OpenEveryWindow(Driver& driver, bool detailed) {
     std::set<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(ShippedFile("qml/assets"))) {
         if (file.path().stem().string().starts_with("UIPopup_")) names.insert(file.path().stem());
@@ -75,13 +76,14 @@ std::vector<double> OpenEveryWindow(Driver& driver) {
     std::vector<double> openings;
     for (const std::string& name : names) {
         Draw();
-        openings.push_back(1000 * SecondsOf([&] {
-                               OpenPopup(name, data[name]);
-                               driver.Step();
-                               Draw();
-                           }));
+        const double making = 1000 * SecondsOf([&] {
+                                  OpenPopup(name, data[name]);
+                                  driver.Step();
+                              });
+        const double drawing = 1000 * SecondsOf(Draw);
         driver.Find(name);
-        if (qEnvironmentVariableIsSet("BENCH_DETAILS")) fmt::print(stderr, "{} {:.1f} ms\n", name, openings.back());
+        openings.push_back(making + drawing);
+        if (detailed) fmt::print("{} made in {:.1f} ms, drawn in {:.1f} ms\n", name, making, drawing);
         driver.Advance(1);
         ClosePopup(name);
     }
@@ -98,7 +100,7 @@ void OpenEveryPage(Driver& driver) {
     driver.Tap("MainTab[-1]");
 }
 
-void Measure() {
+void Measure(bool detailed) {
     Driver driver;
     UIStage& stage = TestWindow::Get().Stage();
     stage.Preload();
@@ -106,7 +108,7 @@ void Measure() {
     driver.EnterBattle(FixtureSave(Fixture::LateGame));
     PrintFigure("game_realtime_x", RealtimeFactor(driver), "x");
 
-    const std::vector<double> openings = OpenEveryWindow(driver);
+    const std::vector<double> openings = OpenEveryWindow(driver, detailed);
     PrintFigure("popup_open_median_ms", Percentile(openings, 0.5), "ms");
     PrintFigure("popup_open_p99_ms", Percentile(openings, 0.99), "ms");
 
@@ -117,8 +119,8 @@ void Measure() {
 
 }  // namespace
 
-int main() try {
-    Measure();
+int main(int argc, char** argv) try {
+    Measure(argc > 1 && argv[1] == std::string_view("--windows"));
     TestWindow::Shut();
     return 0;
 } catch (const std::exception& error) {
