@@ -61,14 +61,14 @@ void AddFloatingText(Picture& picture, const FloatingText& text, float screenSha
     const Tint top{style.top, fade}, bottom{style.bottom, fade};
     float pen = -width / 2;
     for (const QChar character : characters) {
-        const auto& [from, to, advance] = atlas.Find(character);
+        const auto& [from, to, glyphWidth, advance] = atlas.Find(character);
         const float centre = x + (pen + advance / 2) * 2 * half.x;
+        const float left = centre - half.x * glyphWidth, right = centre + half.x * glyphWidth;
         pen += advance;
-        picture.text.insert(picture.text.end(),
-                            {SpriteCorner::Of({centre - half.x, y + half.y}, from, top),
-                             SpriteCorner::Of({centre + half.x, y + half.y}, {to.x, from.y}, top),
-                             SpriteCorner::Of({centre + half.x, y - half.y}, to, bottom),
-                             SpriteCorner::Of({centre - half.x, y - half.y}, {from.x, to.y}, bottom)});
+        picture.text.insert(picture.text.end(), {SpriteCorner::Of({left, y + half.y}, from, top),
+                                                 SpriteCorner::Of({right, y + half.y}, {to.x, from.y}, top),
+                                                 SpriteCorner::Of({right, y - half.y}, to, bottom),
+                                                 SpriteCorner::Of({left, y - half.y}, {from.x, to.y}, bottom)});
     }
     picture.glyphs = atlas.Image();
 }

@@ -45,8 +45,11 @@ GlyphAtlas::Glyph GlyphAtlas::Draw(QChar character, int cell) {
     paint(edge, Thickening + 2 * Outline, 0);
     paint(face, Thickening, 0);
 
-    const auto corner = [](int x, int y) {
-        return Vec2{static_cast<float>(x) / Columns, static_cast<float>(y) / Columns};
-    };
-    return {corner(column, row), corner(column + 1, row + 1), static_cast<float>((advance + Thickening) / CellPixels)};
+    const auto share = [](double pixels) { return static_cast<float>(pixels / CellPixels); };
+    const float width = character.isSpace() ? 0 : std::min(share(advance + Thickening + 2 * Outline + 2), 1.0f);
+    const float middle = static_cast<float>(column) + 0.5f, top = static_cast<float>(row);
+    return {{(middle - width / 2) / Columns, top / Columns},
+            {(middle + width / 2) / Columns, (top + 1) / Columns},
+            width,
+            share(advance + Thickening)};
 }

@@ -9,10 +9,10 @@
 class GlyphAtlas {
 public:
     struct Glyph {
-        /// The corners of its square cell, in which it is centred.
+        /// The corners of the box in which it is centred.
         Vec2 topLeft, bottomRight;
-        /// In cell sides.
-        float advance = 0;
+        /// Both in heights of that box.
+        float width = 0, advance = 0;
     };
 
     GlyphAtlas();
