@@ -87,7 +87,6 @@ Data_StageGrade::Data_StageGrade(const Table::StageGrade& row)
 
 Data_StageDungeon::Data_StageDungeon(std::shared_ptr<Data_Dungeon> dungeonData, const IPlayerRecord& userData)
     : Data_Stage(Type_Stage::Dungeon, RowOf(*dungeonData)), _dungeonData(std::move(dungeonData)) {
-    constexpr std::array Resources{Type_Item::Gold, Type_Item::UpgradeStone, Type_Item::Dice, Type_Item::Meat};
     constexpr int RewardMultiple = 3;
     const auto& row = RowOf(*_dungeonData);
     _stageName = fmt::format("< {} >", _dungeonData->StageName());
@@ -95,11 +94,16 @@ Data_StageDungeon::Data_StageDungeon(std::shared_ptr<Data_Dungeon> dungeonData, 
     _playLimitSecond += std::floor(ShareOf(_playLimitSecond, TimeBonus(DungeonType(), userData)));
     _monsterCount = row.monster_count;
     _nextKillCount = UnreachableKillCount;
-    _loot->AddItem(Resources.at(row.type), 0, BigInt(row.reward_amount) * RewardMultiple, Data_Loot::Always, GameDefine::StageLootValueRandomRate);
+    _loot->AddItem(Yield(), 0, BigInt(row.reward_amount) * RewardMultiple, Data_Loot::Always, GameDefine::StageLootValueRandomRate);
     SetMonsterStats(row, BigInt::Parse(row.stat_attack), BigInt::Parse(row.stat_hp));
 }
 
 Type_Dungeon Data_StageDungeon::DungeonType() const { return _dungeonData->DungeonType(); }
+
+Type_Item Data_StageDungeon::Yield() const {
+    constexpr std::array Resources{Type_Item::Gold, Type_Item::UpgradeStone, Type_Item::Dice, Type_Item::Meat};
+    return Resources.at(ToIndex(DungeonType()));
+}
 
 Data_StageDragonNest::Data_StageDragonNest(const IPlayerRecord& userData)
     : Data_Stage(Type_Stage::DragonNest, Table::StageDragonNest::GetEntity(0)) {

@@ -29,6 +29,8 @@ public:
 
     const std::shared_ptr<Data_Dungeon>& DungeonData() const { return _dungeonData; }
     Type_Dungeon DungeonType() const;
+    /// The resource that its monsters drop.
+    Type_Item Yield() const;
 
 private:
     std::shared_ptr<Data_Dungeon> _dungeonData;

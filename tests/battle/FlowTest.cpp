@@ -213,6 +213,26 @@ TEST_F(FlowTest, ABossFightLeftForAnotherModeIsForgotten) {
     EXPECT_EQ(Sent(Event_Battle_BossAutoFight), 0);
 }
 
+TEST_F(FlowTest, LootThatAResetStillCreditsStaysOutOfTheNextTally) {
+    Start();
+    Enter(Mode::DarkArmory);
+    for (int i = 0; i < 100; ++i) Monsters().at(0)->SetSkillDamage(Lethal(), false, 0);
+    Play(1);
+    Enter(Mode::DarkArmory);
+    EXPECT_GE(Sent(Event_Battle_LootItemGet), 100);
+    EXPECT_EQ(*MessageManager::Ask<Get_Battle_StageCustomValue1>(), 0);
+}
+
+TEST_F(FlowTest, ADuelLeftBeforeItsCoverLiftsNeverBegins) {
+    Start();
+    rival = std::make_shared<Data_User>();
+    rival->Load(FixtureSave(Fixture::MidGame));
+    Send<Call_Battle_EnterPvPCheck>({user, rival});
+    ASSERT_TRUE(Await(Event_Battle_Start));
+    Send<Call_Battle_ExitStage>();
+    EXPECT_FALSE(Await(Event_PvPBattle_Start, 4));
+}
+
 TEST_F(FlowTest, TheBannerAnnouncesTheBossUnlessTheStageEndsFirst) {
     Start();
     const auto& banner = Find<BattleBossWarning>().Banner();

@@ -68,6 +68,38 @@ TEST_F(MonsterTest, TheBossCallClearsTheFieldWithoutKillsAndTheBossLeavesNoLoot)
     EXPECT_FALSE(Await(Event_Battle_LootItemGet, 2.4));
 }
 
+TEST_F(MonsterTest, AMonsterStillLoadingAtAResetStaysOutOfTheNextStage) {
+    StartWithIdleHero();
+    Find<BattleMonstersController>().NextCreateMonster();
+    Send<Event_Battle_Reset>(stage);
+    Send<Event_Battle_Ready>(stage);
+    Play(0.3);
+    EXPECT_EQ(std::ssize(Monsters()), stage->MonsterCount());
+}
+
+TEST_F(MonsterTest, ABossIsNeverPushedAndItsCriticalsStunWithoutPushing) {
+    stages[TrainingStage].stat_hit = 1'000'000;
+    StartWithIdleHero();
+    BattleMonster& common = Isolate({0, 0, 11});
+    common.Object().LookAt({});
+    common.SetBackward();
+    Play(0.2);
+    EXPECT_EQ(common.Object().Position().z, 12);
+
+    BattleMonster& boss = CallBoss();
+    Hero().Object().SetPosition({});
+    for (int hits = 0; HeroState() != Type_AttackerState::Backward; ++hits) {
+        ASSERT_LT(hits, 40);
+        ASSERT_TRUE(Await(Call_Battle_HeroDamageText));
+    }
+    const Vec3 bossAt = boss.Object().Position();
+    boss.SetSkillDamage(1, false, 4);
+    Play(0.3);
+    EXPECT_EQ(HeroState(), Type_AttackerState::BackwardDelay);
+    EXPECT_EQ(Hero().Object().Position(), Vec3{});
+    EXPECT_EQ(boss.Object().Position(), bossAt);
+}
+
 TEST_F(MonsterTest, AttackersAreSpreadOverTheMonstersNearestFirst) {
     StartWithIdleHero();
     auto& waves = Find<BattleMonstersController>();

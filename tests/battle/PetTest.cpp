@@ -2,10 +2,12 @@
 #include "battle/pet/BattlePet.h"
 #include "battle/pet/BattlePetController.h"
 #include "rules/Data_Pet.h"
+#include "tables/PetSkill.h"
+#include "tables/StageEvent.h"
 
 class PetTest : public BattleTest {
 protected:
-    static constexpr int Cat = 0, Turtle = 1, Fox = 5;
+    static constexpr int Cat = 0, Turtle = 1, Bear = 4, Fox = 5, Rhino = 9;
 
     std::vector<Handle<BattlePet>>& Pets() const { return Find<BattlePetController>().Pets; }
     void Respawn(int id) { Send<Call_Pet_CreatePet>(user->Pets()[id]); }
@@ -69,6 +71,65 @@ TEST_F(PetTest, PetsWaitForTheDuelAndStayDeadInIt) {
     Play(0.1);
     EXPECT_TRUE(Pets().empty());
     EXPECT_EQ(Find<BattlePetController_Other>().Pets.size(), 1u);
+}
+
+TEST_F(PetTest, APetThatArrivesAfterTheDuelBeganJoinsIt) {
+    FieldPets({Cat, Turtle, Fox});
+    Start();
+    Enter(Type_Stage::PvP);
+    Send<Event_Battle_Start>();
+    Send<Event_PvPBattle_Start>();
+    Play(0.5);
+    EXPECT_GT(Pets().at(2)->Object().Position().z, -12);
+    EXPECT_LT(Find<BattlePetController_Other>().Pets.at(2)->Object().Position().z, 12);
+}
+
+TEST_F(PetTest, ThePetsShareOfTheHpIsFilledAtTheStartAndCountsAtTheTimeOutOfADuel) {
+    TableFixture<Table::PetSkill> skills;
+    skills[Turtle].value = 1'000'000'000;
+    rival = std::make_shared<Data_User>();
+    rival->Load(std::make_shared<Data_Save>(*save));
+    FieldPets({Cat, Turtle});
+    Start();
+    EXPECT_EQ(Ability().CurrentHP, Ability().MaxHP());
+
+    Enter(Type_Stage::PvP);
+    EXPECT_EQ(Ability().CurrentHP, Ability().MaxHP());
+    Ability().CurrentHP = Ability().MaxHP() * 98 / 100;
+    ASSERT_GT(Ability().CurrentHP, rival->AbilityData()->MaxHP());
+    Send<Event_Battle_TimeOver>();
+    EXPECT_EQ(PopupNames(), Names{"UIPopup_PvPLose"});
+}
+
+TEST_F(PetTest, TheRhinoPushesWhatItStrikesAndTheBearBlocksAKnockBack) {
+    TableFixture<Table::PetSkill> skills;
+    skills[Bear].value = skills[Rhino].value = 1000;
+    FieldPets({Rhino, Bear});
+    Start();
+    Hero().ChangeStateSkill(Type_AttackerState::Ready);
+    Hero().SetDamage(1, 1, false, 0);
+    EXPECT_EQ(Sent(Call_Battle_BlockText), 1);
+    EXPECT_EQ(HeroState(), Type_AttackerState::Ready);
+
+    Send<Call_Pet_Remove>(user->Pets()[Bear]);
+    Hero().Object().SetPosition({0, 0, -100});
+    Pets().at(0)->Object().SetPosition({});
+    Pets()[0]->BattleStart();
+    BattleMonster& monster = Isolate({0, 0, 2});
+    for (const auto& each : Monsters()) each->SetTarget(false);
+    ASSERT_TRUE(Await(Call_Battle_PetDamageText));
+    Play(0.2);
+    EXPECT_NEAR(monster.Object().Position().z, 7, 0.2);
+}
+
+TEST_F(PetTest, InTheEventRunAPetPaysForEachBlow) {
+    TableFixture<Table::StageEvent> event;
+    event[0].stat_hp = stages[TrainingStage].stat_hp;
+    FieldPets({Cat});
+    Start();
+    Enter(Type_Stage::Event);
+    ASSERT_TRUE(Await(Call_Battle_PetDamageText));
+    EXPECT_EQ(Pets().at(0)->CurrentHP(), Pets()[0]->MaxHP() - stage->MonsterAttack());
 }
 
 TEST_F(PetTest, AutoCastWaitsForALandedHitAndMonstersTurnOnTheNearerPet) {

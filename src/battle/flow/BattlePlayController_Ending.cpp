@@ -94,9 +94,10 @@ Task<> BattlePlayController::EndBossMode() {
 }
 
 Task<> BattlePlayController::EndPvPBattle(bool heroDead, const IBattleAttacker* hero) {
-    SendMessage<Event_Battle_StageOver>();
+    // Judged first: the end of the stage takes the pets away, and with them what they add to the maximum HP.
     const bool won = heroDead ? hero->GetAreaType() == Type_Area::Enemy
                               : Ask<Get_Battle_HeroHPRate>().value_or(1) > Ask<Get_Battle_OtherHeroHPRate>().value_or(0);
+    SendMessage<Event_Battle_StageOver>();
     const Msg_PvP result{UserData(), static_cast<Data_StagePvP&>(*_currentStageData).OtherUserData(), won};
     SendMessage<Call_Popup_Open>({won ? "UIPopup_PvPWin" : "UIPopup_PvPLose"});
     SendMessage<Event_PvPBattle_Result>(result);

@@ -10,19 +10,9 @@ using enum MessageID;
 namespace {
 
 /// Type_Item::Max where there is none.
-Type_Item RewardOf(Type_Dungeon dungeon) {
-    switch (dungeon) {
-        case Type_Dungeon::Gold: return Type_Item::Gold;
-        case Type_Dungeon::UpgradeStone: return Type_Item::UpgradeStone;
-        case Type_Dungeon::Dice: return Type_Item::Dice;
-        case Type_Dungeon::Meat: return Type_Item::Meat;
-        default: return Type_Item::Max;
-    }
-}
-
 Type_Item RewardOf(const Data_Stage& stage) {
     switch (stage.StageType()) {
-        case Type_Stage::Dungeon: return RewardOf(static_cast<const Data_StageDungeon&>(stage).DungeonType());
+        case Type_Stage::Dungeon: return static_cast<const Data_StageDungeon&>(stage).Yield();
         case Type_Stage::DarkArmory: return Type_Item::Anvil;
         case Type_Stage::WorldBoss: return Type_Item::AwakeningStone;
         case Type_Stage::Event: return Type_Item::Event_Pumpkin;

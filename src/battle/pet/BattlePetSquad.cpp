@@ -15,10 +15,11 @@ using enum MessageID;
 void BattlePetSquad::AddMessageListener() {
     AddListener<Event_Battle_StageOver>(&BattlePetSquad::BattleOver);
     AddListener<Event_Battle_PetDead>([this](const Handle<BattlePet>& pet) { RemovePet(pet->PetData()); });
+    AddListener<Event_PvPBattle_Start>([this] { _duelBegun = true; });
 }
 
 void BattlePetSquad::BattleStart(int group) {
-    _battleOver = false;
+    _battleOver = _duelBegun = false;
     CancelCreations();
     _petData->clear();
     for (BattlePet* pet : std::exchange(Pets, {})) pet->Object().Destroy();
@@ -43,9 +44,16 @@ Task<> BattlePetSquad::CreatePet(std::shared_ptr<Data_Pet> record, int index) {
     auto& pet = object->AddComponent<BattlePet_Attacker>();
     Pets.emplace_back(&pet);
     Deploy(pet, record, index);
+    // After slow frames a pet may arrive too late to hear the duel begin.
+    if (_duelBegun) pet.StartBattle();
     SendMessage<Call_Battle_PetCreateHpBar>(&pet);
     _petData->push_back(record);
-    _userData->AbilityData()->SetPetSkill(_petData);
+
+    // A hero starts with full HP, though the pets that add to it arrive a few frames after the start.
+    Data_Ability& hero = *_userData->AbilityData();
+    const bool staysFull = index != NoSlot && hero.CurrentHP >= hero.MaxHP();
+    hero.SetPetSkill(_petData);
+    if (staysFull) hero.CurrentHP = hero.MaxHP();
 }
 
 void BattlePetSquad::CancelCreations() {

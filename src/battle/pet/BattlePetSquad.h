@@ -43,4 +43,5 @@ private:
     const std::shared_ptr<RecordList<Data_Pet>> _petData = std::make_shared<RecordList<Data_Pet>>();
     RecordList<Data_Pet> _loading;
     bool _battleOver = true;
+    bool _duelBegun = false;
 };

@@ -6,20 +6,6 @@
 
 using enum MessageID;
 
-namespace {
-
-Type_Item YieldOf(Type_Dungeon dungeon) {
-    switch (dungeon) {
-        case Type_Dungeon::Gold: return Type_Item::Gold;
-        case Type_Dungeon::UpgradeStone: return Type_Item::UpgradeStone;
-        case Type_Dungeon::Dice: return Type_Item::Dice;
-        case Type_Dungeon::Meat: return Type_Item::Meat;
-        default: return Type_Item::Max;
-    }
-}
-
-}  // namespace
-
 void UIBattleStageDungeonInfo::AddMessageListener() {
     AddListener<Event_Battle_Ready>(&UIBattleStageDungeonInfo::OnReady);
     AddListener<Event_Battle_LootItemGet>([this](const auto& item) {
@@ -31,14 +17,14 @@ void UIBattleStageDungeonInfo::AddMessageListener() {
 
 void UIBattleStageDungeonInfo::OnReady(const std::shared_ptr<Data_Stage>& stage) {
     const auto* dungeon = dynamic_cast<const Data_StageDungeon*>(stage.get());
-    _counted = dungeon ? YieldOf(dungeon->DungeonType()) : Type_Item::Max;
+    _counted = dungeon ? dungeon->Yield() : Type_Item::Max;
     SetActive(dungeon != nullptr);
     if (!dungeon) return;
     _dungeonValue = 0;
     _value->SetText("0");
     _stageName->SetText(Format("{0} Lv{1}", dungeon->StageName(), dungeon->DungeonData()->CurrentLevel()));
     ::SetActive(_icon, false);
-    if (_counted != Type_Item::Max) ResourceLoad::SetSprite(_icon, ToIconName(_counted));
+    ResourceLoad::SetSprite(_icon, ToIconName(_counted));
 }
 
 void UIBattleStageEventInfo::AddMessageListener() {
