@@ -66,6 +66,9 @@ private:
     Task<> LoseStage(bool heroDead);
     Task<> LeaveStage();
     Task<> EndBossMode();
+    void ShowDragonNestLootResult();
+    void ShowDarkArmoryLootResult();
+    void ShowWorldBossLootResult();
     Task<> EndPvPBattle(bool heroDead, const IBattleAttacker* hero);
     template <MessageID EndMessage>
     void OpenResult(const char* popupName, std::any data);

@@ -82,21 +82,30 @@ Task<> BattlePlayController::EndBossMode() {
     co_await DelayRealtime(EndPauseMilliseconds);
     SendMessage<Event_Battle_StageOver>();
     co_await DelayRealtime(LootFlightMilliseconds);
-    if (Mode() == Type_Stage::DragonNest) {
-        OpenResult<Event_Battle_Stage_DragonNestEnd>("UIPopup_Reward_DragonNest", _dragonNestItems);
-    } else if (Mode() == Type_Stage::DarkArmory) {
-        OpenResult<Event_Battle_Stage_DarkArmoryEnd>("UIPopup_Reward_DarkArmory",
-                                                     OneItem(Type_Item::Anvil, _stageCustomValue1));
-    } else {
-        OpenResult<Event_Battle_Stage_WorldBossEnd>("UIPopup_Reward_WorldBoss",
-                                                    OneItem(Type_Item::AwakeningStone, _stageCustomValue1));
-    }
+    if (Mode() == Type_Stage::DragonNest) ShowDragonNestLootResult();
+    if (Mode() == Type_Stage::DarkArmory) ShowDarkArmoryLootResult();
+    if (Mode() == Type_Stage::WorldBoss) ShowWorldBossLootResult();
+}
+
+void BattlePlayController::ShowDragonNestLootResult() {
+    OpenResult<Event_Battle_Stage_DragonNestEnd>("UIPopup_Reward_DragonNest", _dragonNestItems);
+}
+
+void BattlePlayController::ShowDarkArmoryLootResult() {
+    OpenResult<Event_Battle_Stage_DarkArmoryEnd>("UIPopup_Reward_DarkArmory",
+                                                 OneItem(Type_Item::Anvil, _stageCustomValue1));
+}
+
+void BattlePlayController::ShowWorldBossLootResult() {
+    OpenResult<Event_Battle_Stage_WorldBossEnd>("UIPopup_Reward_WorldBoss",
+                                                OneItem(Type_Item::AwakeningStone, _stageCustomValue1));
 }
 
 Task<> BattlePlayController::EndPvPBattle(bool heroDead, const IBattleAttacker* hero) {
     // Judged first: the end of the stage takes the pets away, and with them what they add to the maximum HP.
-    const bool won = heroDead ? hero->GetAreaType() == Type_Area::Enemy
-                              : Ask<Get_Battle_HeroHPRate>().value_or(1) > Ask<Get_Battle_OtherHeroHPRate>().value_or(0);
+    const bool won = heroDead
+                         ? hero->GetAreaType() == Type_Area::Enemy
+                         : Ask<Get_Battle_HeroHPRate>().value_or(1) > Ask<Get_Battle_OtherHeroHPRate>().value_or(0);
     SendMessage<Event_Battle_StageOver>();
     const Msg_PvP result{UserData(), static_cast<Data_StagePvP&>(*_currentStageData).OtherUserData(), won};
     SendMessage<Call_Popup_Open>({won ? "UIPopup_PvPWin" : "UIPopup_PvPLose"});

@@ -34,24 +34,24 @@ void BattleHeroBase::AddMessageListener() {
 }
 
 void BattleHeroBase::ListenAsPlayer() {
-    AddListener<Call_Game_FirstReady>(
-        [this] { SendMessage<Get_UserData>([this](const auto& user) { _battleHero.Dress(*user); }); });
+    AddListener<Call_Game_FirstReady>(&BattleHeroBase::BattleFirstReady);
     AddListener<Call_BattleSkill_Action>(&BattleHeroBase::PlaySkill);
     AddListener<Get_Hero_State>([this](const auto& answer) {
         if (IsEnabled()) answer(_state);
     });
-    AddListener<Event_Costume_Equipped>([this](const std::shared_ptr<Data_Costume>& costume) {
-        Run(_battleHero.Equip(costume));
-    });
-    AddListener<Event_Costume_Unequipped>([this](const std::shared_ptr<Data_Costume>& costume) {
-        Run(_battleHero.Unequip(costume));
-    });
-    AddListener<Event_Inventory_Equipped>([this](const std::shared_ptr<Data_Equipment>& equipment) {
-        Run(_battleHero.Equip(equipment));
-    });
+    AddListener<Event_Costume_Equipped>(
+        [this](const std::shared_ptr<Data_Costume>& costume) { Run(_battleHero.Equip(costume)); });
+    AddListener<Event_Costume_Unequipped>(
+        [this](const std::shared_ptr<Data_Costume>& costume) { Run(_battleHero.Unequip(costume)); });
+    AddListener<Event_Inventory_Equipped>(
+        [this](const std::shared_ptr<Data_Equipment>& equipment) { Run(_battleHero.Equip(equipment)); });
     AddListener<Event_Pet_UpdateStat>([this] {
         if (IsEnabled() && _abilityData) _abilityData->UpdatePetSkill();
     });
+}
+
+void BattleHeroBase::BattleFirstReady() {
+    SendMessage<Get_UserData>([this](const auto& user) { _battleHero.Dress(*user); });
 }
 
 int64_t BattleHeroBase::GetAvoid() const { return _abilityData ? _abilityData->Avoid() : 0; }

@@ -81,6 +81,7 @@ protected:
 private:
     static constexpr float AttackRange = 3;
 
+    void BattleFirstReady();
     void AddHP(const BigInt& value);
     bool IsAddressed(const IBattleAttacker* attacker) const { return IsEnabled() && _abilityData && attacker == this; }
 

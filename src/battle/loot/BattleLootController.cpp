@@ -36,12 +36,19 @@ constexpr BattleLootController::PickUpAsset PickUps[]{
 constexpr float RestHeight = 0.05f;
 constexpr float EquipmentRestHeight = 0.5f;
 
+struct ScatterSize {
+    float height;
+    float reach;
+};
+constexpr ScatterSize AroundMonster{1.5f, 2};
+constexpr ScatterSize AcrossArmory{6.5f, 20};
+
 float Spread(float reach) { return Random::Range(0.0f, 2 * reach) - reach; }
 
-/// Two quick hops from `height` to anywhere within `reach`.
-BattleLoot::Arc Scatter(Vec3 from, float height, float reach) {
-    return {.origin = from + Vec3::Up() * height,
-            .target = from + Vec3{Spread(reach), 0, Spread(reach)},
+/// Two quick hops to anywhere within reach.
+BattleLoot::Arc Scatter(Vec3 from, ScatterSize size) {
+    return {.origin = from + Vec3::Up() * size.height,
+            .target = from + Vec3{Spread(size.reach), 0, Spread(size.reach)},
             .duration = Random::Range(0.2f, 0.3f),
             .jumpPower = 1,
             .numJumps = 2};
@@ -109,8 +116,8 @@ Task<> BattleLootController::Throw(std::vector<Item> items, Vec3 from, bool from
 BattleLoot::Arc BattleLootController::MakeArc(Vec3 from, bool fromBoss, Type_Item kind) const {
     const bool spewn =
         _currentStageType == Type_Stage::DragonNest || (_currentStageType == Type_Stage::WorldBoss && fromBoss);
-    const bool forged = _currentStageType == Type_Stage::DarkArmory;
-    BattleLoot::Arc arc = spewn ? Spew(from) : forged ? Scatter(from, 6.5f, 20) : Scatter(from, 1.5f, 2);
+    const ScatterSize size = _currentStageType == Type_Stage::DarkArmory ? AcrossArmory : AroundMonster;
+    BattleLoot::Arc arc = spewn ? Spew(from) : Scatter(from, size);
     arc.target.y = kind == Type_Item::Equipment ? EquipmentRestHeight : RestHeight;
     arc.getMove = !IsBossMode(_currentStageType);
     return arc;

@@ -5,6 +5,7 @@
 #include "frame/define/GameDefine.h"
 #include "rules/Data_Monster.h"
 #include "rules/Data_StageModes.h"
+#include "rules/GameFormula.h"
 
 using enum MessageID;
 
@@ -87,7 +88,7 @@ void BattleMonster_WorldBoss::ChangeState(State state) {
 }
 
 void BattleMonster_WorldBoss::StartAttack() {
-    Random::Range(0, 100) < BitePercent ? Ani_Attack_01() : Ani_Attack_02();
+    GameFormula::CheckPercent(BitePercent) ? Ani_Attack_01() : Ani_Attack_02();
     ChangeState(State::AttackDuration);
 }
 

@@ -215,7 +215,7 @@ void BattleMonster::TargetAttack(bool bossForceCritical, float bossForceCritical
     if (GameFormula::IsAttackMiss(_monsterData->Hit(), _target->GetAvoid())) return _target->SetDamageMiss();
 
     if (_isBoss) _target->SetBackwardDistance(bossForceCriticalDistance);
-    const bool critical = _isBoss && (bossForceCritical || Random::Range(0, 100) < BossCriticalPercent);
+    const bool critical = _isBoss && (bossForceCritical || GameFormula::CheckPercent(BossCriticalPercent));
     _target->SetDamage(_monsterData->Attack(), critical ? 1 : 0, false, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "frame/define/GameDefine.h"
 #include "player/Data_User.h"
 #include "rules/Data_StageModes.h"
+#include "rules/GameFormula.h"
 
 using enum MessageID;
 
@@ -22,13 +23,14 @@ constexpr std::array<float, GameDefine::MaxPetSlots> MyDuelX{-5, 4, 5};
 constexpr std::array<float, GameDefine::MaxPetSlots> OtherDuelX{-5, -4, 5};
 
 // Before a boss the pets stand on the hero's line, in a stretch to the left or the right.
+constexpr int LeftFlankPercent = 50;
 constexpr float FlankWidth = 6;
 constexpr float LeftFlankX = -9;
 constexpr float RightFlankXAtStart = 3;
 constexpr float RightFlankXAtBossCall = 6;
 
 Vec3 PointOnFlank(float rightFlankX) {
-    const float from = Random::Range(0, 100) < 50 ? LeftFlankX : rightFlankX;
+    const float from = GameFormula::CheckPercent(LeftFlankPercent) ? LeftFlankX : rightFlankX;
     return {from + Random::Range(0.0f, FlankWidth), 0, Field::HomeLineZ};
 }
 

@@ -34,9 +34,9 @@ BattleCameraController::BattleCameraController(Camera& camera)
 void BattleCameraController::AddMessageListener() {
     AddListener<Event_Battle_Ready>(&BattleCameraController::BattleReady);
     AddListener<Event_Battle_Reset>([this] { StartRoutine(Reset()); });
-    AddListener<Call_Effect_ShakeCamera_Power1>([this] { Shake(0.05f, 0.1f, 1); });
-    AddListener<Call_Effect_ShakeCamera_Power2>([this] { Shake(0.1f, 0.5f, 2); });
-    AddListener<Call_Effect_ShakeCamera_Power3>([this] { Shake(0.1f, 1, 3); });
+    AddListener<Call_Effect_ShakeCamera_Power1>([this] { Shake({.seconds = 0.05f, .strength = 0.1f, .vibrato = 1}); });
+    AddListener<Call_Effect_ShakeCamera_Power2>([this] { Shake({.seconds = 0.1f, .strength = 0.5f, .vibrato = 2}); });
+    AddListener<Call_Effect_ShakeCamera_Power3>([this] { Shake({.seconds = 0.1f, .strength = 1, .vibrato = 3}); });
     AddListener<Event_Battle_MainTap_Show>([this] { SetGameMode(false); });
     AddListener<Event_Battle_MainTap_Hide>([this] { SetGameMode(true); });
     AddListener<Call_SleepMode_On>([this] { _camera.Object().SetActive(false); });
@@ -91,10 +91,10 @@ void BattleCameraController::UpdateFov(bool ani) {
     Tween::Value(_camera, _camera.FieldOfView, target, FovSeconds, set);
 }
 
-void BattleCameraController::Shake(float seconds, float strength, int vibrato) {
+void BattleCameraController::Shake(Jolt jolt) {
     if (!SettingManager::CameraShake()) return;
     SceneObject& camera = _camera.Object();
     Tween::KillAll(camera);
     camera.LocalPosition = _originCameraLocalPos;
-    Tween::Shake(camera, seconds, strength, vibrato, ShakeRandomnessDegrees);
+    Tween::Shake(camera, jolt.seconds, jolt.strength, jolt.vibrato, ShakeRandomnessDegrees);
 }

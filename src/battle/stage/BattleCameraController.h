@@ -21,11 +21,17 @@ protected:
     void OnApplicationFocus(bool focused) override;
 
 private:
+    struct Jolt {
+        float seconds;
+        float strength;
+        int vibrato;
+    };
+
     void Update() override;
     void BattleReady(const std::shared_ptr<Data_Stage>& stage);
     Task<> Reset();
     void SetGameMode(bool gameMode);
-    void Shake(float seconds, float strength, int vibrato);
+    void Shake(Jolt jolt);
 
     Camera& _camera;
     const Viewport _cameraBaseRect;
