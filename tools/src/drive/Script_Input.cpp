@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "drive/TestWindow.h"
+#include "drive/monkey/Monkey.h"
 
 void Script::AddInputCommands() {
     Add("tap ITEM [SHARE]  a path of names, ids or classes: Window/Row[2]/claim; SHARE of its width",
@@ -16,4 +17,10 @@ void Script::AddInputCommands() {
         _driver.Step();
     });
     Add("back  the back key", [this](const Words&) { _driver.Back(); });
+    Add("monkey SEED COUNT [drawn]  so many random actions, from the battle on; prints what they reached",
+        [this](const Words& words) {
+            Monkey monkey(_driver, std::stoull(words[0]), words.size() > 2);
+            monkey.Play(std::stoi(words[1]));
+            fmt::print("{}", monkey.Report());
+        });
 }

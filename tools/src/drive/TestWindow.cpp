@@ -75,6 +75,13 @@ void TestWindow::Idle() {
     QCoreApplication::processEvents();
 }
 
+void TestWindow::Draw() {
+    _stage->ShowWorld();
+    Settle();
+    QEvent draw(QEvent::UpdateRequest);
+    if (QQuickWindowPrivate::get(_window)->dirtyItemList) QCoreApplication::sendEvent(_window, &draw);
+}
+
 QImage TestWindow::Grab() {
     // Software OpenGL draws the world without smooth edges; twice the size gives those of a graphics card.
     _stage->ShowWorld(2);

@@ -22,6 +22,8 @@ public:
 
     /// Brings positions and text sizes up to date, as a drawn frame would.
     void Settle();
+    /// Draws a frame, like the game's own window only when something in it has changed.
+    void Draw();
     QImage Grab();
     /// Runs Qt's event loop for a moment of real time, for the network. It draws nothing.
     void Idle();

@@ -26,12 +26,7 @@ double RealtimeFactor(Driver& driver) {
     return Seconds / SecondsPerCall(1, [&] { driver.Advance(Seconds); });
 }
 
-void Draw() {
-    TestWindow& window = TestWindow::Get();
-    window.Stage().ShowWorld();
-    QEvent draw(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&window.Window(), &draw);
-}
+void Draw() { TestWindow::Get().Draw(); }
 
 /// What the windows that need data are opened with.
 std::map<std::string, std::any> WindowData() {

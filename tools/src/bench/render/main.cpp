@@ -1,15 +1,13 @@
 // The whole game in a window of 540 x 960, drawn as fast as it will go.
 
-#include <QtQuick/private/qquickwindow_p.h>
-#include <unistd.h>
 #include <QGuiApplication>
 #include <ctime>
-#include <fstream>
 
 #include "battle/BattleWorld.h"
 #include "battle/monster/BattleMonster.h"
 #include "battle/monster/BattleMonstersController.h"
 #include "bench/Figure.h"
+#include "bench/Memory.h"
 #include "drive/Driver.h"
 #include "drive/TestWindow.h"
 #include "fixtures/FixtureSave.h"
@@ -36,12 +34,6 @@ int CountVisuals(std::string_view prefix) {
 int CountPickUps() { return CountVisuals("Loot_Shadow"); }
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-double ResidentMegabytes() {
-    double total = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 class Bench {
 public:
@@ -102,14 +94,10 @@ private:
         _figures[{std::move(figure), std::move(unit)}].push_back(value);
     }
 
-    /// Like the game's own window, this one is drawn only when something in it has changed.
     double Frame(int rate) {
         return SecondsOf([&] {
             _driver.Step(1.0f / static_cast<float>(rate));
-            TestWindow::Get().Stage().ShowWorld();
-            TestWindow::Get().Settle();
-            QEvent draw(QEvent::UpdateRequest);
-            if (QQuickWindowPrivate::get(&_window)->dirtyItemList) QCoreApplication::sendEvent(&_window, &draw);
+            TestWindow::Get().Draw();
         });
     }
 
@@ -146,7 +134,6 @@ private:
 
     Figures& _figures;
     Driver _driver;
-    QQuickWindow& _window = TestWindow::Get().Window();
     int _spawned = 0;
     size_t _cast = 0;
 };
