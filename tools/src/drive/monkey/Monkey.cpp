@@ -46,12 +46,13 @@ std::string Monkey::Report() const {
     }
     std::erase_if(missed, [this](const std::string& name) { return _reached.contains(name); });
     const auto pressed = std::ranges::count_if(_controls, [](const auto& entry) { return entry.second.presses > 0; });
-    return fmt::format("pressed {} of the {} controls it saw, and started the game again {} times\nreached: {}\nmissed: {}\n",
-                       pressed, _controls.size(), _launches, fmt::join(_reached, " "), fmt::join(missed, " "));
+    return fmt::format(
+        "pressed {} of the {} controls it saw, and started the game again {} times\nreached: {}\nmissed: {}\n", pressed,
+        _controls.size(), _launches, fmt::join(_reached, " "), fmt::join(missed, " "));
 }
 
 void Monkey::Note(std::string action) {
-    constexpr size_t Remembered = 25;
+    constexpr size_t Remembered = 40;
     _trail.push_back(std::move(action));
     if (_trail.size() > Remembered) _trail.pop_front();
 }

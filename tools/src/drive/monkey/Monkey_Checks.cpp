@@ -54,12 +54,13 @@ void Monkey::CheckBattleGoesOn() {
         } else if (survey.hasWindow) {
             // Some windows answer only to their buttons.
             second % 4 == 3 ? Touch() : Back();
-        } else if (_watcher->ordinaryKills >= Kills && _driver.IsShown("CharacterTab")) {
-            if (!_driver.IsCovered("CharacterTab")) return;
+        } else if (_watcher->ordinaryKills >= Kills && _watcher->mode == Type_Stage::Normal) {
+            if (_driver.IsShown("CharacterTab") && survey.CanPress(_driver.Find("CharacterTab"))) return;
             Touch();
         }
         _driver.Advance(1, 0.1f);
     }
     throw std::runtime_error(fmt::format("the battle does not go on: {} kills, in mode {}, on this screen:\n{}",
-                                         _watcher->ordinaryKills, ToIndex(_watcher->mode), DescribeTree(window.Stage())));
+                                         _watcher->ordinaryKills, ToIndex(_watcher->mode),
+                                         DescribeTree(window.Stage())));
 }

@@ -19,6 +19,11 @@ size_t TypeOf(const QQuickItem& item) {
 
 Survey::Survey(QQuickItem& stage) { Walk(stage, stage.mapRectToScene(stage.boundingRect()), 0, 0); }
 
+bool Survey::CanPress(const QQuickItem& item) const {
+    return std::ranges::any_of(
+        targets, [&](const Target& target) { return target.item == &item || item.isAncestorOf(target.item); });
+}
+
 bool Survey::IsPlace(std::string_view asset) {
     return asset == PopupName::UIPopup || asset.starts_with("UIPopup_") || asset.starts_with("TapUI");
 }
@@ -37,7 +42,8 @@ void Survey::Walk(QQuickItem& item, QRectF clip, size_t identity, size_t family)
     if (item.acceptedMouseButtons() & Qt::LeftButton) {
         const QRectF area = item.mapRectToScene(item.boundingRect()) & clip;
         std::erase_if(targets, [&](const Target& behind) { return area.contains(behind.at); });
-        if (!area.isEmpty()) targets.push_back({&item, area.center(), identity, family});
+        const bool onlyBlocks = qobject_cast<Blocker*>(&item) || qobject_cast<Panel*>(&item);
+        if (!onlyBlocks && !area.isEmpty()) targets.push_back({&item, area.center(), identity, family});
     }
 
     QList<QQuickItem*> children = item.childItems();

@@ -29,6 +29,8 @@ struct Survey {
     /// Whether a window is open.
     bool hasWindow = false;
 
+    /// Whether one of the targets is the item or a part of it.
+    bool CanPress(const QQuickItem& item) const;
     /// Whether a layout of that name is a window or a tab page.
     static bool IsPlace(std::string_view asset);
 
