@@ -79,6 +79,8 @@ Type_BattlePetGrade GetPetGachaGrade();
 
 /// The amount of `fromItem` that one trade for `toItem` costs.
 int GetTradeCost(Type_Item fromItem, Type_Item toItem);
+/// The amount of `toItem` that one trade gives.
+int GetTradeAmount(Type_Item toItem);
 
 // Rolls.
 

@@ -35,7 +35,7 @@ TEST_F(ArenaTest, DuelsMoveThePlayerUpTheBoardAndAFailedFetchLosesNoPoints) {
 
     Play("allow Down\n battle");
     wire->Add({.call = backend::Call::GetLeaderboard, .error = backend::Error{500, "Down"}});
-    Play("tap PvPButton\n tap UIPopup_Common/ok\n wait 5\n expect text entries has 불러오지");
+    Play("tap PvPButton\n tap UIPopup_Common/ok\n expect text entries has 불러오지\n expect hidden unranked");
     WinADuel();
     Play("expect text own/result = 200\n expect text own/place fell");
 }

@@ -83,10 +83,9 @@ void UserController::ClaimAllPassRewards() {
 }
 
 void UserController::TradeItem(const Msg_ItemTrade& trade) {
-    constexpr int DiamondsPerTrade = 5000;
     const auto [from, to] = trade;
     if (!IsKnownItem(from, 0) || !IsKnownItem(to, 0) || !TryPay(from, GameFormula::GetTradeCost(from, to))) return;
-    AddItem_RewardPopup(Item(to, 0, to == Type_Item::Diamond ? DiamondsPerTrade : 1));
+    AddItem_RewardPopup(Item(to, 0, GameFormula::GetTradeAmount(to)));
 }
 
 void UserController::TradeEventItem(const Table::EventTrade& row) {

@@ -33,3 +33,8 @@ int GameFormula::GetTradeCost(Type_Item fromItem, Type_Item toItem) {
     if (IsDungeonTicket(toItem)) return costs.dungeonTicket;
     return toItem == Ticket_DarkArmory ? costs.darkArmoryTicket : DefaultCost;
 }
+
+int GameFormula::GetTradeAmount(Type_Item toItem) {
+    constexpr int DiamondsPerTrade = 5000;
+    return toItem == Diamond ? DiamondsPerTrade : 1;
+}

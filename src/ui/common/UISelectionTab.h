@@ -24,12 +24,12 @@ protected:
 
     void OnClickImpl() override { _select(); }
 
-private:
     void ShowSelected(bool selected) {
         _name->setProperty("color", selected ? _selectedColor : _unselectedColor);
         ::SetActive(_tapFocus, selected);
         ::SetActive(_linkWindow, selected);
     }
 
+private:
     std::function<void()> _select;
 };

@@ -39,5 +39,11 @@ class UIPopup_CloseButton : public UIBaseButton {
     QML_ELEMENT
 
 protected:
+    /// For a window that also closes by itself, once the request made there has been granted.
+    template <MessageID... Granted>
+    void CloseOn() {
+        (AddListener<Granted>([this] { OnClickImpl(); }), ...);
+    }
+
     void OnClickImpl() override;
 };

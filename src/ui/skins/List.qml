@@ -11,6 +11,7 @@ ScrollView {
     property int padding: 14
     property real indent: 0
     property int emptyTextId: Texts.ListEmpty
+    property string emptySprite: "ui_empty"
     property alias background: well.visible
     readonly property real cellWidth: (width - 2 * padding - (columns - 1) * spacing) / columns
     // 1 is the top, 0 the bottom; 0 too while everything fits.
@@ -48,24 +49,10 @@ ScrollView {
             color: "#50ffffff"
             visible: flick.contentHeight > flick.height + 8
         },
-        Column {
-            anchors.centerIn: parent
-            spacing: Theme.gap
+        StateNote {
             visible: grid.height === 0 && list.status !== ScrollView.Loading
-
-            Icon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 130
-                height: 130
-                opacity: 0.6
-                sprite: list.status === ScrollView.Failed ? "ui_warning" : "ui_empty"
-            }
-            Caption {
-                width: list.width - 80
-                size: Theme.body
-                wrap: true
-                textId: list.status === ScrollView.Failed ? Texts.ListFailed : list.emptyTextId
-            }
+            sprite: list.status === ScrollView.Failed ? "ui_warning" : list.emptySprite
+            textId: list.status === ScrollView.Failed ? Texts.ListFailed : list.emptyTextId
         },
         Spinner { anchors.centerIn: parent; visible: list.status === ScrollView.Loading }
     ]

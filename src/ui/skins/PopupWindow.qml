@@ -8,8 +8,11 @@ Item {
     property alias title: frame.title
     property alias sprite: frame.sprite
     property alias closable: frame.closable
+    property alias corner: frame.corner
     property alias windowWidth: frame.width
     property alias windowHeight: frame.height
+    // The height for a window with a long list, which is glad of the room on a tall phone.
+    readonly property real fullHeight: height - 220
 
     anchors.fill: parent
 

@@ -7,7 +7,9 @@ Item {
     property alias titleId: heading.textId
     property alias title: heading
     property alias sprite: emblem.sprite
-    property alias closable: close.visible
+    property alias closable: cornerArea.visible
+    // Takes the place of the plain close button: `corner: UIPopup_X_CloseButton { CloseFace {} }`.
+    property alias corner: ownCorner.data
 
     width: 980
     height: 1200
@@ -21,14 +23,13 @@ Item {
             id: body
             anchors { fill: parent; margins: Theme.margin; topMargin: 150; bottomMargin: Theme.margin + 8 }
         },
-        UIPopup_CloseButton {
-            id: close
-            x: parent.width - width - 22
+        Item {
+            id: cornerArea
+            x: parent.width - 118
             y: 18
-            width: 96
-            height: 96
 
-            IconButton { anchors.fill: parent; color: Theme.red; sprite: "ui_close" }
+            UIPopup_CloseButton { id: close; visible: ownCorner.children.length === 0; CloseFace {} }
+            Item { id: ownCorner }
         }
     ]
 }

@@ -2,6 +2,7 @@
 
 #include "screens/content/mode/UIModeButtons.h"
 #include "ui/common/UISelectionTab.h"
+#include "ui/popup/UIPopup_Common.h"
 
 /// The entrance to the two boss dungeons.
 class UIPopup_Adventure : public UIBasePopup {
@@ -20,7 +21,7 @@ protected:
     void AddMessageListener() override { SelectBy<MessageID::Event_Adventure_SelectionTap>(); }
 };
 
-class UIPopup_Adventure_CloseButton : public UIModeCloseButton {
+class UIPopup_Adventure_CloseButton : public UIPopup_CloseButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,8 +5,6 @@ UIPopup_Adventure {
     component Tab: UIPopup_Adventure_TapButton {
         property alias textId: face.textId
 
-        width: 486
-        height: 96
         name: face.label; tapFocus: face.selection
 
         TabFace { id: face }
@@ -20,13 +18,9 @@ UIPopup_Adventure {
         sprite: "menu_adventure"
         windowWidth: 1040
         windowHeight: 1460
+        corner: UIPopup_Adventure_CloseButton { id: close; CloseFace {} }
 
-        UIPopup_Adventure_CloseButton { id: close; x: parent.width; ModeCloseFace {} }
-        closable: false
-
-        Row {
-            spacing: 12
-
+        TabRow {
             Tab { objectName: "DragonNestTab"; tap: Type_Adventure.DragonNest; linkWindow: nest; textId: Texts.DragonNest }
             Tab { objectName: "DarkArmoryTab"; tap: Type_Adventure.DarkArmory; linkWindow: armory; textId: Texts.DarkArmory }
         }

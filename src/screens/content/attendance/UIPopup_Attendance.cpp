@@ -23,6 +23,8 @@ void UIPopup_Attendance::AddMessageListener() {
     AddListener<MessageID::Event_User_DayCountReset>(&UIPopup_Attendance::Refresh);
 }
 
+int UIPopup_Attendance::DayCount() { return Table::Attendance::CountEntities(); }
+
 void UIPopup_Attendance::Refresh() {
     const int claimed = UserData()->LastAttendanceDay();
     const bool waiting = !UserData()->IsAttendance();

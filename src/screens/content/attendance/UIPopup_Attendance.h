@@ -23,6 +23,8 @@ public:
 class UIPopup_Attendance : public UIBasePopup {
     Q_OBJECT
     QML_ELEMENT
+    /// For the layout: the rows of the attendance table.
+    Q_PROPERTY(int dayCount READ DayCount CONSTANT)
     /// Holds the day cells, in day order.
     UI_WIDGET(QQuickItem, checkObject)
 
@@ -31,6 +33,7 @@ protected:
     void OnEnable() override { Refresh(); }
 
 private:
+    static int DayCount();
     void Refresh();
 
     std::vector<UIPopup_Attendance_Day*> _days;

@@ -2,6 +2,8 @@ import QtQuick
 import Tireless
 
 UIPopup_Attendance {
+    id: popup
+
     anchors.fill: parent
     checkObject: calendar
 
@@ -29,7 +31,7 @@ UIPopup_Attendance {
                 spacing: 12
 
                 Repeater {
-                    model: 15
+                    model: popup.dayCount
 
                     UIPopup_Attendance_Day {
                         id: cell

@@ -39,32 +39,8 @@ void UIPopup_ChatBlockList_Button::Set(const BlockInfo& info) {
 }
 
 void UIPopup_ChatBlockList::AddMessageListener() {
-    AddListener<Call_Chat_UserUnblock>(&UIPopup_ChatBlockList::RemoveRow);
+    AddListener<Call_Chat_UserUnblock>(
+        [this](const std::string& id) { _itemList.Remove(id, &UIPopup_ChatBlockList_Button::PlayfabID); });
 }
 
-void UIPopup_ChatBlockList::OnEnable() {
-    StopAllRoutines();
-    _itemList.clear();
-    _pool.Clear();
-    _list->SetVerticalNormalizedPosition(1);
-    StartRoutine(CreateRows(UserData()->ChatBlockInfo()->Infos));
-}
-
-Task<> UIPopup_ChatBlockList::CreateRows(std::vector<BlockInfo> infos) {
-    _list->SetStatus(ScrollView::Loading);
-    for (const BlockInfo& info : infos) {
-        auto* row = co_await _pool.SpawnInto<UIPopup_ChatBlockList_Button>(UIChatBlock, _list->Content());
-        _list->SetStatus(row ? ScrollView::Ready : ScrollView::Failed);
-        if (!row) co_return;
-        row->Set(info);
-        _itemList.push_back(row);
-    }
-    _list->SetStatus(ScrollView::Ready);
-}
-
-void UIPopup_ChatBlockList::RemoveRow(const std::string& playfabID) {
-    const auto row = std::ranges::find(_itemList, playfabID, &UIPopup_ChatBlockList_Button::PlayfabID);
-    if (row == _itemList.end()) return;
-    _pool.Despawn(*row);
-    _itemList.erase(row);
-}
+Task<> UIPopup_ChatBlockList::CreateRows() { co_await _itemList.Build(*_list, UserData()->ChatBlockInfo()->Infos); }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
+#include "screens/content/shared/PooledRows.h"
 #include "ui/base/UIBaseButton.h"
-#include "ui/base/UISpawnPool.h"
 #include "ui/widgets/Widgets.h"
 
 /// What can be done about the author of a chat line. Its data is a Msg_ChatUser.
@@ -57,12 +56,10 @@ public:
 
 protected:
     void AddMessageListener() override;
-    void OnEnable() override;
+    void OnEnable() override { StartRoutine(CreateRows()); }
 
 private:
-    Task<> CreateRows(std::vector<BlockInfo> infos);
-    void RemoveRow(const std::string& playfabID);
+    Task<> CreateRows();
 
-    UISpawnPool _pool{this};
-    std::vector<UIPopup_ChatBlockList_Button*> _itemList;
+    PooledRows<UIPopup_ChatBlockList_Button> _itemList{this, UIChatBlock};
 };

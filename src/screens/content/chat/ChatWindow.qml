@@ -44,6 +44,7 @@ UIChat {
             anchors { fill: parent; margins: 18; topMargin: 130; bottomMargin: 146 }
             padding: 20
             spacing: 18
+            emptySprite: "menu_chat"
             emptyTextId: Texts.ChatNoLines
         }
     }

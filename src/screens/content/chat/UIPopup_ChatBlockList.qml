@@ -11,7 +11,7 @@ UIPopup_ChatBlockList {
         windowWidth: 900
         windowHeight: 1040
 
-        List { id: blocked; anchors { fill: parent; bottomMargin: 64 } emptyTextId: Texts.ChatNobodyBlocked }
+        List { id: blocked; anchors { fill: parent; bottomMargin: 64 } emptySprite: "chat_profile"; emptyTextId: Texts.ChatNobodyBlocked }
         Caption { anchors.bottom: parent.bottom; width: parent.width; height: 48; textId: Texts.ChatBlockHint }
     }
 }

@@ -16,7 +16,7 @@ UIBasePopup {
         Field { id: code; y: 400; width: parent.width; hintId: Texts.CouponHint }
         UIPopup_Coupon_OkButton {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            width: 420
+            width: 480
             height: Theme.buttonHeight
             inputField: code
 

@@ -63,6 +63,6 @@ UIDungeon_Info {
         x: 788; y: 190; width: parent.width - 804; height: 116
         dungeonType: card.dungeonType
 
-        ActionButton { anchors.fill: parent; color: Theme.gold; textId: Texts.ModeEnter }
+        ActionButton { anchors.fill: parent; color: Theme.green; textId: Texts.ModeEnter }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "screens/content/mode/UIModeButtons.h"
+#include "ui/common/UICostInfo.h"
+#include "ui/popup/UIPopup_Common.h"
 
 // The parts of the window of the resource dungeons. Each belongs to one dungeon and hears only of that one.
 
@@ -75,7 +76,7 @@ protected:
     void OnEnable() override;
 };
 
-class UIDungeon_CloseButton : public UIModeCloseButton {
+class UIDungeon_CloseButton : public UIPopup_CloseButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -10,9 +10,8 @@ UIBasePopup {
         sprite: "menu_dungeon"
         windowWidth: 1040
         windowHeight: cards.height + 186
-        closable: false
+        corner: UIDungeon_CloseButton { id: close; CloseFace {} }
 
-        UIDungeon_CloseButton { id: close; x: parent.width; ModeCloseFace {} }
         Column {
             id: cards
             width: parent.width

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "screens/content/mode/UIModeButtons.h"
+#include "ui/common/UICostInfo.h"
+#include "ui/popup/UIPopup_Common.h"
 
 /// Turns a chosen number of a dungeon's tickets into its best result, without a fight. Its data is a Type_Dungeon.
 class UIPopup_FastBattle : public UIBasePopup {
@@ -37,7 +38,7 @@ private:
     int _chosenAmount = 0;
 };
 
-class UIPopup_FastBattle_CloseButton : public UIModeCloseButton {
+class UIPopup_FastBattle_CloseButton : public UIPopup_CloseButton {
     Q_OBJECT
     QML_ELEMENT
 

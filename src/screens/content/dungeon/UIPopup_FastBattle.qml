@@ -10,10 +10,9 @@ UIPopup_FastBattle {
         id: window
         sprite: "menu_dungeon"
         windowWidth: 900
-        windowHeight: 1070
-        closable: false
+        windowHeight: 1054
+        corner: UIPopup_FastBattle_CloseButton { id: close; CloseFace {} }
 
-        UIPopup_FastBattle_CloseButton { id: close; x: parent.width; ModeCloseFace {} }
         Well {
             width: parent.width
             height: 400
@@ -47,11 +46,9 @@ UIPopup_FastBattle {
         ActionButton {
             id: sweep
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            width: 460
-            height: 132
+            width: 480
             color: Theme.gold
             textId: Texts.ModeSweep
-            label.size: 46
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "screens/content/mode/UIModeButtons.h"
 #include "screens/content/rank/UILeaderboard.h"
 #include "ui/common/UISelectionTab.h"
+#include "ui/popup/UIPopup_Common.h"
 
 /// The window of the seasonal event.
 class UIPopup_EventH : public UIBasePopup {
@@ -28,7 +29,7 @@ protected:
     void AddMessageListener() override { SelectBy<MessageID::Event_Event_Halloween_SelectionTap>(); }
 };
 
-class UIPopup_EventH_CloseButton : public UIModeCloseButton {
+class UIPopup_EventH_CloseButton : public UIPopup_CloseButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,8 +7,6 @@ UIPopup_EventH {
     component Tab: UIPopup_EventH_TapButton {
         property alias textId: face.textId
 
-        width: 237
-        height: 96
         name: face.label; tapFocus: face.selection
 
         TabFace { id: face }
@@ -22,12 +20,9 @@ UIPopup_EventH {
         sprite: "menu_event"
         windowWidth: 1040
         windowHeight: 1456
-        closable: false
+        corner: UIPopup_EventH_CloseButton { id: close; CloseFace {} }
 
-        UIPopup_EventH_CloseButton { id: close; x: parent.width; ModeCloseFace {} }
-        Row {
-            spacing: 12
-
+        TabRow {
             Tab { objectName: "InfoTab"; tap: Type_Event_Halloween.Info; linkWindow: info; textId: Texts.EventTabInfo }
             Tab { objectName: "PlayTab"; tap: Type_Event_Halloween.Play; linkWindow: play; textId: Texts.ModeTabBattle }
             Tab { objectName: "TradeTab"; tap: Type_Event_Halloween.Trade; linkWindow: trade; textId: Texts.Trade }
@@ -83,7 +78,7 @@ UIPopup_EventH {
                     tradeID: index
                     icon: offer.icon; amount: offer.amount; itemName: offer.itemName; costInfo: offer.cost; limit: offer.limit
 
-                    ModeTradeFace { id: offer }
+                    TradeFace { id: offer }
                 }
             }
         }

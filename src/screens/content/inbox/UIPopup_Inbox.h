@@ -1,10 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
+#include "screens/content/shared/PooledRows.h"
 #include "ui/base/UIBaseButton.h"
-#include "ui/base/UISpawnPool.h"
 #include "ui/common/UIItem.h"
 
 /// One mail; a click claims it.
@@ -51,13 +50,8 @@ private:
     Task<> CreateInboxes(SharedList<Data_Inbox> mails);
     void Get(const std::shared_ptr<Data_Inbox>& mail);
     void GetAll();
-    void RemoveRow(const std::shared_ptr<Data_Inbox>& mail);
-    void ClearRows();
 
-    UISpawnPool _pool{this};
-    std::vector<UIPopup_Inbox_ItemButton*> _items;
-    /// The list has been asked for, and has not come.
-    bool _loading = false;
+    PooledRows<UIPopup_Inbox_ItemButton> _items{this, "UIInboxItemButton"};
     /// Every row of the list has been built.
     bool _inboxInit = false;
     /// A claim is on its way.

@@ -10,7 +10,7 @@ UIPopup_Inbox {
         sprite: "menu_inbox"
         windowHeight: 1360
 
-        List { id: mails; anchors { fill: parent; bottomMargin: Theme.buttonHeight + 76 } emptyTextId: Texts.InboxNoMail }
+        OnlineList { id: mails; anchors { fill: parent; bottomMargin: Theme.buttonHeight + 76 } emptySprite: "menu_inbox"; emptyTextId: Texts.InboxNoMail }
         Caption { anchors.top: mails.bottom; width: parent.width; height: 70; textId: Texts.InboxHint }
         UIPopup_Inbox_GetAllButton {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }

@@ -8,8 +8,6 @@ UIPopup_Mission {
         property alias textId: face.textId
         property alias notices: dot.checkTypes
 
-        width: 456
-        height: 92
         name: face.label; tapFocus: face.selection
 
         TabFace { id: face }
@@ -23,11 +21,13 @@ UIPopup_Mission {
         sprite: "menu_mission"
         windowHeight: 1700
 
-        MissionTab { tap: Type_Mission.Daily; textId: Texts.MissionDailyTab; notices: [Type_Notice.Mission_Daily]; linkWindow: daily }
-        MissionTab { x: 468; tap: Type_Mission.Repetition; textId: Texts.MissionRepeatTab; notices: [Type_Notice.Mission_Achievement]; linkWindow: repeating }
+        TabRow {
+            MissionTab { tap: Type_Mission.Daily; textId: Texts.MissionDailyTab; notices: [Type_Notice.Mission_Daily]; linkWindow: daily }
+            MissionTab { tap: Type_Mission.Repetition; textId: Texts.MissionRepeatTab; notices: [Type_Notice.Mission_Achievement]; linkWindow: repeating }
+        }
         List {
             id: daily
-            anchors { fill: parent; topMargin: 108; bottomMargin: Theme.buttonHeight + 22 }
+            anchors { fill: parent; topMargin: 112; bottomMargin: Theme.buttonHeight + 22 }
 
             Repeater { model: popup.rowsOf(Type_Mission.Daily); MissionRow {} }
         }

@@ -1,18 +1,7 @@
 #pragma once
 
+#include "ui/base/UIBaseButton.h"
 #include "ui/common/UICostInfo.h"
-#include "ui/popup/UIPopup_Common.h"
-
-/// A close button that also closes its window when the request made there has been granted.
-class UIModeCloseButton : public UIPopup_CloseButton {
-    Q_OBJECT
-
-protected:
-    template <MessageID... Granted>
-    void CloseOn() {
-        (AddListener<Granted>([this] { OnClickImpl(); }), ...);
-    }
-};
 
 /// The way into a mode that opens when a certain stage has been cleared.
 class UIModeEnterButton : public UIBaseButton {

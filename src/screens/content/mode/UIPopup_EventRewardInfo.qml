@@ -7,7 +7,7 @@ UIPopup_EventRewardInfo {
     PopupWindow {
         titleId: Texts.ModeRewardInfo
         sprite: "ui_gift"
-        windowWidth: 940
+        windowWidth: 900
         windowHeight: 1406
 
         RewardTierList { textId: Texts.EventRewardHelp; sprite: "icon_monster_pumpkin" }

@@ -7,7 +7,7 @@ UIPopup_WorldBossRewardInfo {
     PopupWindow {
         titleId: Texts.ModeRewardInfo
         sprite: "ui_gift"
-        windowWidth: 940
+        windowWidth: 900
         windowHeight: 1406
 
         RewardTierList { textId: Texts.WorldBossRewardHelp; sprite: "stat_attack" }

@@ -13,8 +13,6 @@ UIPopup_GamePass {
         property alias textId: face.textId
         property alias notices: dot.checkTypes
 
-        width: 456
-        height: 92
         name: face.label; tapFocus: face.selection
 
         TabFace { id: face }
@@ -53,10 +51,12 @@ UIPopup_GamePass {
     PopupWindow {
         titleId: Texts.PassWindowTitle
         sprite: "menu_pass"
-        windowHeight: 1700
+        windowHeight: fullHeight
 
-        GroupTab { tap: Type_GamePass_Group.Level; textId: Texts.Level; notices: popup.levelNotices }
-        GroupTab { x: 468; tap: Type_GamePass_Group.Stage; textId: Texts.Stage; notices: popup.stageNotices }
+        TabRow {
+            GroupTab { tap: Type_GamePass_Group.Level; textId: Texts.Level; notices: popup.levelNotices }
+            GroupTab { tap: Type_GamePass_Group.Stage; textId: Texts.Stage; notices: popup.stageNotices }
+        }
         PassTabs {
             gamePassGroup: Type_GamePass_Group.Level; notices: popup.levelNotices
             passes: [Type_GamePass.Level1, Type_GamePass.Level2, Type_GamePass.Level3, Type_GamePass.Level4, Type_GamePass.Level5, Type_GamePass.Level6]

@@ -15,6 +15,6 @@ UIPopup_NameChange {
         Field { id: typedName; y: 120; width: parent.width; hintId: Texts.ProfileRenameHint; maximumLength: 20 }
         Label { id: refusal; x: 24; y: 240; width: parent.width - 48; height: 70; size: 32; color: "#ff8a8a" }
         ActionButton { id: free; anchors.fill: paid; anchors.topMargin: 12; color: Theme.gold; textId: Texts.ProfileRenameFree }
-        CostButton { id: paid; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 420; textId: Texts.ProfileRename }
+        CostButton { id: paid; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 480; textId: Texts.ProfileRename }
     }
 }

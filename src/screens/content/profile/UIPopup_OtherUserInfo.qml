@@ -14,13 +14,6 @@ UIPopup_OtherUserInfo {
 
         ProfileSheet { id: sheet }
         Spinner { id: wheel; anchors.centerIn: parent }
-        Column {
-            id: failure
-            anchors.centerIn: parent
-            spacing: Theme.gap
-
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 130; opacity: 0.6; sprite: "ui_warning" }
-            Caption { size: Theme.body; textId: Texts.ProfileUnavailable }
-        }
+        StateNote { id: failure; textId: Texts.ProfileUnavailable }
     }
 }

@@ -59,6 +59,7 @@ Panel {
     }
     Divider { x: 24; y: 214; width: parent.width - 48 }
     Heading { x: 28; y: 228; textId: Texts.Active }
+    Heading { x: 280; y: 228; width: side.width - 308; align: Qt.AlignRight; color: Theme.highlight; textId: Texts.PvPLineUpHint; visible: !side.other }
     Row {
         objectName: "Actives"
         x: 24; y: 268

@@ -3,6 +3,7 @@
 #include "screens/content/mode/UIModeButtons.h"
 #include "screens/content/rank/UILeaderboard.h"
 #include "ui/common/UISelectionTab.h"
+#include "ui/popup/UIPopup_Common.h"
 
 /// The arena's lobby: opponents, the leaderboard and the token shop.
 class UIPopupPvP : public UILeaderboard {
@@ -45,7 +46,7 @@ protected:
     void OnClickImpl() override;
 };
 
-class UIPopupPvP_CloseButton : public UIModeCloseButton {
+class UIPopupPvP_CloseButton : public UIPopup_CloseButton {
     Q_OBJECT
     QML_ELEMENT
 

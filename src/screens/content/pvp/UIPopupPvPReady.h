@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/popup/UIPopup_Common.h"
 #include "ui/profile/UIUserCard.h"
-#include "screens/content/mode/UIModeButtons.h"
 
 /// Both players with their equipment and line-ups, before a duel. Its data is the opponent's record.
 class UIPopupPvPReady : public UIBasePopup {
@@ -59,7 +59,7 @@ private:
     std::shared_ptr<Data_User> _otherData;
 };
 
-class UIPopupPvPReady_CloseButton : public UIModeCloseButton {
+class UIPopupPvPReady_CloseButton : public UIPopup_CloseButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -2,9 +2,9 @@
 
 #include <QQmlComponent>
 
-#include "screens/content/mode/UIModeButtons.h"
 #include "screens/growth/pet/UIPetItem.h"
 #include "screens/growth/skill/UISkillItem_Button.h"
+#include "ui/popup/UIPopup_Common.h"
 
 /// Picks a skill or a pet for one slot of the arena line-up. Its data is a Msg_PvPBattleItem that names the slot.
 class UIPopupPvPReadyItem : public UIBasePopup {
@@ -106,7 +106,7 @@ protected:
     void OnClickImpl() override { SendMessage<MessageID::Event_PvPReadyUI_EquipCheck>(); }
 };
 
-class UIPopupPvPReadyItem_CloseButton : public UIModeCloseButton {
+class UIPopupPvPReadyItem_CloseButton : public UIPopup_CloseButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,12 +7,10 @@ UIPopupPvP {
     component Tab: UIPopupPvP_MenuButton {
         property alias textId: face.textId
 
-        width: 486
-        height: 96
         name: face.label; tapFocus: face.selection
 
         // A locked lobby chooses no tab.
-        TabFace { id: face; selection.visible: parent.tap === Type_PvPTab.Battle }
+        TabFace { id: face; selection.visible: parent.tap === Type_PvPTab.Battle; label.color: selection.visible ? Theme.text : Theme.muted }
     }
 
     anchors.fill: parent
@@ -23,46 +21,46 @@ UIPopupPvP {
         sprite: "menu_pvp"
         windowWidth: 1040
         windowHeight: 1700
-        closable: false
+        corner: [
+            UIPopupPvP_CloseButton { id: close; CloseFace {} },
+            UIPopupPvP_HelpButton { x: -130; CloseFace { color: Theme.blue; sprite: "ui_help" } }
+        ]
 
-        UIPopupPvP_CloseButton { id: close; x: parent.width; ModeCloseFace {} }
-        UIPopupPvP_HelpButton { x: parent.width - 130; ModeCloseFace { color: Theme.blue; sprite: "ui_help" } }
-        Row {
-            spacing: 12
-
+        TabRow {
             Tab { objectName: "BattleTab"; tap: Type_PvPTab.Battle; linkWindow: battle; textId: Texts.ModeTabBattle }
             Tab { objectName: "TokenShopTab"; tap: Type_PvPTab.Shop; linkWindow: shop; textId: Texts.MainTabShop }
         }
         ModeHolding { y: 128; width: 190; autoView: true; autoViewItemType: Type_Item.Ticket_PvP }
         ModeHolding { x: 202; y: 128; width: 320; autoView: true; autoViewItemType: Type_Item.PvPToken }
+        // Outside the battle page, so that its countdown goes on under the shop tab.
+        UIPopupPvP_RefreshButton {
+            x: parent.width - width; y: 112; width: 320; height: 98
+            enable: ready; disable: waiting; seconds: countdown
+
+            ActionButton {
+                anchors.fill: parent
+                visible: battle.visible && !lock.visible
+                color: waiting.visible ? Theme.disabled : Theme.blue
+
+                Icon { x: 26; y: 18; width: 54; height: 54; sprite: "ui_refresh" }
+                Label { id: ready; x: 86; width: 214; height: 90; textId: Texts.PvPRefresh }
+                Item {
+                    id: waiting
+
+                    Label { id: countdown; x: 86; width: 214; height: 90; size: 42 }
+                }
+            }
+        }
         Item {
             id: battle
             anchors { fill: parent; topMargin: 224 }
 
-            UIPopupPvP_RefreshButton {
-                x: parent.width - width; y: -112; width: 320; height: 98
-                visible: !lock.visible
-                enable: ready; disable: waiting; seconds: countdown
-
-                ActionButton {
-                    anchors.fill: parent
-                    color: waiting.visible ? Theme.disabled : Theme.blue
-
-                    Icon { x: 26; y: 18; width: 54; height: 54; sprite: "ui_refresh" }
-                    Label { id: ready; x: 86; width: 214; height: 90; textId: Texts.PvPRefresh }
-                    Item {
-                        id: waiting
-
-                        Label { id: countdown; x: 86; width: 214; height: 90; size: 42 }
-                    }
-                }
-            }
             Well {
                 width: parent.width
                 height: 470
                 visible: !first.visible
 
-                Caption { anchors { fill: parent; margins: 40 } size: Theme.body; wrap: true; textId: Texts.PvPNoOpponent }
+                StateNote { sprite: "menu_pvp"; textId: Texts.PvPNoOpponent }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -96,10 +94,10 @@ UIPopupPvP {
             anchors.fill: battle
             visible: false
 
-            ModeBanner { height: 440; color: "#b07a28"; sprite: "icon_pvp_token"; titleId: Texts.PvPToken; textId: Texts.PvPTokenHelp }
+            ModeBanner { color: "#b07a28"; sprite: "icon_pvp_token"; titleId: Texts.PvPToken; textId: Texts.PvPTokenHelp }
             List {
                 id: offers
-                anchors { fill: parent; topMargin: 456 }
+                anchors { fill: parent; topMargin: 416 }
                 columns: 2
 
                 Repeater {
@@ -109,11 +107,11 @@ UIPopupPvP {
                         required property int index
 
                         width: offers.cellWidth
-                        height: 260
+                        height: (offers.height - 54) / 3
                         tradeID: index
                         icon: offer.icon; amount: offer.amount; itemName: offer.itemName; costInfo: offer.cost
 
-                        ModeTradeFace { id: offer }
+                        TradeFace { id: offer }
                     }
                 }
             }

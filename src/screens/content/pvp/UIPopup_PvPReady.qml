@@ -11,9 +11,8 @@ UIPopupPvPReady {
         sprite: "menu_pvp"
         windowWidth: 1040
         windowHeight: 1660
-        closable: false
+        corner: UIPopupPvPReady_CloseButton { id: close; CloseFace {} }
 
-        UIPopupPvPReady_CloseButton { id: close; x: parent.width; ModeCloseFace {} }
         PvPSide { id: rival; other: true; color: "#8f3640" }
         PvPSide { id: mine; y: 708; color: "#2f62ad" }
         Divider { y: 653; width: parent.width }
@@ -21,7 +20,7 @@ UIPopupPvPReady {
         ModeHolding { x: 14; y: parent.height - 108; autoView: true; autoViewItemType: Type_Item.Ticket_PvP }
         UIPopupPvPReady_BattleButton {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            width: 460
+            width: 480
             height: 144
 
             ActionButton { anchors.fill: parent; color: Theme.gold; textId: Texts.PvPFight; label.size: 46 }

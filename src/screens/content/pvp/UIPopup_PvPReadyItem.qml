@@ -39,9 +39,8 @@ UIPopupPvPReadyItem {
         sprite: "menu_pvp"
         windowWidth: 988
         windowHeight: 1280
-        closable: false
+        corner: UIPopupPvPReadyItem_CloseButton { id: close; CloseFace {} }
 
-        UIPopupPvPReadyItem_CloseButton { id: close; x: parent.width; ModeCloseFace {} }
         Card {
             width: parent.width
             height: 280
@@ -68,15 +67,15 @@ UIPopupPvPReadyItem {
         }
         List {
             id: choices
-            anchors { fill: parent; topMargin: 298; bottomMargin: 146 }
+            anchors { fill: parent; topMargin: 298; bottomMargin: Theme.buttonHeight + 22 }
             columns: 5
             padding: 22
             emptyTextId: Texts.PvPChooseEmpty
         }
         UIPopupPvPReadyItem_SelectionButton {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            width: 460
-            height: 126
+            width: 480
+            height: Theme.buttonHeight
 
             ActionButton { anchors.fill: parent; color: Theme.gold; textId: Texts.PvPChoose }
         }

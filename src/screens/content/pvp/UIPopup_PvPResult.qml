@@ -35,7 +35,7 @@ UIPopupPvPResult {
     PopupWindow {
         titleId: Texts.PvPResultTitle
         sprite: "menu_pvp"
-        windowHeight: 1226
+        windowHeight: 1214
         closable: false
 
         Duellist { id: mine }
@@ -51,8 +51,8 @@ UIPopupPvPResult {
         }
         UIPopupPvPResult_CloseButton {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            width: 420
-            height: 126
+            width: 480
+            height: Theme.buttonHeight
 
             ActionButton { anchors.fill: parent; color: Theme.gold; textId: Texts.ButtonOk }
         }

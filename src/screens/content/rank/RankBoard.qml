@@ -8,7 +8,7 @@ Item {
     property alias emptyMark: unranked
 
     data: [
-        List { id: entries; anchors { fill: parent; bottomMargin: 156 } spacing: 8; emptyTextId: Texts.RankEmpty },
+        OnlineList { id: entries; anchors { fill: parent; bottomMargin: 156 } spacing: 8; emptySprite: "menu_rank"; emptyTextId: Texts.RankEmpty },
         Panel {
             y: parent.height - height
             width: parent.width
@@ -17,7 +17,7 @@ Item {
             border: Theme.blue
             light: 0
 
-            Caption { id: unranked; anchors { fill: parent; margins: 20 } size: Theme.body; textId: Texts.RankNoScore }
+            Caption { id: unranked; anchors { fill: parent; margins: 20 } size: Theme.body; textId: Texts.RankNoScore; visible: false }
             Item { id: own; anchors { fill: parent; margins: 12 } }
         }
     ]

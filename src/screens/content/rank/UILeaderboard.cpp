@@ -1,6 +1,5 @@
 #include "screens/content/rank/UILeaderboard.h"
 
-#include "engine/Wait.h"
 #include "frame/define/ConstantSets.h"
 #include "rules/Data_Rank.h"
 
@@ -9,7 +8,6 @@ using enum MessageID;
 void UILeaderboard::AddMessageListener() {
     AddListener<Event_PlayFab_Ranks>([this](const Msg_Rank& answer) {
         if (answer.BoardName != _board) return;
-        _waiting.CancelAll();
         _building.Restart(CreateRankInfo(answer.Ranks));
         SendMessage<Call_PlayFab_MyRank>({.BoardName = _board});
     });
@@ -19,16 +17,8 @@ void UILeaderboard::AddMessageListener() {
 void UILeaderboard::OnEnable() {
     if (!HasStarted()) return;
     _myInfo->SetActive(false);
-    _waiting.Restart(AwaitAnswer());
-    SendMessage<Call_PlayFab_Ranks>({.BoardName = _board});
-}
-
-// A failed fetch is never answered.
-Task<> UILeaderboard::AwaitAnswer() {
-    constexpr int PatienceMilliseconds = 5000;
     if (_ranks.empty()) _list->SetStatus(ScrollView::Loading);
-    co_await DelayRealtime(PatienceMilliseconds);
-    _list->SetStatus(ScrollView::Failed);
+    SendMessage<Call_PlayFab_Ranks>({.BoardName = _board});
 }
 
 Task<> UILeaderboard::CreateRankInfo(SharedList<Data_Rank> entries) {

@@ -22,7 +22,6 @@ protected:
     void Start() override { OnEnable(); }
 
 private:
-    Task<> AwaitAnswer();
     Task<> CreateRankInfo(SharedList<Data_Rank> entries);
     void ShowOwnRow(const Msg_Rank& answer);
 
@@ -31,7 +30,6 @@ private:
     UISpawnPool _pool{this};
     /// The rows made so far, in list order. They are reused, never removed.
     std::vector<UIRankRow*> _ranks;
-    TaskScope _waiting;
     TaskScope _building;
 };
 

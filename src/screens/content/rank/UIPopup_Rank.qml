@@ -8,8 +8,8 @@ UIPopup_Rank {
     PopupWindow {
         titleId: Texts.RankTitle
         sprite: "menu_rank"
-        windowWidth: 1020
-        windowHeight: 1620
+        windowWidth: 1040
+        windowHeight: fullHeight
 
         RankBoard {
             id: board

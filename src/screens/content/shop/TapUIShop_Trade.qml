@@ -6,41 +6,26 @@ UIBase {
     component Source: UIShop_TradeBaseItem {
         width: 256
         height: 104
-        icon: picture; value: owned; selection: face.selection
+        icon: picture; value: owned; selection: face.selection; chosenName: payment
 
         TabFace { id: face }
         Icon { id: picture; x: 10; y: 10; width: 80; height: 80 }
         Label { id: owned; x: 94; y: 10; width: 148; height: 80; size: 32; align: Qt.AlignRight }
     }
     component Offer: UIShop_TradeItem {
-        id: offer
-
         required property int modelData
 
         width: 504
         itemType: modelData
-        icon: picture; itemName: heading; value: amount; costInfo: price
+        icon: offer.icon; itemName: offer.itemName; value: offer.amount; costInfo: offer.cost
 
-        Card { anchors.fill: parent }
-        Well {
-            x: 14; y: 13; width: 150; height: offer.height - 30
-
-            Icon { id: picture; anchors { fill: parent; margins: 10; bottomMargin: 20 } }
-            Label { id: amount; y: parent.height - 40; width: 142; height: 36; size: 32; align: Qt.AlignRight }
-        }
-        Label { id: heading; x: 178; y: offer.height * 0.35 - 48; width: 310; height: 46; size: 32 }
-        ActionButton {
-            id: trade
-            x: 178; y: offer.height * 0.55 - 30; width: 310; height: 92
-            color: Theme.green
-
-            Cost { id: price; anchors.horizontalCenter: parent.horizontalCenter; y: 16; height: 52 }
-        }
+        TradeFace { id: offer }
     }
 
     anchors.fill: parent
 
-    Caption { x: 8; height: 36; textId: Texts.ShopTradeGive }
+    Caption { id: give; x: 8; height: 36; textId: Texts.ShopTradeGive }
+    Label { id: payment; x: give.width + 24; height: 36; size: 30; color: Theme.highlight }
     Grid {
         y: 40
         columns: 4

@@ -10,7 +10,7 @@ UIPopup_ShopDetail {
     PopupWindow {
         id: window
         sprite: "ui_gift"
-        windowWidth: 920
+        windowWidth: 900
         windowHeight: 204 + 192 * popup.count
 
         List {
@@ -20,7 +20,7 @@ UIPopup_ShopDetail {
                 model: 6
 
                 UIPopup_ShopDetail_Info {
-                    width: 836
+                    width: 816
                     height: 180
                     item: cell; title: heading; stat1Name: name1; stat1Value: value1; stat2Name: name2; stat2Value: value2
 
@@ -30,15 +30,15 @@ UIPopup_ShopDetail {
                         x: 190
                         anchors.verticalCenter: cell.verticalCenter
 
-                        Label { id: heading; width: 620; size: 36; align: Qt.AlignLeft; wrap: true }
+                        Label { id: heading; width: 600; size: 36; align: Qt.AlignLeft; wrap: true }
                         Item {
-                            width: 620; height: 44; visible: name1.text !== ""
+                            width: 600; height: 44; visible: name1.text !== ""
 
                             Caption { id: name1; height: 44; size: 32 }
                             Label { id: value1; anchors.right: parent.right; height: 44; color: Theme.good }
                         }
                         Item {
-                            width: 620; height: 44; visible: name2.text !== ""
+                            width: 600; height: 44; visible: name2.text !== ""
 
                             Caption { id: name2; height: 44; size: 32 }
                             Label { id: value2; anchors.right: parent.right; height: 44; color: Theme.good }

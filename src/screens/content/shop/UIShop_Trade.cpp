@@ -11,7 +11,10 @@ void UIShop_TradeBaseItem::AwakeImpl() {
 }
 
 void UIShop_TradeBaseItem::AddMessageListener() {
-    AddListener<MessageID::Event_Trade_SelectionItem>([this](Type_Item source) { ::SetActive(_selection, source == _itemType); });
+    AddListener<MessageID::Event_Trade_SelectionItem>([this](Type_Item source) {
+        ::SetActive(_selection, source == _itemType);
+        if (source == _itemType) _chosenName->SetText(ToText(source));
+    });
     AddListener<MessageID::Event_User_ItemValueUpdate>([this](const std::shared_ptr<Item>& item) {
         if (IsEnabled() && item->Type() == _itemType) ShowAmount();
     });
@@ -27,7 +30,7 @@ void UIShop_TradeItem::AwakeImpl() {
     UIBaseButton::AwakeImpl();
     ResourceLoad::SetSprite(_icon, ToIconName(_itemType), true);
     _itemName->SetText(ToText(_itemType));
-    _value->SetText(_itemType == Type_Item::Diamond ? "x5000" : "x1");
+    _value->SetText(Format("x{0}", GameFormula::GetTradeAmount(_itemType)));
 }
 
 void UIShop_TradeItem::AddMessageListener() {

@@ -11,6 +11,8 @@ class UIShop_TradeBaseItem : public UIBaseButton {
     UI_WIDGET(Icon, icon)
     UI_WIDGET(Label, value)
     UI_WIDGET(QQuickItem, selection)
+    /// Shared by all of them: names the chosen kind, as the tickets look much alike.
+    UI_WIDGET(Label, chosenName)
 
 protected:
     void AwakeImpl() override;

@@ -26,10 +26,11 @@ UIPopup_Stage_Button {
                 background: plate; icon: picture; amount: count; rate: chance; subGrade: stars; fx: null
 
                 Panel { id: plate; anchors.fill: parent; color: Theme.window; shade: Qt.darker(color, 1.9); light: 0.25 }
-                Icon { id: picture; x: 30; y: 24; width: 92; height: 92 }
-                Label { id: stars; x: 10; y: 110; size: Theme.small; color: Theme.highlight }
-                Label { id: count; x: 6; y: 110; width: 140; height: 36; size: Theme.small }
-                Label { id: chance; x: 6; y: 4; width: 138; height: 34; size: Theme.small; color: Theme.good; align: Qt.AlignRight }
+                Icon { id: picture; x: 35; y: chance.visible ? 35 : 22; width: 82; height: 82 }
+                Label { id: chance; x: 6; y: 3; width: 140; height: 34; size: Theme.small; color: Theme.good }
+                // Equipment drops one at a time, so its stars stand in for the amount.
+                Label { id: count; x: 6; y: 112; width: 140; height: 36; size: Theme.small; opacity: stars.text === "" ? 1 : 0 }
+                Label { id: stars; anchors.fill: count; size: Theme.small; color: Theme.highlight }
             }
         }
     }

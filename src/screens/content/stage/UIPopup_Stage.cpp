@@ -1,7 +1,6 @@
 #include "screens/content/stage/UIPopup_Stage.h"
 
 #include "engine/Numbers.h"
-#include "frame/GameUtil.h"
 #include "tables/Stage.h"
 #include "tables/World.h"
 #include "ui/base/Screen.h"
@@ -27,7 +26,8 @@ void UIPopup_Stage_Button::Set(int stageID) {
 
 void UIPopup_Stage::SetData(const std::any&) {
     const int played = UserData()->LastPlayedStageIndex();
-    ChooseWorld(World::FindEntity([played](const World& world) { return std::ranges::count(world.stages, played) > 0; }));
+    ChooseWorld(
+        World::FindEntity([played](const World& world) { return std::ranges::count(world.stages, played) > 0; }));
 }
 
 void UIPopup_Stage::AddMessageListener() {
@@ -70,22 +70,13 @@ void UIPopup_Stage::UpdateInfo(int worldID) {
         buttons[i]->Set(world.stages[i]);
         if (buttons[i]->IsCurrent()) current = i;
     }
-    // Measured in rows: the marked stage comes to rest one row below the top.
-    constexpr float RowsInView = 5;
-    const float scrollRange = static_cast<float>(world.stages.size()) - RowsInView;
-    _scrollView->SetVerticalNormalizedPosition(GameUtil::MoveToPosY(static_cast<float>(current), 1, scrollRange));
+    _scrollView->ScrollTo(buttons.at(current));
 }
 
 void UIPopup_Stage_LevelButton::AddMessageListener() {
-    AddListener<Event_Stage_SelectionLevel>(&UIPopup_Stage_LevelButton::ShowLevel);
+    SelectBy<Event_Stage_SelectionLevel>();
     AddListener<Event_Stage_WorldIndexUpdate>(
-        [this](int worldID) { ShowLevel(static_cast<Type_WorldLevel>(World::GetEntity(worldID).level)); });
-}
-
-void UIPopup_Stage_LevelButton::ShowLevel(Type_WorldLevel shown) {
-    const QColor color = shown == _level ? _selected : _normal;
-    _name->setProperty("color", color);
-    _underline->SetColor(color);
+        [this](int worldID) { ShowSelected(World::GetEntity(worldID).level == _tap); });
 }
 
 void UIPopup_Stage_NextButton::AddMessageListener() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "screens/content/mode/UIModeButtons.h"
+#include "ui/common/UISelectionTab.h"
+#include "ui/popup/UIPopup_Common.h"
 
 /// One stage of the world shown, with its loot.
 class UIPopup_Stage_Button : public UIBaseButton {
@@ -47,22 +48,13 @@ private:
     int _currentWorldID = 0;
 };
 
-/// Jumps to the first world of a difficulty.
-class UIPopup_Stage_LevelButton : public UIBaseButton {
+/// Jumps to the first world of a difficulty; `tap` is its Type_WorldLevel.
+class UIPopup_Stage_LevelButton : public UISelectionTab {
     Q_OBJECT
     QML_ELEMENT
-    UI_WIDGET(Label, name)
-    UI_WIDGET(Panel, underline)
-    UI_ENUM(Type_WorldLevel, level)
-    UI_SETTING(QColor, normal, {})
-    UI_SETTING(QColor, selected, {})
 
 protected:
     void AddMessageListener() override;
-    void OnClickImpl() override { SendMessage<MessageID::Event_Stage_SelectionLevel>(_level); }
-
-private:
-    void ShowLevel(Type_WorldLevel shown);
 };
 
 class UIPopup_Stage_NextButton : public UIBaseButton {
@@ -83,7 +75,7 @@ protected:
     void OnClickImpl() override { SendMessage<MessageID::Event_Stage_PrevInfo>(); }
 };
 
-class UIPopup_Stage_CloseButton : public UIModeCloseButton {
+class UIPopup_Stage_CloseButton : public UIPopup_CloseButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,15 +5,11 @@ UIPopup_Stage {
     id: popup
 
     component Difficulty: UIPopup_Stage_LevelButton {
-        property alias textId: caption.textId
+        property alias textId: face.textId
 
-        width: 320
-        height: 96
-        name: caption; underline: line; normal: "#7f8bab"
+        name: face.label; tapFocus: face.selection
 
-        Card { anchors.fill: parent }
-        Label { id: caption; x: 12; y: 6; width: 296; height: 68; size: 38 }
-        Panel { id: line; x: 40; y: 74; width: 240; height: 10; radius: 5; borderWidth: 0; shade: color }
+        TabFace { id: face }
     }
 
     anchors.fill: parent
@@ -23,28 +19,25 @@ UIPopup_Stage {
         titleId: Texts.StageSelectTitle
         sprite: "menu_stage"
         windowWidth: 1040
-        windowHeight: 1700
-        closable: false
+        windowHeight: fullHeight
+        corner: UIPopup_Stage_CloseButton { id: close; CloseFace {} }
 
-        UIPopup_Stage_CloseButton { id: close; x: parent.width; ModeCloseFace {} }
-        Row {
-            spacing: 12
-
-            Difficulty { level: Type_WorldLevel.Level_Normal; textId: Texts.StageSelectNormal; selected: Theme.good }
-            Difficulty { level: Type_WorldLevel.Level_Hard; textId: Texts.StageSelectHard; selected: Theme.highlight }
-            Difficulty { level: Type_WorldLevel.Level_Nightmare; textId: Texts.StageSelectNightmare; selected: "#ff8080" }
+        TabRow {
+            Difficulty { tap: Type_WorldLevel.Level_Normal; textId: Texts.StageSelectNormal }
+            Difficulty { id: hard; tap: Type_WorldLevel.Level_Hard; textId: Texts.StageSelectHard }
+            Difficulty { id: nightmare; tap: Type_WorldLevel.Level_Nightmare; textId: Texts.StageSelectNightmare }
         }
         Panel {
-            y: 110
+            y: 112
             width: parent.width
             height: 430
-            color: "#4f8fd6"
-            shade: "#1d2f5e"
+            color: nightmare.tapFocus.visible ? "#93356b" : hard.tapFocus.visible ? "#7a5cc4" : "#4f8fd6"
+            shade: Qt.darker(color, 2.4)
             radius: 28
             light: 0.3
 
             Icon { anchors.centerIn: island; width: 640; height: 400; stretch: true; sprite: "fx_glow"; opacity: 0.45 }
-            Icon { id: island; anchors.horizontalCenter: parent.horizontalCenter; y: -10; width: 420; height: 420 }
+            Icon { id: island; anchors.horizontalCenter: parent.horizontalCenter; y: 4; width: 404; height: 404 }
             Pill {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }
                 width: 560

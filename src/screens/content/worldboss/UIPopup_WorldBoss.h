@@ -3,6 +3,7 @@
 #include "screens/content/mode/UIModeButtons.h"
 #include "screens/content/rank/UILeaderboard.h"
 #include "ui/common/UISelectionTab.h"
+#include "ui/popup/UIPopup_Common.h"
 
 /// The entrance to the world boss, with the damage leaderboard.
 class UIPopup_WorldBoss : public UIBasePopup {
@@ -57,7 +58,7 @@ protected:
     void OnClickImpl() override;
 };
 
-class UIPopup_WorldBoss_CloseButton : public UIModeCloseButton {
+class UIPopup_WorldBoss_CloseButton : public UIPopup_CloseButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,8 +5,6 @@ UIPopup_WorldBoss {
     component Tab: UIPopup_WorldBoss_MenuButton {
         property alias textId: face.textId
 
-        width: 486
-        height: 96
         name: face.label; tapFocus: face.selection
 
         TabFace { id: face }
@@ -25,13 +23,10 @@ UIPopup_WorldBoss {
         titleId: Texts.WorldBossTitle
         sprite: "menu_worldboss"
         windowWidth: 1040
-        windowHeight: 1700
-        closable: false
+        windowHeight: fullHeight
+        corner: UIPopup_WorldBoss_CloseButton { id: close; CloseFace {} }
 
-        UIPopup_WorldBoss_CloseButton { id: close; x: parent.width; ModeCloseFace {} }
-        Row {
-            spacing: 12
-
+        TabRow {
             Tab { objectName: "BattleTab"; tap: Type_WorldBossTab.Battle; linkWindow: battle; textId: Texts.ModeTabBattle }
             Tab { objectName: "RewardTab"; tap: Type_WorldBossTab.Reward; linkWindow: reward; textId: Texts.ModeTabReward }
         }
