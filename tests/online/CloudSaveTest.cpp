@@ -1,4 +1,5 @@
 #include "engine/Random.h"
+#include "fixtures/FixtureSave.h"
 #include "frame/define/GameDefine.h"
 #include "online/OnlineTest.h"
 
@@ -84,10 +85,56 @@ TEST_F(CloudSaveTest, AnUploadWithoutAnAnswerIsNoConflict) {
     Earn(1);
     LoseUploadAnswer();
     Upload();
-    Earn(2);
+    // The network stays away while the game plays on.
+    for (const int amount : {2, 4}) {
+        Advance(3, 0.3f);
+        Earn(amount);
+        FailUpload();
+        Upload();
+    }
     Relaunch();
     EXPECT_FALSE(AsksAboutConflict());
+    EXPECT_EQ(Progress(), 7);
+}
+
+TEST_F(CloudSaveTest, ADeviceWhoseClockIsBehindIsNotOverwritten) {
+    constexpr int Hour = 3600;
+    device.clock.elapsedSeconds += Hour;
+    StartUp();
+    Earn(1);
+    Upload();
+    device.clock.elapsedSeconds -= Hour;
+    SwitchDevice();
+    Earn(2);
+    Upload();
+    device.clock.elapsedSeconds += Hour;
+    SwitchDevice();
+    ASSERT_TRUE(AsksAboutConflict());
+    SendAndSettle<Call_Playfab_UserDataLoad>();
     EXPECT_EQ(Progress(), 3);
+}
+
+TEST_F(CloudSaveTest, AServerRestoredFromABackupTakesNoProgressAway) {
+    StartUp();
+    Earn(1);
+    Upload();
+    backend::Values backup;
+    for (const char* key : {DataKey::Save, DataKey::SaveTime, DataKey::SaveCount}) backup[key] = Cloud(key);
+    Earn(2);
+    Upload();
+    TakeOver()->Do(&backend::Client::UpdateUserData, backup);
+    Relaunch();
+    EXPECT_EQ(startsCompleted, 1);
+    EXPECT_EQ(Progress(), 3);
+}
+
+TEST_F(CloudSaveTest, TheLargestSaveFitsTheServicesLimits) {
+    SignIn();
+    FixtureSave(Fixture::Capped)->Save();
+    Relaunch();
+    SendAndSettle<Call_Playfab_Save_Purchase>();
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>());
+    EXPECT_EQ(Data_Save::FromJson(Cloud(DataKey::Save))->Level, FixtureSave(Fixture::Capped)->Level);
 }
 
 /// Each piece of progress is one bit.
@@ -126,6 +173,8 @@ TEST_F(CloudSaveTest, TwoDevicesLoseNothingWithoutAsking) {
             if (chance(20)) LoseUploadAnswer();
             if (chance(20)) TakeOver();
             if (chance(70)) Upload();
+            if (chance(20)) FailUpload();
+            if (chance(30)) Upload();
             if (chance(50)) Earn(int64_t{2} << (2 * run));
             local[current] = Progress();
         }

@@ -47,6 +47,19 @@ TEST_F(MailTest, AMailPaysOnceHoweverItsClaimFaresOrRepeats) {
         CloseDialog();
         EXPECT_EQ(Progress(), before + 5);
         EXPECT_TRUE(List().empty());
+
+        // The service hands the mail over, but its answer is lost, and so is that of the first repeat.
+        Post(2);
+        const auto next = List();
+        line->Add({.bodyPart = "requestId", .times = 2, .losesAnswer = true});
+        claim(next);
+        Settle();
+        CloseDialog();
+        EXPECT_TRUE(List().empty());
+        EXPECT_EQ(Progress(), before + 5);
+        Advance(25, 0.25f);
+        EXPECT_EQ(Progress(), before + 7);
+        EXPECT_TRUE(dialogs.empty());
     }
 }
 
@@ -78,8 +91,9 @@ TEST_F(MailTest, EachCouponResultHasItsMessage) {
     const auto applied = Collect<Event_PlayFab_Coupon>();
     for (const char* code : {"Welcome", "welcome", "old", "unheard"}) SendAndSettle<Call_PlayFab_Coupon>(code);
     EXPECT_EQ(CloseDialog(), Text(TextManager::Text_Msg_CouponApplied));
-    EXPECT_EQ(toasts, (std::vector{Text(TextManager::Text_Toast_UsedCoupon), Text(TextManager::Text_Toast_ExpiredCoupon),
-                                   Text(TextManager::Text_Toast_WrongCoupon)}));
+    EXPECT_EQ(toasts,
+              (std::vector{Text(TextManager::Text_Toast_UsedCoupon), Text(TextManager::Text_Toast_ExpiredCoupon),
+                           Text(TextManager::Text_Toast_WrongCoupon)}));
     EXPECT_EQ(applied->size(), 1u);
     EXPECT_EQ(List().size(), 1u);
 }

@@ -50,12 +50,6 @@ Json CredentialBody(const Credential& credential) {
     return {{"provider", ProviderName(credential.provider)}, {"secret", credential.secret}};
 }
 
-/// The request id lets a connection repeat a script whose answer was lost without running it twice.
-Json RecordedScript(Json arguments) {
-    constexpr size_t RequestIdBytes = 12;
-    return {{"arguments", std::move(arguments)}, {"record", true}, {"requestId", RandomHex(RequestIdBytes)}};
-}
-
 SignInResult ReadSignIn(const Json& result) {
     SignInResult account{.accountId = result.at("accountId"),
                          .displayName = result.at("displayName"),
@@ -77,6 +71,20 @@ void Client::Send(const char* call, const Body& body, Read read, Failed failed) 
                      [alive = std::weak_ptr(_token), read = Reader(read), failed](const std::string& answer) {
                          if (!alive.expired()) RunLogged(ReadAnswer(answer, read, failed));
                      });
+}
+
+/// The request id lets a script whose answer was lost be repeated without running twice.
+template <class Arguments, class Read>
+void Client::RunScript(const char* call, const Arguments& arguments, Read read, Failed failed) {
+    constexpr size_t RequestIdBytes = 12;
+    const std::string script = call + ToText(arguments);
+    const auto earlier = _unanswered.extract(script);
+    const std::string id = earlier ? earlier.mapped() : RandomHex(RequestIdBytes);
+    Send(call, Json{{"arguments", arguments}, {"record", true}, {"requestId", id}}, read,
+         [this, script, id, failed](const Error& error) {
+             if (error.code == ErrorCode::ConnectionFailed) _unanswered.emplace(script, id);
+             if (failed) failed(error);
+         });
 }
 
 void Client::SignIn(const SignInRequest& request, Done<SignInResult> done, Failed failed) {
@@ -169,23 +177,23 @@ bool Client::WritePlayerEvent(const std::string& name, std::string_view data, Fa
 
 void Client::AddInboxItem(const Mail& mail, Done<> done, Failed failed) {
     const Json arguments{{"N", mail.title}, {"T", mail.type}, {"I", mail.id}, {"A", mail.amount}, {"E", mail.days}};
-    Send(Call::AddInboxItem, RecordedScript(arguments), Nothing(done), failed);
+    RunScript(Call::AddInboxItem, arguments, Nothing(done), failed);
 }
 
 void Client::RemoveInboxItem(int64_t key, Done<> done, Failed failed) {
-    Send(Call::RemoveInboxItem, RecordedScript({{"id", key}}), Nothing(done), failed);
+    RunScript(Call::RemoveInboxItem, Json{{"id", key}}, Nothing(done), failed);
 }
 
 void Client::ClearInbox(const std::vector<int64_t>& keys, Done<std::vector<int64_t>> done, Failed failed) {
-    Send(Call::ClearInbox, RecordedScript({{"ids", keys}}), Field("removed", done), failed);
+    RunScript(Call::ClearInbox, Json{{"ids", keys}}, Field("removed", done), failed);
 }
 
 void Client::RefreshInbox(Done<> done, Failed failed) {
-    Send(Call::RefreshInbox, RecordedScript(Json::object()), Nothing(done), failed);
+    RunScript(Call::RefreshInbox, Json::object(), Nothing(done), failed);
 }
 
 void Client::Coupon(const std::string& code, Done<CouponResult> done, Failed failed) {
-    Send(Call::Coupon, RecordedScript({{"code", code}}), Field("result", done), failed);
+    RunScript(Call::Coupon, Json{{"code", code}}, Field("result", done), failed);
 }
 
 void Client::ServerTime(Done<int64_t> done, Failed failed) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "backend/protocol/Connection.h"
@@ -57,6 +58,8 @@ public:
     /// Writes the event with the body {"Data": data}. False, and no call, when `data` is not a JSON object.
     bool WritePlayerEvent(const std::string& name, std::string_view data, Failed failed);
 
+    // A script that failed with ConnectionFailed may have run. Called again with the same arguments, and before any
+    // other script reaches the backend, it gives that run's answer and does not run twice.
     void AddInboxItem(const Mail& mail, Done<> done, Failed failed);
     /// Fails with MailNotFound when the inbox has no such mail.
     void RemoveInboxItem(int64_t key, Done<> done, Failed failed);
@@ -73,10 +76,14 @@ public:
 private:
     template <class Body, class Read>
     void Send(const char* call, const Body& body, Read read, Failed failed);
+    template <class Arguments, class Read>
+    void RunScript(const char* call, const Arguments& arguments, Read read, Failed failed);
 
     Connection& _connection;
     /// Handlers hold it weakly, which also tells them when the client is gone.
     std::shared_ptr<std::string> _token;
+    /// From a script with its arguments to the request id under which it got no answer.
+    std::map<std::string, std::string> _unanswered;
 };
 
 }  // namespace backend

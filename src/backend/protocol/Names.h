@@ -41,6 +41,7 @@ inline constexpr char ServerTime[] = "Script/ServerTime";
 namespace DataKey {
 inline constexpr char Save[] = "Save";
 inline constexpr char SaveTime[] = "SaveTime";
+inline constexpr char SaveCount[] = "SaveCount";
 inline constexpr char DayCheck[] = "DC";
 inline constexpr char SessionStamp[] = "SI";
 inline constexpr char ChatBlockInfos[] = "ChatBlockInfos";

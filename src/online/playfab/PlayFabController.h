@@ -33,6 +33,8 @@ public:
 
 private:
     using Failed = backend::Client::Failed;
+    /// Asks the backend for mail, and grants what it hands over.
+    using Claim = std::function<void(Failed)>;
     using Step = void (PlayFabController::*)();
 
     struct PvPSlotInfo {
@@ -78,7 +80,7 @@ private:
 
     // Cloud save.
     void PlayFabSave(SaveType type);
-    void OnUploaded(SaveType type, const std::string& saveTime);
+    void OnUploaded(SaveType type, const std::string& saveTime, const std::string& count);
     void OnUploadFailed(SaveType type, const backend::Error& error);
     void PlayFabSaveAvatar();
     void PlayFabSaveOpenData();
@@ -89,7 +91,7 @@ private:
 
     // Cloud load.
     void PlayFabCheckSaveDiff();
-    void OnCloudSaveTime(const std::string& cloudText);
+    void OnCloudSaveTime(const backend::Values& data);
     void PlayFabGetUserData();
     void ResolveSave(const std::string& cloudText);
     void ResolveDayCheck(const backend::Values& data);
@@ -100,6 +102,9 @@ private:
     void PlayFabGetInboxCount();
     void PlayFabGetInboxItem(const std::shared_ptr<Data_Inbox>& mail);
     void PlayFabGetAllInboxItem(const SharedList<Data_Inbox>& mails);
+    void SendClaim(const Claim& claim, const Failed& report);
+    void RepeatUnansweredClaim();
+    void OnInboxCleared(const SharedList<Data_Inbox>& mails, std::vector<int64_t> removed);
     void CheckMailRefreshInbox();
     void PlayFabCoupon(const std::string& code);
     void PlayFabServerTime();
@@ -155,6 +160,9 @@ private:
     bool _saving = false;
     float _saveInterval = 0;
     DateTime _lastSaveTime;
+
+    /// The backend may have removed its mail, so it is repeated until an answer comes.
+    Claim _unansweredClaim;
 
     std::map<std::string, Msg_Rank> _rankDatas;
     /// A board with a list and no time here is outdated by a submit.

@@ -2,8 +2,9 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "frame/GameUtil.h"
+#include "frame/define/GameDefine.h"
 #include "online/playfab/PlayFabController.h"
-#include "online/playfab/SentSaveTime.h"
+#include "online/playfab/UploadLog.h"
 #include "player/Data_User.h"
 #include "rules/Data_OpenUserData.h"
 
@@ -33,14 +34,16 @@ void PlayFabController::PlayFabSave(SaveType type) {
     const std::string save = Prefs().GetString(GameDefine::SaveKey_Save());
     const std::string saveTime = Prefs().GetString(GameDefine::SaveKey_SaveTime());
     if (save.empty() || saveTime.empty()) return Leave(type);
-    Prefs().SetString(SaveKey_SentSaveTime(), saveTime);
+    const std::string count = UploadLog::Begin(saveTime);
     _client.UpdateUserData(
-        {{DataKey::Save, save}, {DataKey::SaveTime, saveTime}}, [this, type, saveTime] { OnUploaded(type, saveTime); },
+        {{DataKey::Save, save}, {DataKey::SaveTime, saveTime}, {DataKey::SaveCount, count}},
+        [=, this] { OnUploaded(type, saveTime, count); },
         [this, type](const backend::Error& error) { OnUploadFailed(type, error); });
 }
 
-void PlayFabController::OnUploaded(SaveType type, const std::string& saveTime) {
+void PlayFabController::OnUploaded(SaveType type, const std::string& saveTime, const std::string& count) {
     Prefs().SetString(GameDefine::SaveKey_SaveServerTime(), saveTime);
+    UploadLog::Confirm(saveTime, count);
     SendMessage<MessageID::Event_PlayFab_Save>();
     Leave(type);
     if (!_userData.Get()) return;

@@ -17,6 +17,7 @@ std::optional<SharedList<Data_Inbox>> ReadInbox(const backend::Values& data) {
 }  // namespace
 
 void PlayFabController::PlayFabGetInbox() {
+    RepeatUnansweredClaim();
     _client.GetUserData(
         {Inbox}, [this](const backend::Values& data) { SendInboxes(data); }, ShowError());
 }
@@ -32,33 +33,46 @@ void PlayFabController::PlayFabGetInboxCount() {
         {Inbox},
         [this](const backend::Values& data) {
             const auto mails = ReadInbox(data);
-            SendMessage<Event_PlayFab_InboxCount>(mails ? std::optional(static_cast<int>(mails->size())) : std::nullopt);
+            SendMessage<Event_PlayFab_InboxCount>(mails ? std::optional(static_cast<int>(mails->size()))
+                                                        : std::nullopt);
         },
         LogError());
 }
 
 void PlayFabController::PlayFabGetInboxItem(const std::shared_ptr<Data_Inbox>& mail) {
     if (!mail) return;
-    _client.RemoveInboxItem(
-        mail->EndTimeStamp, [this, mail] { SendMessage<Event_PlayFab_InboxGet>(mail); }, ShowError());
+    const auto grant = [this, mail] { SendMessage<Event_PlayFab_InboxGet>(mail); };
+    SendClaim([=, this](const Failed& failed) { _client.RemoveInboxItem(mail->EndTimeStamp, grant, failed); },
+              ShowError());
 }
 
 void PlayFabController::PlayFabGetAllInboxItem(const SharedList<Data_Inbox>& mails) {
     std::vector<int64_t> keys;
     for (const auto& mail : mails) keys.push_back(mail->EndTimeStamp);
-    _client.ClearInbox(
-        keys,
-        [this, mails](std::vector<int64_t> removed) {
-            SharedList<Data_Inbox> claimed;
-            for (const auto& mail : mails) {
-                if (std::erase(removed, mail->EndTimeStamp) > 0) claimed.push_back(mail);
-            }
-            if (claimed.empty()) return ErrorPlayFab({backend::ErrorCode::MailNotFound, "The inbox has no such mail."});
-            SendMessage<Event_PlayFab_InboxGetAll>(claimed);
-            // Mail that came after the list is still there, and needs its red dot.
-            PlayFabGetInboxCount();
-        },
-        ShowError());
+    const auto grant = [this, mails](const std::vector<int64_t>& removed) { OnInboxCleared(mails, removed); };
+    SendClaim([=, this](const Failed& failed) { _client.ClearInbox(keys, grant, failed); }, ShowError());
+}
+
+void PlayFabController::SendClaim(const Claim& claim, const Failed& report) {
+    claim([=, this](const backend::Error& error) {
+        if (error.code == backend::ErrorCode::ConnectionFailed) _unansweredClaim = claim;
+        report(error);
+    });
+}
+
+void PlayFabController::RepeatUnansweredClaim() {
+    if (const Claim claim = std::exchange(_unansweredClaim, nullptr)) SendClaim(claim, LogError());
+}
+
+void PlayFabController::OnInboxCleared(const SharedList<Data_Inbox>& mails, std::vector<int64_t> removed) {
+    SharedList<Data_Inbox> claimed;
+    for (const auto& mail : mails) {
+        if (std::erase(removed, mail->EndTimeStamp) > 0) claimed.push_back(mail);
+    }
+    if (claimed.empty()) return ErrorPlayFab({backend::ErrorCode::MailNotFound, "The inbox has no such mail."});
+    SendMessage<Event_PlayFab_InboxGetAll>(claimed);
+    // Mail that came after the list is still there, and needs its red dot.
+    PlayFabGetInboxCount();
 }
 
 void PlayFabController::CheckMailRefreshInbox() { _client.RefreshInbox({}, LogError()); }

@@ -24,7 +24,11 @@ void PlayFabController::SetSessionID() {
 void PlayFabController::CheckSessionID() {
     if (!_update || !_sessionExpireCheck) return;
     _client.GetUserData(
-        {SessionStamp}, [this](const backend::Values& data) { ConfirmSession(data); }, LogError());
+        {SessionStamp},
+        [this](const backend::Values& data) {
+            if (ConfirmSession(data)) RepeatUnansweredClaim();
+        },
+        LogError());
 }
 
 bool PlayFabController::ConfirmSession(const backend::Values& data) {

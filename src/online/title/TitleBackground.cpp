@@ -22,6 +22,9 @@ constexpr float SecondsPerLayer = 10;
 /// By rank. The heroes face the camera, and run up from behind.
 constexpr Vec3 HeroPlaces[] = {{0, 0, -2.2f}, {-3.4f, 0, 1.2f}, {3.4f, 0, 1.2f}};
 constexpr Vec3 RunUp{0, 0, -30};
+constexpr float RunUpSeconds = 0.6f;
+constexpr float SecondsBetweenHeroes = 0.3f;
+constexpr float RunAnimationSpeed = 0.7f;
 
 }  // namespace
 
@@ -55,20 +58,21 @@ void TitleBackground::Build(SceneObject& root) {
 void TitleBackground::AddMessageListener() {
     AddListener<MessageID::Event_Title_Enter>([this] {
         _window->SetActive(true);
-        for (SceneObject* layer : _layers) Fly(*layer, (FarEnd - layer->LocalPosition.z) / LayerLength * SecondsPerLayer);
+        for (SceneObject* layer : _layers) Fly(*layer);
     });
     AddListener<MessageID::Event_PlayFab_Ranks_Top3>(&TitleBackground::OnRanks);
     AddListener<MessageID::Event_Other_OpenData>(&TitleBackground::OnProfile);
     AddListener<MessageID::Call_Title_End>([this] { Object().Destroy(); });
 }
 
-void TitleBackground::Fly(SceneObject& layer, float seconds) {
+void TitleBackground::Fly(SceneObject& layer) {
+    const float seconds = (FarEnd - layer.LocalPosition.z) / LayerLength * SecondsPerLayer;
     Tween::LocalMove(layer, {0, 0, FarEnd}, seconds).SetEase(Ease::Linear).OnComplete([this, &layer] {
         // Measured from the piece ahead, so that no seam opens by a frame's overshoot.
         float nearest = FarEnd;
         for (const SceneObject* other : _layers) nearest = std::min(nearest, other->LocalPosition.z);
         layer.LocalPosition.z = nearest - LayerLength;
-        Fly(layer, (FarEnd - layer.LocalPosition.z) / LayerLength * SecondsPerLayer);
+        Fly(layer);
     });
 }
 
@@ -80,7 +84,8 @@ void TitleBackground::OnRanks(const Msg_Rank& board) {
 
 // Every answer counts, also one that is missing, nameless or renamed, or the title would wait for ever.
 void TitleBackground::OnProfile(const std::shared_ptr<Data_OpenUserData>& profile) {
-    const auto known = profile && !profile->Name.empty() ? _rankInfo.extract(profile->Name) : decltype(_rankInfo)::node_type();
+    const auto known =
+        profile && !profile->Name.empty() ? _rankInfo.extract(profile->Name) : decltype(_rankInfo)::node_type();
     if (!known || known.mapped() < 1 || known.mapped() > HeroCount) return CountHandled();
     Run(CreateCharacter(known.mapped() - 1, profile));
 }
@@ -98,7 +103,7 @@ Task<> TitleBackground::CreateCharacter(int index, std::shared_ptr<Data_OpenUser
         if (row) co_await hero.Equip(std::make_shared<Data_Costume>(*row, true, true));
     }
     hero.Object().SetActive(true);
-    hero.SetMoveAni(0.7f);
+    hero.SetMoveAni(RunAnimationSpeed);
     hero.Object().LocalScale = {};
     CountHandled();
 }
@@ -111,8 +116,8 @@ void TitleBackground::Enter() {
     for (int i = 0; i < HeroCount; ++i) {
         SceneObject& figure = _heroes[i]->Object();
         if (!figure.ActiveSelf()) continue;
-        Tween::LocalMove(figure, {}, 0.6f)
-            .SetDelay(static_cast<float>(i + 1) * 0.3f)
+        Tween::LocalMove(figure, {}, RunUpSeconds)
+            .SetDelay(static_cast<float>(i + 1) * SecondsBetweenHeroes)
             .OnStart([&figure] { figure.LocalScale = Vec3::One(); })
             .OnComplete([this, i] { SendMessage<MessageID::Event_Title_HeroShow>(i); });
     }

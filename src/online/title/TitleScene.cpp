@@ -1,8 +1,8 @@
 #include "online/title/TitleScene.h"
 
-#include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "frame/define/ConstantSets.h"
+#include "online/Dialogs.h"
 #include "ui/base/Screen.h"
 
 using enum MessageID;
@@ -34,12 +34,8 @@ void TitleScene::OnLogin(const std::shared_ptr<PlayFabInfo>& account) {
 
 void TitleScene::OnTermsStored() {
     ::SetActive(_terms, false);
-    if (!_playFabInfo) {
-        return SendMessage<Call_Popup_Ok>({.Title = "Error",
-                                           .Content = TextManager::GetText(TextManager::Text_Msg_LoginFailed),
-                                           .Callback = [](bool) { Device::Current().system.Quit(); },
-                                           .Quit = true});
-    }
+    if (!_playFabInfo)
+        return Dialogs::Fatal(Dialogs::ErrorTitle, TextManager::GetText(TextManager::Text_Msg_LoginFailed));
     if (_playFabInfo->DisplayName.empty()) return ::SetActive(_nameInput, true);
     SendMessage<Call_PlayFab_VersionCheck>();
 }

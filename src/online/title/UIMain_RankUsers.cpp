@@ -5,6 +5,15 @@
 #include "rules/Data_Rank.h"
 #include "ui/base/Tweens.h"
 
+namespace {
+
+constexpr float WinnerPanelScale = 0.37f;
+constexpr float RunnerUpPanelScale = 0.32f;
+constexpr float PanelGrowSeconds = 0.3f;
+constexpr float PromptDelaySeconds = 2;
+
+}  // namespace
+
 void UIMain_RankUsers::AddMessageListener() {
     using enum MessageID;
     const auto panels = FindAll<UITitleNamePanel>(this);
@@ -26,11 +35,11 @@ void UIMain_RankUsers::AddMessageListener() {
         UITitleNamePanel* panel = panels.at(index);
         panel->SetActive(true);
         panel->setScale(0);
-        ScaleTo(panel, index == 0 ? 0.37f : 0.32f, 0.3f).SetEase(Ease::OutBack);
+        ScaleTo(panel, index == 0 ? WinnerPanelScale : RunnerUpPanelScale, PanelGrowSeconds).SetEase(Ease::OutBack);
     });
     AddListener<Event_Title_HeroReady>([this] {
         ::SetActive(_loading, false);
-        Tween::DelayedCall(*this, 2, [this] { ::SetActive(_touchToStart, true); });
+        Tween::DelayedCall(*this, PromptDelaySeconds, [this] { ::SetActive(_touchToStart, true); });
     });
     AddListener<Call_Title_End>([this] { Destroy(); });
 }

@@ -77,6 +77,19 @@ TEST_P(ServiceTest, TokensLastWhileUsedAndExpireOtherwise) {
     EXPECT_EQ(Raw(Call::GetNews, active.ChatCredentials().token, "{}")["error"]["code"], 1074);
 }
 
+TEST_P(ServiceTest, AnAccountCannotPileUpTokens) {
+    TestPlayer &ann = Device("ann"), &bob = Device("bob");
+    for (int round = 0; round < 100; ++round) {
+        now = now.AddSeconds(1);
+        ann.Do(&Client::RefreshToken);
+        ann.ChatCredentials();
+    }
+    EXPECT_EQ(Database(database.Location()).Value<int>("SELECT COUNT(*) FROM tokens WHERE account = :1", ann.id),
+              2 * 64);
+    EXPECT_EQ(ann.ErrorOf(&Client::GetNews), 0);
+    EXPECT_EQ(bob.ErrorOf(&Client::GetNews), 0);
+}
+
 TEST_P(ServiceTest, ABanHitsASignedInPlayerUntilItEnds) {
     TestPlayer& ann = Device("ann");
     admin.Ban(ann.id, "Rude", now.AddSeconds(Day));

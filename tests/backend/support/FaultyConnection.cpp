@@ -47,7 +47,8 @@ void FaultyConnection::Send(Request request, AnswerHandler handler) {
     const AnswerHandler late = Late(fault.latePolls, handler);
     if (fault.error) return late(ErrorAnswer(*fault.error));
     if (fault.answer) return late(*fault.answer);
-    _inner->Send(std::move(request), late);
+    const auto lost = [late](const std::string&) { late(ErrorAnswer({ErrorCode::ConnectionFailed, "No answer."})); };
+    _inner->Send(std::move(request), fault.losesAnswer ? lost : late);
 }
 
 void FaultyConnection::Get(const std::string& url, DownloadHandler handler) {

@@ -24,6 +24,8 @@ struct Fault {
     std::optional<Error> error;
     /// Answers with this text, and the service never sees the call.
     std::optional<std::string> answer;
+    /// The service carries the call out, and the error ConnectionFailed comes in place of its answer.
+    bool losesAnswer = false;
     /// Holds the answer back for that many polls, so later answers overtake it.
     int latePolls = 0;
 };

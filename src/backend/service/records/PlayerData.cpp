@@ -7,8 +7,8 @@ namespace backend::PlayerData {
 bool IsPublic(std::string_view key) { return key == DataKey::OpenData || key == DataKey::PvPData; }
 
 bool IsWritableByPlayer(std::string_view key) {
-    return IsPublic(key) || key == DataKey::Save || key == DataKey::SaveTime || key == DataKey::DayCheck ||
-           key == DataKey::SessionStamp || key == DataKey::ChatBlockInfos;
+    return IsPublic(key) || key == DataKey::Save || key == DataKey::SaveTime || key == DataKey::SaveCount ||
+           key == DataKey::DayCheck || key == DataKey::SessionStamp || key == DataKey::ChatBlockInfos;
 }
 
 std::optional<std::string> Read(Store& store, const std::string& account, const std::string& key) {

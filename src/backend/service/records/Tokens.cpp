@@ -11,6 +11,8 @@ constexpr size_t TokenBytes = 32;
 constexpr int64_t CallsLifetime = Milliseconds(std::chrono::days(30));
 constexpr int64_t ShortLifetime = Milliseconds(std::chrono::minutes(5));
 constexpr int64_t RenewalInterval = Milliseconds(std::chrono::days(1));
+/// Of each purpose. Every sign-in and refresh adds one, and a player's devices need only the last few.
+constexpr int KeptPerAccount = 64;
 
 void SetExpiry(Store& store, const std::string& hash, int64_t lifetime) {
     store.database.Execute("UPDATE tokens SET expires_at = :2 WHERE hash = :1", hash, store.now + lifetime);
@@ -19,6 +21,13 @@ void SetExpiry(Store& store, const std::string& hash, int64_t lifetime) {
 }  // namespace
 
 std::string Issue(Store& store, const std::string& account, Purpose purpose, int64_t session) {
+    const auto cutOff = store.database.Value<int64_t>(
+        "SELECT expires_at FROM tokens WHERE account = :1 AND purpose = :2 ORDER BY expires_at DESC LIMIT 1 OFFSET :3",
+        account, static_cast<int>(purpose), KeptPerAccount - 1);
+    if (cutOff) {
+        store.database.Execute("DELETE FROM tokens WHERE account = :1 AND purpose = :2 AND expires_at <= :3", account,
+                               static_cast<int>(purpose), *cutOff);
+    }
     const std::string token = RandomHex(TokenBytes);
     store.database.Execute("INSERT INTO tokens VALUES (:1, :2, :3, :4, :5)", Sha256Hex(token), account,
                            static_cast<int>(purpose), session,

@@ -16,7 +16,7 @@ namespace Tokens {
 
 enum class Purpose { Calls, Chat };
 
-/// Returns the token; only its hash is kept.
+/// Returns the token; only its hash is kept. An account that holds too many loses those that would expire first.
 std::string Issue(Store& store, const std::string& account, Purpose purpose, int64_t session = 0);
 /// Issues the token that follows the caller's, which stays valid for a short while for calls under way.
 std::string Refresh(Store& store, const Caller& caller);

@@ -26,18 +26,3 @@ private:
     std::vector<Icon*> _marks;
     TermsInfo _terms{.PPYes = true, .TOSYes = true};
 };
-
-class UITitlePopup_NameInput : public UIBase {
-    Q_OBJECT
-    QML_ELEMENT
-    UI_WIDGET(TextField, nameInput)
-    UI_WIDGET(Label, error)
-    UI_WIDGET(Button, okButton)
-
-protected:
-    void AwakeImpl() override;
-
-private:
-    void OnClick();
-    void OnAnswer(bool accepted);
-};
