@@ -9,8 +9,8 @@ UIBase {
         icon: picture; value: owned; selection: face.selection; chosenName: payment
 
         TabFace { id: face }
-        Icon { id: picture; x: 10; y: 10; width: 80; height: 80 }
-        Label { id: owned; x: 94; y: 10; width: 148; height: 80; size: 32; align: Qt.AlignRight }
+        Icon { id: picture; x: 6; y: 16; width: 72; height: 72 }
+        Label { id: owned; x: 80; y: 10; width: 162; height: 80; size: 32; align: Qt.AlignRight; wrap: true }
     }
     component Offer: UIShop_TradeItem {
         required property int modelData

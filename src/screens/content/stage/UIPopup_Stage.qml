@@ -6,6 +6,7 @@ UIPopup_Stage {
 
     component Difficulty: UIPopup_Stage_LevelButton {
         property alias textId: face.textId
+        readonly property bool chosen: face.selection.visible
 
         name: face.label; tapFocus: face.selection
 
@@ -31,7 +32,7 @@ UIPopup_Stage {
             y: 112
             width: parent.width
             height: 430
-            color: nightmare.tapFocus.visible ? "#93356b" : hard.tapFocus.visible ? "#7a5cc4" : "#4f8fd6"
+            color: nightmare.chosen ? "#93356b" : hard.chosen ? "#7a5cc4" : "#4f8fd6"
             shade: Qt.darker(color, 2.4)
             radius: 28
             light: 0.3
