@@ -7,7 +7,7 @@ ActionButton {
     property alias priced: price.visible
 
     height: 132
-    color: Theme.gold
+    color: price.blocked ? Theme.disabled : Theme.gold
     label.anchors.bottomMargin: price.height + 24
     label.size: Theme.body
 

@@ -22,7 +22,7 @@ UIPopupPvPReadyItem {
 
         SkillCell { id: skill; copies: false; enabled: false }
         Outline { id: skillChosen }
-        CellTick { id: skillInUse; x: -4; y: -4 }
+        CellTick { id: skillInUse }
     }
     petItemObj: UIPopupPvPReadyItem_PetButton {
         width: 168
@@ -31,7 +31,7 @@ UIPopupPvPReadyItem {
 
         PetCell { id: pet; copies: false; enabled: false }
         Outline { id: petChosen }
-        CellTick { id: petInUse; x: -4; y: -4 }
+        CellTick { id: petInUse }
     }
 
     PopupWindow {

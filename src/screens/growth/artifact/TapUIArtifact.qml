@@ -29,8 +29,7 @@ UIArtifact {
                 buttonText: upgrade.label; costInfo: upgrade.cost
 
                 Card { anchors.fill: parent }
-                Panel { id: plate; x: 14; y: 12; width: 148; height: 148; color: "#2f9c9a"; shade: Qt.darker(color, 2.3); radius: 24; light: 0.4 }
-                Icon { anchors.fill: plate; sprite: "fx_glow"; opacity: 0.4 }
+                CellPlate { id: plate; x: 14; y: 12; width: 148; height: 148; color: "#2f9c9a" }
                 Icon { id: picture; anchors { fill: plate; margins: 14 } }
                 Row {
                     x: 180; y: 16
@@ -43,7 +42,7 @@ UIArtifact {
                     x: 180; y: 68
                     spacing: 10
 
-                    Label { height: 42; size: 30; textId: page.effects[index] ?? 0 }
+                    Label { width: Math.min(implicitWidth, 290); height: 42; size: 30; textId: page.effects[index] ?? 0 }
                     Label { id: now; height: 42; size: 30 }
                     Icon { id: pointer; y: 8; width: 26; height: 26; sprite: "ui_next"; color: Theme.good }
                     Label { id: next; height: 42; size: 30; color: Theme.good }

@@ -1,6 +1,7 @@
 #include "screens/growth/artifact/UIArtifact_ItemButton.h"
 
 #include "rules/Data_Artifact.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "tables/Artifact.h"
 #include "ui/base/Screen.h"
 
@@ -16,16 +17,9 @@ void UIArtifact_ItemButton::AddMessageListener() {
 
 void UIArtifact_ItemButton::ActiveConsecutively() {
     if (!_artifactData) return;
-    if (_artifactData->IsMaxLevel()) {
-        ShowToast(TextManager::Text_Toast_MaxLevel);
-        return StopConsecutively();
-    }
-    if (_artifactData->Amount() <= 0) {
-        ShowToast(TextManager::Text_Toast_ArtifactLack);
-        return StopConsecutively();
-    }
-    PlaySound("SFX_LevelUp");
-    PlayFx("Fx_UI_LevelUp2", _fxTarget);
+    if (_artifactData->IsMaxLevel()) return RefuseAtCap();
+    if (_artifactData->Amount() <= 0) return Refuse(TextManager::Text_Toast_ArtifactLack);
+    PlayLevelUp("Fx_UI_LevelUp2", _fxTarget);
     SendMessage<MessageID::Call_Artifact_LevelUp>(_artifactData);
 }
 
@@ -47,7 +41,7 @@ void UIArtifact_ItemButton::UpdateInfo() {
     constexpr int Text_Max = 183;
     if (!_artifactData && !FindArtifact()) return;
     const Data_Artifact& artifact = *_artifactData;
-    _level->SetText(Format("Lv {0}", artifact.Level()));
+    _level->SetText(LevelText(artifact.Level()));
     _value->SetText(ToRateCPrecentString(artifact.Value()));
     _costInfo->SetValue(artifact.Amount());
 

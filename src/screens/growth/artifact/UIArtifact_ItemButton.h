@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/base/UIBaseButton.h"
+#include "screens/growth/shared/GrowthButtons.h"
 #include "ui/common/UICostInfo.h"
 
 /// The page of the artifacts.
@@ -14,7 +14,7 @@ private:
 };
 
 /// One artifact. Each press spends a copy on a try for the next level.
-class UIArtifact_ItemButton : public UIBaseConsecutivelyButton {
+class UIArtifact_ItemButton : public UIGrowButton {
     Q_OBJECT
     QML_ELEMENT
     UI_SETTING(int, artifactID, 0)

@@ -14,10 +14,10 @@ UICharacterAwakeningStat {
     }
 
     anchors.fill: parent
-    lockWindow: cover; text: cover.label; costInfo: stones
+    lock: cover; lockInfo: cover.label
 
     List {
-        anchors { fill: parent; topMargin: 92 }
+        anchors { fill: parent; topMargin: header.height }
 
         StatRow { objectName: "AddAttack"; stat: Type_Stat.AddAttack; sprite: "stat_attack" }
         StatRow { objectName: "AddHP"; stat: Type_Stat.AddHP; sprite: "stat_hp" }
@@ -29,11 +29,6 @@ UICharacterAwakeningStat {
         StatRow { objectName: "AddMoveSpeed"; stat: Type_Stat.AddMoveSpeed; sprite: "stat_move_speed" }
         StatRow { objectName: "AddAttackSpeed"; stat: Type_Stat.AddAttackSpeed; sprite: "stat_attack_speed" }
     }
-    Cost { id: stones; y: 8; width: 380; height: 62; size: 36 }
-    Caption { x: 400; y: 8; width: parent.width - x - 8; height: 62; align: Qt.AlignRight; textId: Texts.AwakeningSource }
-    LockCover {
-        id: cover
-
-        Icon { anchors { centerIn: parent; verticalCenterOffset: -200 } width: 300; height: 300; sprite: "icon_monster_megaworm" }
-    }
+    PageHeader { id: header; itemType: Type_Item.AwakeningStone; hintId: Texts.AwakeningSource }
+    PageCover { id: cover; sprite: "icon_monster_megaworm"; teaserId: Texts.TeaserAwakening }
 }

@@ -1,28 +1,12 @@
 #include "screens/growth/awakening/UICharacterAwakeningStat.h"
 
 #include "rules/Data_Ability.h"
-#include "rules/Data_Stage.h"
 #include "rules/GameFormula.h"
 #include "rules/GameUtil_StatText.h"
 #include "tables/StageWorldBoss.h"
 #include "ui/base/Screen.h"
 
-namespace {
-
-constexpr int Text_StageLock = 264;
-
-int UnlockStage() { return Table::StageWorldBoss::GetEntity(0).lock_stage_index; }
-
-}  // namespace
-
-void UICharacterAwakeningStat::Start() {
-    _costInfo->Set_TypeView(Type_Item::AwakeningStone);
-    _text->SetText(Format(TextManager::GetText(Text_StageLock), Data_Stage::GetStageName(UnlockStage())));
-}
-
-void UICharacterAwakeningStat::OnEnable() {
-    ::SetActive(_lockWindow, UserData()->LastClearStageIndex() < UnlockStage());
-}
+int UICharacterAwakeningStat::UnlockStage() const { return Table::StageWorldBoss::GetEntity(0).lock_stage_index; }
 
 void UICharacterAwakening_Stat_Button::AddMessageListener() {
     UIPricedStatRow::AddMessageListener();

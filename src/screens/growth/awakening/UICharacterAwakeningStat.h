@@ -1,19 +1,15 @@
 #pragma once
 
+#include "screens/growth/shared/UIStageLockedPage.h"
 #include "screens/growth/stat/UIStatRow.h"
 
 /// The page on which awakening stones buy stat levels. It opens together with the world boss.
-class UICharacterAwakeningStat : public UIBase {
+class UICharacterAwakeningStat : public UIStageLockedPage {
     Q_OBJECT
     QML_ELEMENT
-    /// The rows' only lock, so it must keep presses from them.
-    UI_WIDGET(QQuickItem, lockWindow)
-    UI_WIDGET(Label, text)
-    UI_WIDGET(UICostInfo, costInfo)
 
 protected:
-    void Start() override;
-    void OnEnable() override;
+    int UnlockStage() const override;
 };
 
 class UICharacterAwakening_Stat_Button : public UIPricedStatRow {

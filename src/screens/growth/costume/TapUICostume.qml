@@ -62,16 +62,8 @@ UICostumeList {
         UICostume_EquipButton {
             id: wear
             x: 18; y: parent.height - height - 22; width: effects.width; height: Theme.buttonHeight
-            button: press; equip: putOn; unequip: takeOff
 
-            // The two inside are only faces.
-            Button {
-                id: press
-                anchors.fill: parent
-
-                ActionButton { id: putOn; anchors.fill: parent; enabled: false; color: Theme.green; textId: Texts.CostumeWear }
-                ActionButton { id: takeOff; anchors.fill: parent; enabled: false; color: Theme.raised; textId: Texts.CostumeTakeOff }
-            }
+            EquipFace { worn: wear.worn }
         }
         UICostume_PurchaseButton {
             anchors.fill: wear

@@ -2,7 +2,8 @@
 
 #include "frame/define/ConstantSets.h"
 #include "rules/Data_Costume.h"
-#include "rules/GameUtil_StatText.h"
+#include "screens/growth/shared/GrowthTexts.h"
+#include "screens/growth/shared/LargestKind.h"
 #include "tables/Costume.h"
 #include "ui/base/Screen.h"
 
@@ -35,7 +36,7 @@ std::vector<StatLine> StatLinesOf(const Data_Costume& costume) {
     for (int index = 0; index < Data_Stat::Count; ++index) {
         const auto stat = static_cast<Type_Stat>(index);
         const int64_t value = costume.Stat().GetStat(stat);
-        if (value > 0) lines.push_back({ToText(stat), "+" + GameUtil::ToStatValueString(stat, value)});
+        if (value > 0) lines.push_back({ToText(stat), BonusText(stat, value)});
     }
     return lines;
 }
@@ -57,12 +58,7 @@ void UICostumeList::AddMessageListener() {
     });
 }
 
-int UICostumeList::CellCount() const {
-    std::map<int, int> rowsOfKind;
-    int most = 0;
-    for (const auto& row : Table::Costume::Entities()) most = std::max(most, ++rowsOfKind[row.type]);
-    return most;
-}
+int UICostumeList::CellCount() const { return LargestKind<Table::Costume>(); }
 
 void UICostumeList::UpdateList() {
     const auto cells = FindAll<UICostumeItem_Button>(_content);
@@ -79,23 +75,16 @@ void UICostumeList::UpdateList() {
     if (selected) SendMessage<Event_Costume_Select>(selected);
 }
 
-void UICostumeSelectionInfo::AddMessageListener() {
-    AddListener<Event_Costume_Select>([this](const std::shared_ptr<Data_Costume>& costume) {
-        _costumeData = costume;
-        UpdateInfo();
-    });
-    AddListener<Event_Costume_InfoUpdate>(&UICostumeSelectionInfo::UpdateInfo);
+void UICostumeSelectionInfo::AddMessageListener() { Follow<Event_Costume_Select, Event_Costume_InfoUpdate>(*this); }
+
+void UICostumeSelectionInfo::Draw(const Data_Costume& costume) {
+    _costumeItem->Set(_record, true);
+    ShowStats(costume);
+    ShowPrice(costume);
 }
 
-void UICostumeSelectionInfo::UpdateInfo() {
-    if (!_costumeData) return;
-    _costumeItem->Set(_costumeData, true);
-    ShowStats();
-    ShowPrice();
-}
-
-void UICostumeSelectionInfo::ShowStats() {
-    auto lines = StatLinesOf(*_costumeData);
+void UICostumeSelectionInfo::ShowStats(const Data_Costume& costume) {
+    auto lines = StatLinesOf(costume);
     lines.resize(2);
     _stat1Name->SetText(lines[0].name);
     _stat1Value->SetText(lines[0].value);
@@ -103,12 +92,12 @@ void UICostumeSelectionInfo::ShowStats() {
     _stat2Value->SetText(lines[1].value);
 }
 
-void UICostumeSelectionInfo::ShowPrice() {
+void UICostumeSelectionInfo::ShowPrice(const Data_Costume& costume) {
     const auto widgets = FindAll<UICostInfo>(_costInfos);
-    const auto& price = _costumeData->PurchaseInfos();
+    const auto& price = costume.PurchaseInfos();
     for (size_t index = 0; index < widgets.size(); ++index) {
         UICostInfo& widget = *widgets[index];
-        const bool shown = !_costumeData->IsOwn() && index < price.size();
+        const bool shown = !costume.IsOwn() && index < price.size();
         widget.SetActive(shown);
         if (!shown) continue;
 
@@ -122,20 +111,13 @@ void UICostumeSelectionInfo::ShowPrice() {
     }
 }
 
-void UICostumeActionButton::AddMessageListener() {
-    AddListener<Event_Costume_Select>([this](const std::shared_ptr<Data_Costume>& costume) {
-        _selectionCostumeData = costume;
-        UpdateButton();
-    });
-    AddListener<Event_Costume_InfoUpdate>([this] {
-        if (_selectionCostumeData) UpdateButton();
-    });
+void UICostume_EquipButton::AddMessageListener() { Follow<Event_Costume_Select, Event_Costume_InfoUpdate>(*this); }
+
+void UICostume_EquipButton::Draw(const Data_Costume& costume) {
+    SetActive(costume.IsOwn());
+    Write_worn(costume.IsEquip());
 }
 
-void UICostume_EquipButton::UpdateButton() {
-    SetActive(_selectionCostumeData->IsOwn());
-    ::SetActive(_equip, !_selectionCostumeData->IsEquip());
-    ::SetActive(_unequip, _selectionCostumeData->IsEquip());
-}
+void UICostume_PurchaseButton::AddMessageListener() { Follow<Event_Costume_Select, Event_Costume_InfoUpdate>(*this); }
 
-void UICostume_PurchaseButton::UpdateButton() { SetActive(!_selectionCostumeData->IsOwn()); }
+void UICostume_PurchaseButton::Draw(const Data_Costume& costume) { SetActive(!costume.IsOwn()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/growth/costume/UICostumeItem_Button.h"
+#include "screens/growth/shared/Follower.h"
 #include "ui/common/UICostInfo.h"
 
 /// The costumes of the kind whose sub tab is chosen.
@@ -25,7 +26,7 @@ private:
 };
 
 /// The selected costume's stats and price.
-class UICostumeSelectionInfo : public UIBase {
+class UICostumeSelectionInfo : public UIBase, Follower<Data_Costume> {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(UICostumeItem_Button, costumeItem)
@@ -38,44 +39,32 @@ class UICostumeSelectionInfo : public UIBase {
 
 protected:
     void AddMessageListener() override;
+    void Draw(const Data_Costume& costume) override;
 
 private:
-    void UpdateInfo();
-    void ShowStats();
-    void ShowPrice();
-
-    std::shared_ptr<Data_Costume> _costumeData;
+    void ShowStats(const Data_Costume& costume);
+    void ShowPrice(const Data_Costume& costume);
 };
 
-/// A button that acts on the selected costume.
-class UICostumeActionButton : public UIBaseButton {
+/// Puts the selected costume on, or takes it off.
+class UICostume_EquipButton : public UIBaseButton, Follower<Data_Costume> {
     Q_OBJECT
+    QML_ELEMENT
+    /// For the layout to choose the label and the colour by.
+    UI_SETTING(bool, worn, false)
 
 protected:
     void AddMessageListener() override;
-    /// Called only while there is a selection.
-    virtual void UpdateButton() = 0;
-
-    std::shared_ptr<Data_Costume> _selectionCostumeData;
+    void Draw(const Data_Costume& costume) override;
+    void OnClickImpl() override { SendMessage<MessageID::Call_Costume_Equip>(_record); }
 };
 
-/// Puts an owned costume on, or takes it off. Each of the two actions has a face of its own.
-class UICostume_EquipButton : public UICostumeActionButton {
-    Q_OBJECT
-    QML_ELEMENT
-    UI_WIDGET(QQuickItem, equip)
-    UI_WIDGET(QQuickItem, unequip)
-
-protected:
-    void UpdateButton() override;
-    void OnClickImpl() override { SendMessage<MessageID::Call_Costume_Equip>(_selectionCostumeData); }
-};
-
-class UICostume_PurchaseButton : public UICostumeActionButton {
+class UICostume_PurchaseButton : public UIBaseButton, Follower<Data_Costume> {
     Q_OBJECT
     QML_ELEMENT
 
 protected:
-    void UpdateButton() override;
-    void OnClickImpl() override { SendMessage<MessageID::Call_Costume_Purchase>(_selectionCostumeData); }
+    void AddMessageListener() override;
+    void Draw(const Data_Costume& costume) override;
+    void OnClickImpl() override { SendMessage<MessageID::Call_Costume_Purchase>(_record); }
 };

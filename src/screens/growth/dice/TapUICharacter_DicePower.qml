@@ -99,10 +99,6 @@ UICharacterDicePower {
 
             CostButton { id: roll; width: parent.width; textId: Texts.DiceRoll }
         }
-        LockCover {
-            id: cover
-
-            Icon { anchors { centerIn: parent; verticalCenterOffset: -180 } width: 260; height: 260; sprite: "icon_monster_dice" }
-        }
+        PageCover { id: cover; sprite: "icon_monster_dice"; teaserId: Texts.TeaserDice }
     }
 }

@@ -3,6 +3,7 @@
 #include "rules/Data_DicePower.h"
 #include "rules/GameFormula.h"
 #include "rules/GameUtil_StatText.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "ui/base/Screen.h"
 
 using enum MessageID;
@@ -41,14 +42,8 @@ void UICharacterDicePower_GetButton::AddMessageListener() {
 }
 
 void UICharacterDicePower_GetButton::ActiveConsecutively() {
-    if (UserData()->GetItemValue(Type_Item::Dice) < Price()) {
-        ShowLackToast(Type_Item::Dice);
-        return StopConsecutively();
-    }
-    if (IsFull()) {
-        ShowToast(TextManager::Text_Toast_MaxLevel);
-        return StopConsecutively();
-    }
+    if (UserData()->GetItemValue(Type_Item::Dice) < Price()) return RefuseForLack(Type_Item::Dice);
+    if (IsFull()) return RefuseAtCap();
     SendMessage<Call_DicePower_StatUpdate>(_currentGroup);
 }
 
@@ -75,12 +70,7 @@ void UICharacterDicePower_ResetButton::OnClickImpl() {
              });
 }
 
-void UICharacterDicePower_HelpButton::OnClickImpl() {
-    constexpr int Text_Help = 240;
-    SendMessage<Call_Popup_Ok>({.Title = TextManager::GetText(Text_Help),
-                                .Content = TextManager::GetText(TextManager::Text_MsgHelp_DicePower),
-                                .TextAlignmentOptions = TextAlignment::Left});
-}
+void UICharacterDicePower_HelpButton::OnClickImpl() { ShowHelp(TextManager::Text_MsgHelp_DicePower); }
 
 void UICharacterDicePower_Stat::AwakeImpl() {
     _statName->SetText(ToText(ToStat(_stat)));
@@ -102,17 +92,20 @@ void UICharacterDicePower_Stat::AddMessageListener() {
 
 void UICharacterDicePower_Stat::UpdateValue(bool reset) {
     const Data_DicePower& dice = *UserData()->DicePowerData();
-    _statValue->SetText("+" + GameUtil::ToStatValueString(ToStat(_stat), dice.GetStat(_currentGroup, _stat)));
+    _statValue->SetText(BonusText(ToStat(_stat), dice.GetStat(_currentGroup, _stat)));
+    constexpr float FillSeconds = 0.2f;
     KillTweens(_progress);
     if (reset) _progress->SetValue(0);
-    _progress->TweenTo(dice.GetStatRate(_currentGroup, _stat), 0.2f);
+    _progress->TweenTo(dice.GetStatRate(_currentGroup, _stat), FillSeconds);
 }
 
 void UICharacterDicePower_Stat::ShowGain(int value) {
+    constexpr float FlashAlpha = 0.8f;
+    constexpr float FlashSeconds = 0.5f;
     KillTweens(_fx);
     ::SetActive(_fx, true);
-    _fx->setOpacity(0.8);
-    Fade(_fx, 0, 0.5f).OnComplete([fx = _fx] { ::SetActive(fx, false); });
+    _fx->setOpacity(FlashAlpha);
+    Fade(_fx, 0, FlashSeconds).OnComplete([fx = _fx] { ::SetActive(fx, false); });
     UpdateValue(false);
 
     constexpr float RestSeconds = 0.3f;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/base/UIBaseButton.h"
+#include "screens/growth/shared/GrowthButtons.h"
 #include "ui/common/UICostInfo.h"
 
 /// The page on which dice buy random stats, group by group. Groups count from 0.
@@ -38,7 +38,7 @@ protected:
 };
 
 /// Rolls.
-class UICharacterDicePower_GetButton : public UIBaseConsecutivelyButton {
+class UICharacterDicePower_GetButton : public UIGrowButton {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(UICostInfo, costInfo)
@@ -67,7 +67,7 @@ private:
     int _currentGroup = 0;
 };
 
-class UICharacterDicePower_HelpButton : public UIBaseButton {
+class UICharacterDicePower_HelpButton : public UIHelpButton {
     Q_OBJECT
     QML_ELEMENT
 

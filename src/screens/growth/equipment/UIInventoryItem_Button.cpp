@@ -1,6 +1,7 @@
 #include "screens/growth/equipment/UIInventoryItem_Button.h"
 
 #include "rules/Data_Equipment.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "ui/base/Screen.h"
 #include "ui/common/ItemLook.h"
 
@@ -29,7 +30,7 @@ void UIInventoryItem_Button::UpdateInfo() {
     ::SetActive(_level, owned);
     ::SetActive(_equip, owned && item.IsEquip());
     SetForceLock(!owned && (!_onlyView || _onlyViewUpdateLock));
-    _amount->SetText(Format("{0} / {1}", copies, GameDefine::UpgradeEquipmentAmount));
+    _amount->SetText(Format("{0} / {1}", CopiesText(copies), GameDefine::UpgradeEquipmentAmount));
     _amountSlider->SetValue(static_cast<float>(copies) / GameDefine::UpgradeEquipmentAmount);
     if (_onlyView) SetSelect(false);
 }
@@ -47,7 +48,7 @@ void UIInventoryItem_Button::ShowRow(int id) {
 
 void UIInventoryItem_Button::ShowGrowth(int level, bool atCap, int power) {
     constexpr Color CapYellow{1, 235 / 255.f, 4 / 255.f};
-    _level->SetText(Format("Lv {0}", level));
+    _level->SetText(LevelText(level));
     _level->SetColor(atCap ? CapYellow : Color{});
     _power->SetText(power > 0 ? Format("+{0}", power) : "");
 }

@@ -12,6 +12,7 @@ UIGacha_Button {
     CostButton {
         id: face
         anchors.fill: parent
+        label.size: 32
 
         Label { id: countdown; anchors.fill: face.cost; size: 32; color: Theme.highlight }
     }

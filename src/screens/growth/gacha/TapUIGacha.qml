@@ -5,10 +5,9 @@ UIGachaTap {
     anchors.fill: parent
     ringGachaButton: rings
 
-    Caption { x: 8; width: parent.width - 330; height: 62; size: 30; align: Qt.AlignLeft; textId: Texts.GachaHint }
-    Cost { anchors.right: parent.right; y: 2; width: 300; height: 58; autoView: true; autoViewItemType: Type_Item.Diamond }
+    PageHeader { id: header; itemType: Type_Item.Diamond; hintId: Texts.GachaHint }
     List {
-        anchors { fill: parent; topMargin: 72 }
+        anchors { fill: parent; topMargin: header.height }
 
         GachaCard {
             objectName: "SwordGacha"; gachaType: Type_Gacha.Sword; titleId: Texts.GachaSword; color: "#f0603c"

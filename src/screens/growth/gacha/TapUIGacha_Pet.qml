@@ -45,5 +45,5 @@ UIGachaPanel_Pet {
         }
         GachaButtons { id: buttons; anchors.bottom: parent.bottom; width: parent.width; freeNotice: Type_Notice.Gacha_Free_Pet }
     }
-    LockCover { id: cover; label.size: Theme.large }
+    PageCover { id: cover; sprite: "icon_pet_drake"; teaserId: Texts.TeaserPets }
 }

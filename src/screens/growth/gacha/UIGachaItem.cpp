@@ -28,11 +28,15 @@ void UIGachaItem::Set(const Table::Artifact& row) { ShowPlain(row.icon_name, Gra
 
 void UIGachaItem::Set(const Table::Skill& row) { ShowPlain(row.icon_name, Gradeless, IconSize); }
 
-void UIGachaItem::Set(const Table::Pet& row) { ShowPlain(row.icon, ToGradeColor(static_cast<Type_BattlePetGrade>(row.grade)), IconSize); }
+void UIGachaItem::Set(const Table::Pet& row) {
+    ShowPlain(row.icon, ToGradeColor(static_cast<Type_BattlePetGrade>(row.grade)), IconSize);
+}
 
 void UIGachaItem::Play(float delay) {
     constexpr float FirstScale = 1.6f;
     constexpr float RestScale = 0.62f;
+    constexpr float FlashSeconds = 0.3f;
+    constexpr float LandSeconds = 0.2f;
     Hide();
     setScale(FirstScale);
     Tween::DelayedCall(*this, delay, [this] {
@@ -40,8 +44,8 @@ void UIGachaItem::Play(float delay) {
         ::SetActive(_showFx, true);
         ::SetActive(_frontFx, true);
         _frontFx->setOpacity(1);
-        Fade(_frontFx, 0, 0.3f).SetRealtime();
-        ScaleTo(this, RestScale, 0.2f).SetEase(Ease::OutBack).SetRealtime();
+        Fade(_frontFx, 0, FlashSeconds).SetRealtime();
+        ScaleTo(this, RestScale, LandSeconds).SetEase(Ease::OutBack).SetRealtime();
         PlaySound("SFX_Gacha");
     }).SetRealtime();
 }

@@ -1,12 +1,14 @@
 #include "screens/growth/gacha/UIGachaPanel.h"
 
 #include "rules/Data_Gacha.h"
-#include "rules/Data_Stage.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "ui/base/Screen.h"
 
 namespace {
 
-bool HasLevels(Type_Gacha type) { return type == Type_Gacha::Sword || type == Type_Gacha::Shield || type == Type_Gacha::Ring; }
+bool HasLevels(Type_Gacha type) {
+    return type == Type_Gacha::Sword || type == Type_Gacha::Shield || type == Type_Gacha::Ring;
+}
 
 }  // namespace
 
@@ -14,12 +16,7 @@ void UIGachaTap::OnEnable() {
     ::SetActive(_ringGachaButton, UserData()->LastClearStageIndex() >= GameDefine::Lock_EquipmentRing_NeedStage);
 }
 
-void UIGachaPanel_Pet::AwakeImpl() {
-    constexpr int Text_StageLock = 264;
-    _lockInfo->SetText(Format(TextManager::GetText(Text_StageLock), Data_Stage::GetStageName(GameDefine::Lock_Pet_NeedStage)));
-}
-
-void UIGachaPanel_Pet::OnEnable() { ::SetActive(_lock, UserData()->LastClearStageIndex() < GameDefine::Lock_Pet_NeedStage); }
+int UIGachaPanel_Pet::UnlockStage() const { return GameDefine::Lock_Pet_NeedStage; }
 
 void UIGachaPanel_GachaRateButton::OnClickImpl() {
     if (_gachaType == Type_Gacha::Pet) return OpenPopup(PopupName::UIPopup_PetGachaRate);
@@ -44,7 +41,8 @@ void UIGachaPanel::AddMessageListener() {
 void UIGachaPanel::UpdateInfo() {
     if (!HasLevels(_gachaType)) return;
     const auto gacha = UserData()->GetGachaData(_gachaType);
-    _level->SetText(Format("Lv {0}", gacha->Level()));
-    _exp->SetText(Format("Lv{0} ({1} / {2})", gacha->Level(), gacha->CurExp(), gacha->NextExp()));
+    _level->SetText(LevelText(gacha->Level()));
+    _exp->SetText(gacha->IsMaxLevel() ? "Max Level"
+                                      : Format("Lv{0} ({1} / {2})", gacha->Level(), gacha->CurExp(), gacha->NextExp()));
     _expSlider->SetValue(gacha->ExpRate());
 }

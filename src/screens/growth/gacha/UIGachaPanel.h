@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/growth/gacha/UIGacha_Button.h"
+#include "screens/growth/shared/UIStageLockedPage.h"
 
 /// The page of the equipment, skill and artifact gachas.
 class UIGachaTap : public UIBase {
@@ -13,15 +14,12 @@ protected:
 };
 
 /// The page of the pet gacha, covered until pets open.
-class UIGachaPanel_Pet : public UIBase {
+class UIGachaPanel_Pet : public UIStageLockedPage {
     Q_OBJECT
     QML_ELEMENT
-    UI_WIDGET(QQuickItem, lock)
-    UI_WIDGET(Label, lockInfo)
 
 protected:
-    void AwakeImpl() override;
-    void OnEnable() override;
+    int UnlockStage() const override;
 };
 
 class UIGachaPanel_LevelRewardButton : public UIBaseButton {

@@ -4,7 +4,7 @@
 #include "engine/Numbers.h"
 #include "rules/Data_Gacha.h"
 #include "rules/GameFormula.h"
-#include "screens/growth/equipment/EquipmentParts.h"
+#include "screens/growth/equipment/EquipmentKinds.h"
 #include "tables/Equipment.h"
 #include "tables/Gacha.h"
 #include "tables/Pet.h"
@@ -46,7 +46,8 @@ void UIPopup_GachaRate::AddMessageListener() {
 void UIPopup_GachaRate::ShowLevel(int level) {
     constexpr int Text_SummonLevel = 40;
     _level = std::max(1, std::min(level, _maxLevel));
-    const auto* row = Table::Gacha::FindEntity([this](const auto& each) { return each.type == ToIndex(_gachaType) && each.level == _level; });
+    const auto* row = Table::Gacha::FindEntity(
+        [this](const auto& each) { return each.type == ToIndex(_gachaType) && each.level == _level; });
     if (!row) return;
 
     _levelText->SetText(Format("{0} {1}", TextManager::GetText(Text_SummonLevel), _level));

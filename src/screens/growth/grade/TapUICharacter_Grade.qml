@@ -11,7 +11,7 @@ UICharacterGrade_Info {
         width: 340
         height: parent.height
 
-        Caption { y: 22; width: parent.width; height: 44; size: 32; textId: Texts.GradeCurrent }
+        Caption { y: showcase.y - 48; width: parent.width; height: 44; size: 32; textId: Texts.GradeCurrent }
         Item {
             id: showcase
             y: (parent.height - 724) / 2

@@ -72,7 +72,7 @@ void UIPopup_GradeOption_ItemButton::UpdateInfo() {
 }
 
 void UIPopup_GradeOption_ChangeButton::AwakeImpl() {
-    UIBaseConsecutivelyButton::AwakeImpl();
+    UIGrowButton::AwakeImpl();
     _costInfo->Set_Type(Type_Item::Dice, 0);
 }
 
@@ -89,14 +89,8 @@ void UIPopup_GradeOption_ChangeButton::AddMessageListener() {
 }
 
 void UIPopup_GradeOption_ChangeButton::ActiveConsecutively() {
-    if (_changeReadyGrade.empty()) {
-        StopConsecutively();
-        return ShowToast(TextManager::Text_Toast_GradeOptionNoneChange);
-    }
-    if (_costInfo->IsLack()) {
-        StopConsecutively();
-        return ShowLackToast(Type_Item::Dice);
-    }
+    if (_changeReadyGrade.empty()) return Refuse(TextManager::Text_Toast_GradeOptionNoneChange);
+    if (_costInfo->IsLack()) return RefuseForLack(Type_Item::Dice);
     if (_changeStop) return;
     _resultStat.empty() ? RequestChange() : AskToDiscardTopLines();
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "rules/Records.h"
-#include "ui/base/UIBaseButton.h"
+#include "screens/growth/shared/GrowthButtons.h"
 #include "ui/common/UICostInfo.h"
 
 /// The window of the random bonus that each grade carries, on three pages.
@@ -51,7 +51,7 @@ private:
 };
 
 /// Rolls every unlocked line of the page anew.
-class UIPopup_GradeOption_ChangeButton : public UIBaseConsecutivelyButton {
+class UIPopup_GradeOption_ChangeButton : public UIGrowButton {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(UICostInfo, costInfo)

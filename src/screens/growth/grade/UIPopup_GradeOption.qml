@@ -23,10 +23,9 @@ UIPopup_GradeOption {
 
                     width: 260
                     height: 96
-                    index: modelData; disable: dim
+                    index: modelData; disable: face.dimmed
 
-                    Panel { anchors.fill: parent; color: Theme.blue; light: 0.45; lip: 6 }
-                    Panel { id: dim; anchors.fill: parent; color: Theme.card; light: 0.1 }
+                    ChoiceFace { id: face }
                     Row {
                         anchors.centerIn: parent
                         spacing: 10

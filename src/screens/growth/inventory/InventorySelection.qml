@@ -9,7 +9,7 @@ UIInventorySelectionInfo {
     Card { anchors.fill: parent }
     EquipmentCell { id: cell; x: 18; y: 16; width: 232; enabled: false }
     Label { id: itemName; x: 270; y: 10; width: 460; height: 54; size: 40; align: Qt.AlignLeft }
-    Cost { x: parent.width - width - 14; y: 12; width: 290; height: 50; autoView: true; autoViewItemType: Type_Item.UpgradeStone }
+    Cost { x: parent.width - width - 14; y: 10; width: levelUp.width; height: 50; autoView: true; autoViewItemType: Type_Item.UpgradeStone }
     Well {
         id: stats
         x: 266; y: 68; width: parent.width - 280; height: 92
@@ -33,12 +33,11 @@ UIInventorySelectionInfo {
         id: equip
         x: 494; y: 170; width: 220; height: 130
 
-        ActionButton {
-            anchors.fill: parent
-            color: equip.worn ? Theme.raised : Theme.blue
-            dips: !equip.worn
-            textId: equip.worn ? Texts.InventoryEquipped : Texts.InventoryEquip
-            label.color: equip.worn ? Theme.good : Theme.text
+        EquipFace {
+            worn: equip.worn
+            dips: !worn
+            textId: worn ? Texts.InventoryEquipped : Texts.GrowthEquip
+            label.color: worn ? Theme.good : Theme.text
         }
     }
     UIInventorySelectionInfo_LevelUpButton {
@@ -58,8 +57,8 @@ UIInventorySelectionInfo {
     Caption { x: 500; y: 170; width: 528; height: 130; size: 30; wrap: true; textId: Texts.InventoryNotOwned; visible: !levelUp.visible }
     UIInventorySelectionInfo_FullLevelUpButton {
         id: fullLevelUp
-        x: levelUp.x; y: 52; width: levelUp.width; height: 104
+        x: levelUp.x; y: 62; width: levelUp.width; height: 90
 
-        ActionButton { anchors.fill: parent; color: Theme.green; textId: Texts.InventoryFullLevelUp; label.size: Theme.body }
+        ActionButton { anchors.fill: parent; textId: Texts.InventoryFullLevelUp; label.size: Theme.body }
     }
 }

@@ -19,7 +19,7 @@ UIInventoryList {
         UIInventoryTotalLevelInfo_HelpButton {
             id: help
             x: 16; y: 12; width: 84; height: 86
-            titleId: Texts.InventoryCollection; helpId: Texts.InventoryCollectionHelp
+            helpId: Texts.InventoryCollectionHelp
 
             IconButton { anchors.fill: parent; sprite: "ui_help" }
         }
@@ -51,5 +51,5 @@ UIInventoryList {
             EquipmentCell { width: items.cellWidth }
         }
     }
-    LockCover { id: ringLock; color: "#f610141f"; label.size: Theme.large; visible: false }
+    PageCover { id: ringLock; sprite: "icon_ring_21"; teaserId: Texts.TeaserRings; visible: false }
 }

@@ -1,7 +1,7 @@
 #include "screens/growth/inventory/UIInventoryList.h"
 
 #include "rules/Data_Equipment.h"
-#include "rules/Data_Stage.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "ui/base/Screen.h"
 
 void UIInventoryList::AddMessageListener() {
@@ -20,11 +20,10 @@ void UIInventoryList::AddMessageListener() {
 }
 
 void UIInventoryList::Switch(Type_SubTap tap) {
-    constexpr int Text_StageLock = 264;
     constexpr int RingStage = GameDefine::Lock_EquipmentRing_NeedStage;
     const bool locked = tap == Type_SubTap::Inventory_Ring && UserData()->LastClearStageIndex() < RingStage;
     ::SetActive(_lock, locked);
-    if (locked) _lockInfo->SetText(Format(TextManager::GetText(Text_StageLock), Data_Stage::GetStageName(RingStage)));
+    if (locked) _lockInfo->SetText(StageLockText(RingStage));
 
     _currentEquipmentType = EquipmentTypeOf(tap, _currentEquipmentType);
     UpdateList(tap >= Type_SubTap::Inventory_Main && tap <= Type_SubTap::Inventory_Ring);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/growth/equipment/EquipmentParts.h"
+#include "screens/growth/equipment/EquipmentKinds.h"
 #include "screens/growth/equipment/UIInventoryItem_Button.h"
 
 /// Every item of the kind that the sub tab names. It announces which one is selected.

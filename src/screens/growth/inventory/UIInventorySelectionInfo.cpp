@@ -2,16 +2,18 @@
 
 #include "engine/Time.h"
 #include "rules/Data_Equipment.h"
+#include "screens/growth/equipment/EquipmentKinds.h"
 #include "ui/base/Screen.h"
 
 using enum MessageID;
 
 void UIInventorySelectionInfo::AddMessageListener() {
-    Follow<Event_Inventory_Select, Event_Inventory_EquipmentUpgradeComplete, Event_Inventory_AllSum, Event_Inventory_Sum>(*this);
+    Follow<Event_Inventory_Select, Event_Inventory_EquipmentUpgradeComplete, Event_Inventory_AllSum,
+           Event_Inventory_Sum>(*this);
 }
 
 void UIInventorySelectionInfo::Draw(const Data_Equipment& item) {
-    _inventoryItem->Set(_equipmentData, true, false);
+    _inventoryItem->Set(_record, true, false);
     _title->SetText(EquipmentName(item));
 
     const bool powered = item.Power() > 0;
@@ -21,7 +23,8 @@ void UIInventorySelectionInfo::Draw(const Data_Equipment& item) {
         _powerStat1->Set(item.StatType(), item.Value());
         _powerStat2->Set(item.PowerUpStatType(), item.PowerValue());
     } else {
-        _statGroup1->Set(item.StatType(), item.Value(), item.IsMaxLevel() ? std::nullopt : std::optional(item.NextValue()));
+        _statGroup1->Set(item.StatType(), item.Value(),
+                         item.IsMaxLevel() ? std::nullopt : std::optional(item.NextValue()));
     }
 }
 
@@ -36,7 +39,7 @@ void UIInventorySelectionInfo_EquipButton::Draw(const Data_Equipment& item) {
 }
 
 void UIInventorySelectionInfo_EquipButton::OnClickImpl() {
-    if (_equipmentData && !_equipmentData->IsEquip()) SendMessage<Call_Inventory_Equip>(_equipmentData);
+    if (_record && !_record->IsEquip()) SendMessage<Call_Inventory_Equip>(_record);
 }
 
 void UIInventorySelectionInfo_LevelUpButton::AddMessageListener() {
@@ -61,7 +64,7 @@ void UIInventorySelectionInfo_LevelUpButton::UpdateImpl() {
 }
 
 void UIInventorySelectionInfo_FullLevelUpButton::OnClickImpl() {
-    if (_equipmentData) SendMessage<Call_Inventory_EquipmentUpgradeFull>(_equipmentData);
+    if (_record) SendMessage<Call_Inventory_EquipmentUpgradeFull>(_record);
     SetActive(false);
 }
 
@@ -70,5 +73,5 @@ void UIInventorySelectionInfo_SumButton::Draw(const Data_Equipment& item) {
 }
 
 void UIInventorySelectionInfo_SumButton::OnClickImpl() {
-    if (_equipmentData) SendMessage<Call_Inventory_Sum>(_equipmentData);
+    if (_record) SendMessage<Call_Inventory_Sum>(_record);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "screens/growth/equipment/EquipmentParts.h"
+#include "screens/growth/equipment/EquipmentLevelUpButton.h"
+#include "screens/growth/equipment/EquipmentStat.h"
 #include "screens/growth/equipment/UIInventoryItem_Button.h"
 
 /// Shows the item selected in the list.
-class UIInventorySelectionInfo : public UIBase, EquipmentFollower {
+class UIInventorySelectionInfo : public UIBase, Follower<Data_Equipment> {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(UIInventoryItem_Button, inventoryItem)
@@ -22,7 +23,7 @@ protected:
 };
 
 /// A worn item's button does nothing: only wearing another item takes it off.
-class UIInventorySelectionInfo_EquipButton : public UIBaseButton, EquipmentFollower {
+class UIInventorySelectionInfo_EquipButton : public UIBaseButton, Follower<Data_Equipment> {
     Q_OBJECT
     QML_ELEMENT
     /// For the layout to choose the label and the colour by.
@@ -55,7 +56,7 @@ private:
 };
 
 /// Buys as many levels as the stones allow. Each selection hides it again.
-class UIInventorySelectionInfo_FullLevelUpButton : public UIBaseButton, EquipmentFollower {
+class UIInventorySelectionInfo_FullLevelUpButton : public UIBaseButton, Follower<Data_Equipment> {
     Q_OBJECT
     QML_ELEMENT
 
@@ -66,7 +67,7 @@ protected:
 };
 
 /// Merges the item's copies into the next item.
-class UIInventorySelectionInfo_SumButton : public UIBaseButton, EquipmentFollower {
+class UIInventorySelectionInfo_SumButton : public UIBaseButton, Follower<Data_Equipment> {
     Q_OBJECT
     QML_ELEMENT
 

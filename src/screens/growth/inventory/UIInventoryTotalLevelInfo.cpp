@@ -2,7 +2,8 @@
 
 #include "rules/Data_Equipment.h"
 #include "rules/Data_EquipmentInfo.h"
-#include "screens/growth/equipment/EquipmentParts.h"
+#include "screens/growth/equipment/EquipmentKinds.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "ui/base/Screen.h"
 
 void UIInventoryTotalLevelInfo::AddMessageListener() {
@@ -18,8 +19,10 @@ void UIInventoryTotalLevelInfo::AddMessageListener() {
 void UIInventoryTotalLevelInfo::UpdateInfo() {
     const Data_EquipmentInfo& collection = *UserData()->EquipmentGroupInfos().at(_currentEquipmentType);
     const Type_Stat stat = Data_Equipment::StatTypeOf(_currentEquipmentType);
-    _amountText->SetText(collection.IsMaxLevel() ? "Max Level" : Format("{0} / {1}", collection.CurrentExpValue(), collection.CurrentExpMaxValue()));
-    _levelText->SetText(Format("Lv {0}", collection.CurrentLevel()));
+    _amountText->SetText(collection.IsMaxLevel()
+                             ? "Max Level"
+                             : Format("{0} / {1}", collection.CurrentExpValue(), collection.CurrentExpMaxValue()));
+    _levelText->SetText(LevelText(collection.CurrentLevel()));
     _amountSlider->SetValue(collection.ValueRate());
     _levelValueText->SetText(ToText(stat) + " " + BonusText(stat, collection.StatValue()));
 }
@@ -27,8 +30,4 @@ void UIInventoryTotalLevelInfo::UpdateInfo() {
 void UIInventoryTotalLevelInfo_AllSumButton::AddMessageListener() {
     AddListener<MessageID::Event_Battle_SubTap_Click>(
         [this](Type_SubTap tap) { _currentEquipmentType = EquipmentTypeOf(tap, _currentEquipmentType); });
-}
-
-void UIInventoryTotalLevelInfo_HelpButton::OnClickImpl() {
-    SendMessage<MessageID::Call_Popup_Ok>({.Title = TextManager::GetText(_titleId), .Content = TextManager::GetText(_helpId)});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/base/UIBaseButton.h"
+#include "screens/growth/shared/GrowthButtons.h"
 #include "ui/widgets/Widgets.h"
 
 /// The collection level of the kind on display, and its bonus.
@@ -36,12 +36,11 @@ private:
 };
 
 /// Shows the text that the layout names.
-class UIInventoryTotalLevelInfo_HelpButton : public UIBaseButton {
+class UIInventoryTotalLevelInfo_HelpButton : public UIHelpButton {
     Q_OBJECT
     QML_ELEMENT
-    UI_SETTING(int, titleId, 0)
     UI_SETTING(int, helpId, 0)
 
 protected:
-    void OnClickImpl() override;
+    void OnClickImpl() override { ShowHelp(_helpId); }
 };

@@ -50,7 +50,7 @@ UICharacterLevelStat {
     }
     Pill {
         y: 184; width: 340; height: 62
-        color: "#c8121726"
+        color: "#e8121726"
 
         Caption { x: 22; width: 170; height: parent.height; align: Qt.AlignLeft; textId: Texts.LevelStatPoints }
         Cost { id: points; x: 160; width: 200; height: 62; size: 36; plate: false; autoView: true; autoViewItemType: Type_Item.LevelUpPoint }

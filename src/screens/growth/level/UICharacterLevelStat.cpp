@@ -36,7 +36,7 @@ void UICharacterLevel_Stat_Button::UpdateInfo() {
 void UICharacterLevel_Stat_Button::ActiveConsecutively() {
     if (!HasPoints()) return RefuseForLack(Type_Item::LevelUpPoint);
     if (IsAtCap()) return RefuseAtCap();
-    PlayLevelUp();
+    Celebrate();
     SendMessage<Call_Battle_LevelUpLevelStat>({.Stat = _stat, .Multiple = _multiple});
 }
 
@@ -66,8 +66,7 @@ void UICharacterLevel_Up_Button::AddMessageListener() {
 
 void UICharacterLevel_Up_Button::ActiveConsecutively() {
     if (!IsInteractable()) return;
-    PlaySound("SFX_LevelUp");
-    PlayFx("Fx_UI_LevelUp", _fxTarget);
+    PlayLevelUp("Fx_UI_LevelUp", _fxTarget);
     SendMessage<Call_Battle_CharacterLevelUp>();
 }
 

@@ -6,7 +6,6 @@ ActionButton {
     property alias number: digit
 
     anchors.fill: parent
-    color: Theme.purple
 
     Label { x: 12; y: 12; width: parent.width - 24; height: 38; size: 30; textId: Texts.LoadoutGroup }
     Row {

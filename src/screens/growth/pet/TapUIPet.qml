@@ -11,11 +11,11 @@ UIPet {
     Column {
         x: 14
         y: 14
-        spacing: (page.height - 34 - 150 - 3 * 200) / 3
+        spacing: 14
 
         UIPet_GroupButton {
             width: 200
-            height: 150
+            height: 144
             number: groupFace.number
 
             GroupFace { id: groupFace }
@@ -27,17 +27,17 @@ UIPet {
                 required property int index
 
                 width: 200
-                height: 200
+                height: (page.height - 220) / 3
                 slotIndex: index + 1; petItem: occupant; empty: vacant
 
                 Well {
                     id: vacant
                     anchors.fill: parent
-                    radius: occupant.radius
+                    radius: occupant.plate.radius
 
                     Icon { anchors.centerIn: parent; width: 110; height: 110; sprite: "tab_pet"; grey: true; opacity: 0.25 }
                 }
-                PetCell { id: occupant; width: 200; copies: false; enabled: false }
+                PetCell { id: occupant; anchors.fill: parent; copies: false; enabled: false }
             }
         }
     }
@@ -55,30 +55,31 @@ UIPet {
                 height: (list.height - 2 * list.padding - 2 * list.spacing) / 3
                 optionButton: options
 
-                Panel {
+                Item {
                     id: options
-                    anchors { fill: parent; margins: -4 }
-                    color: "#a010141f"; shade: color; radius: cell.radius + 4; light: 0; border: "white"; borderWidth: 5
+                    anchors.fill: cell.plate
 
+                    CellShade { anchors.fill: parent; color: "#b810141f"; padlock.visible: false; visible: true }
+                    CellFrame { anchors.fill: parent; visible: true }
                     UIPetItem_DetailButton {
-                        x: 14; y: parent.height / 2 - 118; width: parent.width - 28; height: 106
+                        x: 14; y: parent.height / 2 - 108; width: parent.width - 28; height: 90
 
                         ActionButton { anchors.fill: parent; textId: Texts.PetDetail; label.size: Theme.body }
                     }
                     UIPetItem_PlaceButton {
                         id: place
-                        x: 14; y: parent.height / 2 + 12; width: parent.width - 28; height: 106
+                        x: 14; y: parent.height / 2 + 18; width: parent.width - 28; height: 90
 
-                        ActionButton { anchors.fill: parent; color: Theme.gold; textId: Texts.PetPlace; label.size: Theme.body }
+                        ActionButton { anchors.fill: parent; color: Theme.green; textId: Texts.PetPlace; label.size: Theme.body }
                     }
                     UIPetItem_ReturnButton {
                         anchors.fill: place
 
-                        ActionButton { anchors.fill: parent; color: Theme.red; textId: Texts.PetReturn; label.size: Theme.body }
+                        ActionButton { anchors.fill: parent; color: Theme.raised; textId: Texts.PetReturn; label.size: Theme.body }
                     }
                 }
             }
         }
     }
-    LockCover { id: cover; label.size: Theme.large }
+    PageCover { id: cover; sprite: "icon_pet_fox"; teaserId: Texts.TeaserPets }
 }

@@ -2,16 +2,10 @@
 
 #include "rules/Data_Pet.h"
 #include "rules/Data_PetSlot.h"
-#include "rules/Data_Stage.h"
 #include "tables/Pet.h"
 #include "ui/base/Screen.h"
 
-void UIPet::AwakeImpl() {
-    constexpr int Text_StageLock = 264;
-    _lockInfo->SetText(Format(TextManager::GetText(Text_StageLock), Data_Stage::GetStageName(GameDefine::Lock_Pet_NeedStage)));
-}
-
-void UIPet::OnEnable() { ::SetActive(_lock, UserData()->LastClearStageIndex() < GameDefine::Lock_Pet_NeedStage); }
+int UIPet::UnlockStage() const { return GameDefine::Lock_Pet_NeedStage; }
 
 void UIPet::Start() {
     const auto& pets = UserData()->Pets();
@@ -60,7 +54,8 @@ void UIPetItem_MoveButton::AddMessageListener() {
 }
 
 void UIPetItem_MoveButton::OnClickImpl() {
-    SendMessage<MessageID::Call_Pet_SetPlace>({.GroupIndex = _currentGroupIndex, .PetData = _selectionPet, .Place = _place});
+    SendMessage<MessageID::Call_Pet_SetPlace>(
+        {.GroupIndex = _currentGroupIndex, .PetData = _selectionPet, .Place = _place});
 }
 
 void UIPetItem_MoveButton::UpdateInfo() {

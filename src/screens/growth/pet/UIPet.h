@@ -2,19 +2,17 @@
 
 #include "screens/growth/loadout/UIGroupButton.h"
 #include "screens/growth/pet/UIPetItem.h"
+#include "screens/growth/shared/UIStageLockedPage.h"
 
 /// The page of all pets, owned or not.
-class UIPet : public UIBase {
+class UIPet : public UIStageLockedPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int cellCount READ CellCount CONSTANT)
     UI_WIDGET(QQuickItem, petItemContent)
-    UI_WIDGET(QQuickItem, lock)
-    UI_WIDGET(Label, lockInfo)
 
 protected:
-    void AwakeImpl() override;
-    void OnEnable() override;
+    int UnlockStage() const override;
     void Start() override;
 
 private:

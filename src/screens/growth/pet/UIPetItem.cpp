@@ -3,10 +3,16 @@
 #include "rules/Data_Pet.h"
 #include "rules/Data_PetSlot.h"
 #include "rules/GameFormula.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "ui/base/Screen.h"
 
 void ShowPetStars(QQuickItem* stars, int count) {
     for (Icon* star : FindAll<Icon>(stars)) SetActive(star, count-- > 0);
+}
+
+std::string PetCopiesText(const Data_Pet& pet) {
+    const std::string copies = CopiesText(pet.Amount());
+    return pet.IsMaxStar() ? copies : Format("{0} / {1}", copies, GameFormula::GetPetCountFromStar(pet.Star()));
 }
 
 float PetCopiesRate(const Data_Pet& pet) {
@@ -33,10 +39,10 @@ void UIPetItem::UpdateInfo() {
     const bool owned = pet.Level() != 0;
 
     ::SetActive(_equipped, !_onlyView && UserData()->PetSlots()->IsPlace(_currentGroupIndex, pet.ID()));
-    _amount->SetText(Format("{0} / {1}", pet.Amount(), GameFormula::GetPetCountFromStar(pet.Star())));
+    _amount->SetText(PetCopiesText(pet));
     _amountSlider->SetValue(PetCopiesRate(pet));
     ShowPetStars(_stars, pet.Star());
-    _level->SetText(owned ? Format("Lv {0}", pet.Level()) : "");
+    _level->SetText(owned ? LevelText(pet.Level()) : "");
     ::SetActive(_lock, !owned);
 }
 

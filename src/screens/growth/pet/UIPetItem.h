@@ -5,6 +5,8 @@
 
 /// Shows the first `count` stars of a PetStars row.
 void ShowPetStars(QQuickItem* stars, int count);
+/// The copies that the pet has against those of its next star; at the top star, the copies alone.
+std::string PetCopiesText(const Data_Pet& pet);
 /// The share of the next star's copies that the pet has; full at the top star.
 float PetCopiesRate(const Data_Pet& pet);
 

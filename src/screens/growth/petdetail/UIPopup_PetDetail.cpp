@@ -5,6 +5,7 @@
 #include "rules/Data_Pet.h"
 #include "rules/GameFormula.h"
 #include "screens/growth/pet/UIPetItem.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "ui/base/Screen.h"
 
 void UIPopup_PetDetail::SetPet(std::shared_ptr<Data_Pet> pet) {
@@ -26,13 +27,9 @@ void UIPopup_PetDetail::UpdateInfo() {
     _gradeBack->SetColor(ToGradeColor(pet.Grade()));
     _gradeName->SetText(ToGradeString(pet.Grade()));
     ShowPetStars(_stars, pet.Star());
-    if (pet.IsMaxStar()) {
-        _petLevel->SetText(Format("Lv {0}", pet.Level()));
-        _amount->SetText(Format("{0}", pet.Amount()));
-    } else {
-        _petLevel->SetText(Format("Lv {0} / {1}", pet.Level(), GameFormula::GetPetMaxLevelByStar(pet.Star())));
-        _amount->SetText(Format("{0} / {1}", pet.Amount(), GameFormula::GetPetCountFromStar(pet.Star())));
-    }
+    const int levelCap = GameFormula::GetPetMaxLevelByStar(pet.Star());
+    _petLevel->SetText(LevelText(pet.Level()) + (pet.IsMaxStar() ? "" : Format(" / {0}", levelCap)));
+    _amount->SetText(PetCopiesText(pet));
     _amountSlider->SetValue(PetCopiesRate(pet));
 
     const auto rows = FindAll<UIPopup_PetStat>(this);

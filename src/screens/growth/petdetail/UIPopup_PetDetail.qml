@@ -4,7 +4,7 @@ import Tireless
 UIPopup_PetDetail {
     anchors.fill: parent
     commonRenderTexture: preview; gradeBack: gradePlate; gradeName: gradeText; petName: window.title; petLevel: levelText
-    amount: copiesText; amountSlider: copiesBar; stars: starRow; petTotalStat: totals; skill: skillCard
+    amount: copiesBar.label; amountSlider: copiesBar; stars: starRow; petTotalStat: totals; skill: skillCard
     levelUpButton: levelUp; starUpButton: starUp; changeButton: exchange
 
     PopupWindow {
@@ -48,8 +48,7 @@ UIPopup_PetDetail {
                 IconButton { anchors.fill: parent; sprite: "ui_next" }
             }
             Label { id: levelText; x: 28; y: 514; width: 340; height: 56; size: Theme.large; color: Theme.highlight; align: Qt.AlignLeft }
-            Bar { id: copiesBar; x: parent.width - width - 24; y: 518; width: 380; height: 48; color: value >= 1 ? Theme.green : Theme.blue }
-            Label { id: copiesText; anchors.fill: copiesBar; size: 32 }
+            CopiesBar { id: copiesBar; x: parent.width - width - 24; y: 518; width: 380; height: 48 }
             Icon { x: copiesBar.x - 64; y: 513; width: 58; height: 58; sprite: "tab_pet" }
         }
         Column {
@@ -86,29 +85,23 @@ UIPopup_PetDetail {
                 Label { id: skillText; anchors { fill: parent; margins: 16; leftMargin: 156 } size: 32; align: Qt.AlignLeft; wrap: true }
             }
             Row {
-                anchors.right: parent.right
                 spacing: Theme.gap
 
-                Cost { width: 330; height: 56; autoView: true; autoViewItemType: Type_Item.Meat }
-                Cost { width: 258; height: 56; autoView: true; autoViewItemType: Type_Item.PetSoul }
+                Cost { width: exchange.width; height: 56; autoView: true; autoViewItemType: Type_Item.PetSoul }
+                Cost { width: levelUp.width; height: 56; autoView: true; autoViewItemType: Type_Item.Meat }
             }
         }
         UIPopup_PetDetail_ChangeButton {
             id: exchange
             anchors.bottom: parent.bottom
-            width: 340; height: 132
+            width: 240; height: 132
 
-            ActionButton {
-                anchors.fill: parent
-                textId: Texts.ChangerExchange; label.anchors.leftMargin: 96
-
-                Icon { x: 24; y: 22; width: 76; height: 76; sprite: "icon_pet_soul" }
-            }
+            ExchangeFace { sprite: "icon_pet_soul" }
         }
         UIPopup_PetDetail_LevelUpButton {
             id: levelUp
             anchors { right: parent.right; bottom: parent.bottom }
-            width: parent.width - 360; height: 132
+            width: parent.width - 256; height: 132
             costInfo: feed.cost; fxPosition: rays
 
             CostButton { id: feed; anchors.fill: parent; textId: Texts.LevelUp }

@@ -15,14 +15,11 @@ void UIPopup_PetDetail_LevelUpButton::AddMessageListener() {
 
 void UIPopup_PetDetail_LevelUpButton::ActiveConsecutively() {
     if (_petData->IsMaxLevel()) {
-        ShowToast(TextManager::Text_Toast_MaxLevel);
-        StopConsecutively();
+        RefuseAtCap();
     } else if (UserData()->GetItemValue(Type_Item::Meat) < _petData->FeeCost()) {
-        ShowLackToast(Type_Item::Meat);
-        StopConsecutively();
+        RefuseForLack(Type_Item::Meat);
     } else {
-        PlaySound("SFX_LevelUp");
-        PlayFx("Fx_UI_PetLevelUp", _fxPosition);
+        PlayLevelUp("Fx_UI_PetLevelUp", _fxPosition);
         SendMessage<MessageID::Call_Pet_LevelUp>(_petData);
     }
     UpdateCost();
@@ -39,7 +36,8 @@ void UIPopup_PetDetail_LevelUpButton::UpdateCost() {
 
 // It takes the star-up button's place: without the pause, a double tap on that one would spend meat.
 Task<> UIPopup_PetDetail_LevelUpButton::ShowSoon() {
-    co_await DelayRealtime(500);
+    constexpr int PauseMs = 500;
+    co_await DelayRealtime(PauseMs);
     // The player may have browsed on to a pet at its cap.
     SetActive(!_petData->IsMaxLevel());
 }
@@ -58,8 +56,7 @@ void UIPopup_PetDetail_StarUpButton::OnClickImpl() {
     if (_petData->IsMaxStar()) return ShowToast(TextManager::Text_Toast_MaxPetGrade);
     if (!_petData->IsFull()) return ShowLackToast(Type_Item::Pet);
     if (UserData()->GetItemValue(Type_Item::PetSoul) < _petData->SoulCost()) return ShowLackToast(Type_Item::PetSoul);
-    PlaySound("SFX_LevelUp");
-    PlayFx("Fx_UI_PetStarUp", _fxPosition);
+    PlayLevelUp("Fx_UI_PetStarUp", _fxPosition);
     SendMessage<MessageID::Call_Pet_StarUp>(_petData);
 }
 
@@ -72,9 +69,4 @@ void UIPopup_PetDetail_StarUpButton::UpdateCost() {
 
 void UIPopup_PetDetail_ChangeButton::OnClickImpl() { OpenPopup(PopupName::UIPopup_PetChanger, _petData); }
 
-void UIPopup_PetDetail_HelpButton::OnClickImpl() {
-    constexpr int Text_Help = 240;
-    SendMessage<MessageID::Call_Popup_Ok>({.Title = TextManager::GetText(Text_Help),
-                                           .Content = TextManager::GetText(TextManager::Text_MsgHelp_Pet),
-                                           .TextAlignmentOptions = TextAlignment::Left});
-}
+void UIPopup_PetDetail_HelpButton::OnClickImpl() { ShowHelp(TextManager::Text_MsgHelp_Pet); }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/base/UIBaseButton.h"
+#include "screens/growth/shared/GrowthButtons.h"
 #include "ui/common/UICostInfo.h"
 
 /// Feeds the pet. At the level cap it gives way to the star-up button.
-class UIPopup_PetDetail_LevelUpButton : public UIBaseConsecutivelyButton {
+class UIPopup_PetDetail_LevelUpButton : public UIGrowButton {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(UICostInfo, costInfo)
@@ -57,7 +57,7 @@ private:
     std::shared_ptr<Data_Pet> _petData;
 };
 
-class UIPopup_PetDetail_HelpButton : public UIBaseButton {
+class UIPopup_PetDetail_HelpButton : public UIHelpButton {
     Q_OBJECT
     QML_ELEMENT
 

@@ -2,6 +2,8 @@
 
 #include "rules/Data_Equipment.h"
 #include "rules/GameFormula.h"
+#include "screens/growth/equipment/EquipmentKinds.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "ui/base/Screen.h"
 
 namespace {
@@ -28,16 +30,18 @@ std::string LevelCapText(int level) { return Format("Max Lv{0}", level); }
 void UIPopup_EquipmentPowerUp::SetData(const std::any& data) {
     const auto* item = std::any_cast<std::shared_ptr<Data_Equipment>>(&data);
     Take(item ? *item : nullptr);
-    SendMessage<ItemGiven>(_equipmentData);
+    SendMessage<ItemGiven>(_record);
 }
 
-void UIPopup_EquipmentPowerUp::AddMessageListener() { AddListener<ItemGrew>([this] { UpdateInfo(); }); }
+void UIPopup_EquipmentPowerUp::AddMessageListener() {
+    AddListener<ItemGrew>([this] { UpdateInfo(); });
+}
 
 void UIPopup_EquipmentPowerUp::Draw(const Data_Equipment& item) {
     const auto preview = [&](Step step, int64_t value) {
         return !item.IsMaxPower() && NextStep(item) == step ? std::optional(value) : std::nullopt;
     };
-    _equipmentItem->Set(_equipmentData, true, false);
+    _equipmentItem->Set(_record, true, false);
     _title->SetText(EquipmentName(item));
     _stat1->Set(item.StatType(), item.Value(), preview(Step::AddLevel, item.NextValue()));
     _stat2->Set(item.PowerUpStatType(), item.PowerValue(), preview(Step::PowerUp, item.NextPowerValue()));
@@ -45,7 +49,9 @@ void UIPopup_EquipmentPowerUp::Draw(const Data_Equipment& item) {
 
 void UIPopup_EquipmentPowerUp_LevelUpButton::AddMessageListener() { Follow<ItemGiven, ItemGrew>(*this); }
 
-void UIPopup_EquipmentPowerUp_LevelUpButton::Draw(const Data_Equipment& item) { _costInfo->SetValue(item.UpgradeCost()); }
+void UIPopup_EquipmentPowerUp_LevelUpButton::Draw(const Data_Equipment& item) {
+    _costInfo->SetValue(item.UpgradeCost());
+}
 
 bool UIPopup_EquipmentPowerUp_LevelUpButton::IsAtCap(const Data_Equipment& item) const { return item.IsMaxAddLevel(); }
 
@@ -61,7 +67,8 @@ void UIPopup_EquipmentPowerUp_LevelUp::Draw(const Data_Equipment& item) {
         // It comes up where the power-up button was, under a finger that may still be tapping.
         constexpr float ButtonDelaySeconds = 0.5f;
         _levelUpButton->StopConsecutively();
-        _buttonDelay = Tween::DelayedCall(*this, ButtonDelaySeconds, [this] { _levelUpButton->SetActive(true); }).SetRealtime();
+        _buttonDelay =
+            Tween::DelayedCall(*this, ButtonDelaySeconds, [this] { _levelUpButton->SetActive(true); }).SetRealtime();
         SetActive(true);
     }
     _slider->SetValue(static_cast<float>(item.AddLevel() - LevelsPerPower * (item.Power() - 1)) / LevelsPerPower);
@@ -80,7 +87,8 @@ void UIPopup_EquipmentPowerUp_PowerUp::Draw(const Data_Equipment& item) {
     _nextPower->SetText(Format("{0} +{1}", TextManager::GetText(Text_Power), item.Power() + 1));
     _maxLevel->SetText(LevelCapText(item.TotalLevel()));
     _nextMaxLevel->SetText(LevelCapText(item.TotalLevel() + LevelsPerPower));
-    _rateValue->SetText(TextManager::GetText(Text_SuccessRate) + " " + ToPrecentString(GameFormula::GetEquipmentPowerUpRate(item.Power() + 1)));
+    _rateValue->SetText(TextManager::GetText(Text_SuccessRate) + " " +
+                        ToPrecentString(GameFormula::GetEquipmentPowerUpRate(item.Power() + 1)));
 }
 
 void UIPopup_EquipmentPowerUp_PowerUpButton::AddMessageListener() { Follow<ItemGiven, ItemGrew>(*this); }
@@ -91,9 +99,9 @@ void UIPopup_EquipmentPowerUp_PowerUpButton::Draw(const Data_Equipment& item) {
 }
 
 void UIPopup_EquipmentPowerUp_PowerUpButton::OnClickImpl() {
-    if (!_equipmentData) return;
-    if (_equipmentData->PowerUpCost() > UserData()->GetItemValue(Type_Item::Anvil)) return ShowLackToast(Type_Item::Anvil);
-    SendMessage<MessageID::Call_EquipmentPowerUp_PowerUp>(_equipmentData);
+    if (!_record) return;
+    if (_record->PowerUpCost() > UserData()->GetItemValue(Type_Item::Anvil)) return ShowLackToast(Type_Item::Anvil);
+    SendMessage<MessageID::Call_EquipmentPowerUp_PowerUp>(_record);
 }
 
 void UIPopup_EquipmentPowerUp_PowerMaxLevelUp::AddMessageListener() { Follow<ItemGiven, ItemGrew>(*this); }
@@ -108,12 +116,12 @@ void UIPopup_EquipmentPowerUp_PowerMaxLevelUpButton::AddMessageListener() { Foll
 
 void UIPopup_EquipmentPowerUp_PowerMaxLevelUpButton::Draw(const Data_Equipment& item) {
     _slider->SetValue(item.Amount() > 0 ? 1 : 0);
-    _needValue->SetText(Format("{0} / {1}", item.Amount(), item.PowerLevelUpCost()));
+    _needValue->SetText(Format("{0} / {1}", CopiesText(item.Amount()), item.PowerLevelUpCost()));
     SetActive(CanRaiseCap(item));
 }
 
 void UIPopup_EquipmentPowerUp_PowerMaxLevelUpButton::OnClickImpl() {
-    if (!_equipmentData || !CanRaiseCap(*_equipmentData)) return;
-    if (_equipmentData->PowerLevelUpCost() > _equipmentData->Amount()) return ShowLackToast(Type_Item::Equipment);
-    SendMessage<MessageID::Call_EquipmentPowerUp_PowerMaxLevelUp>(_equipmentData);
+    if (!_record || !CanRaiseCap(*_record)) return;
+    if (_record->PowerLevelUpCost() > _record->Amount()) return ShowLackToast(Type_Item::Equipment);
+    SendMessage<MessageID::Call_EquipmentPowerUp_PowerMaxLevelUp>(_record);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "screens/growth/equipment/EquipmentParts.h"
+#include "screens/growth/equipment/EquipmentLevelUpButton.h"
+#include "screens/growth/equipment/EquipmentStat.h"
 #include "screens/growth/equipment/UIInventoryItem_Button.h"
 
 // Past its level cap an item grows by turns: a power step, the levels which that opens, and at full power a raise of
 // the power cap. Each step has a panel and a button, which show themselves while it is their turn.
 
 /// Its data is the item, a std::shared_ptr<Data_Equipment>.
-class UIPopup_EquipmentPowerUp : public UIBasePopup, EquipmentFollower {
+class UIPopup_EquipmentPowerUp : public UIBasePopup, Follower<Data_Equipment> {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(UIInventoryItem_Button, equipmentItem)
@@ -33,7 +34,7 @@ protected:
     bool IsAtCap(const Data_Equipment& item) const override;
 };
 
-class UIPopup_EquipmentPowerUp_LevelUp : public UIBase, EquipmentFollower {
+class UIPopup_EquipmentPowerUp_LevelUp : public UIBase, Follower<Data_Equipment> {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(Bar, slider)
@@ -49,7 +50,7 @@ private:
     Tween _buttonDelay;
 };
 
-class UIPopup_EquipmentPowerUp_PowerUp : public UIBase, EquipmentFollower {
+class UIPopup_EquipmentPowerUp_PowerUp : public UIBase, Follower<Data_Equipment> {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(Label, power)
@@ -65,7 +66,7 @@ protected:
     void Draw(const Data_Equipment& item) override;
 };
 
-class UIPopup_EquipmentPowerUp_PowerUpButton : public UIBaseButton, EquipmentFollower {
+class UIPopup_EquipmentPowerUp_PowerUpButton : public UIBaseButton, Follower<Data_Equipment> {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(UICostInfo, costInfo)
@@ -76,7 +77,7 @@ protected:
     void OnClickImpl() override;
 };
 
-class UIPopup_EquipmentPowerUp_PowerMaxLevelUp : public UIBase, EquipmentFollower {
+class UIPopup_EquipmentPowerUp_PowerMaxLevelUp : public UIBase, Follower<Data_Equipment> {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(Label, maxLevel)
@@ -87,7 +88,7 @@ protected:
     void Draw(const Data_Equipment& item) override;
 };
 
-class UIPopup_EquipmentPowerUp_PowerMaxLevelUpButton : public UIBaseButton, EquipmentFollower {
+class UIPopup_EquipmentPowerUp_PowerMaxLevelUpButton : public UIBaseButton, Follower<Data_Equipment> {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(Bar, slider)

@@ -30,8 +30,8 @@ UIPopup_EquipmentPowerUp {
             clip: true
 
             Rays { anchors.centerIn: cell; width: 860; opacity: 0.55 }
-            EquipmentCell { id: cell; anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 290; enabled: false }
-            Label { id: itemName; y: 396; width: parent.width; height: 60; size: Theme.large }
+            EquipmentCell { id: cell; anchors.horizontalCenter: parent.horizontalCenter; y: 44; width: 320; copies: false; enabled: false }
+            Label { id: itemName; y: 384; width: parent.width; height: 60; size: Theme.large }
         }
         Card {
             y: 562; width: parent.width; height: 170
@@ -91,14 +91,13 @@ UIPopup_EquipmentPowerUp {
             UIPopup_EquipmentPowerUp_PowerMaxLevelUpButton {
                 id: raiseCap
                 anchors.fill: action
-                slider: held; needValue: copies
+                slider: held; needValue: held.label
 
                 ActionButton {
                     anchors.fill: parent
                     color: Theme.gold; textId: Texts.PowerUpCapAction; label.anchors.bottomMargin: 72; label.size: Theme.body
 
-                    Bar { id: held; x: 14; y: parent.height - 69; width: parent.width - 28; height: 48 }
-                    Label { id: copies; anchors.fill: held; size: 32 }
+                    CopiesBar { id: held; x: 14; y: parent.height - 69; width: parent.width - 28; height: 48 }
                 }
             }
             Item {

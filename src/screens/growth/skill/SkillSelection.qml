@@ -11,7 +11,7 @@ UISkillSelectionInfo {
     Label { id: nameText; x: 168; y: 24; width: parent.width - 186; height: 70; size: Theme.large; align: Qt.AlignLeft }
     Cost { x: 168; y: 112; width: parent.width - 186; height: 60; size: 34; autoView: true; autoViewItemType: Type_Item.SkillBook }
     Well {
-        anchors { fill: parent; margins: Theme.gap; topMargin: 196; bottomMargin: 170 }
+        anchors { fill: parent; margins: Theme.gap; topMargin: 202; bottomMargin: 170 }
 
         Label { id: explain; anchors { fill: parent; margins: 14 } size: Theme.body; color: Theme.muted; wrap: true; sprite: "ui_down" }
         Caption { anchors.fill: explain; size: Theme.body; wrap: true; textId: Texts.SkillNoExplain; visible: explain.text === "" }
@@ -22,28 +22,17 @@ UISkillSelectionInfo {
         spacing: 10
 
         UISkillSelectionInfo_ChangeButton {
-            width: 150
+            width: 160
             height: parent.height
 
-            ActionButton {
-                anchors.fill: parent
-                color: Theme.raised; textId: Texts.ChangerExchange; label.size: Theme.small; label.anchors { topMargin: 72; leftMargin: 6; rightMargin: 6 }
-
-                Icon { x: (parent.width - width) / 2; y: 8; width: 68; height: 68; sprite: "icon_skillbook" }
-            }
+            ExchangeFace { sprite: "icon_skillbook" }
         }
         UISkillSelectionInfo_EquipButton {
-            width: 170
+            id: equip
+            width: 160
             height: parent.height
-            equip: equipText; unequip: unequipText
 
-            ActionButton {
-                anchors.fill: parent
-                color: unequipText.visible ? Theme.red : Theme.blue
-
-                Label { id: equipText; anchors.fill: parent.label; textId: Texts.SkillEquip }
-                Label { id: unequipText; anchors.fill: parent.label; textId: Texts.SkillUnequip }
-            }
+            EquipFace { worn: equip.worn }
         }
         Item {
             width: panel.width - 2 * Theme.gap - 340

@@ -2,8 +2,8 @@ import QtQuick
 import Tireless
 
 UISkill_SlotButton {
-    width: 150
-    height: 150
+    width: 144
+    height: 144
     empty: vacant; lock: locked; unlockLevel: neededLevel; skillInfo: plate; skillIcon: plate.icon; passive: passiveMark
 
     Well { anchors.fill: parent; radius: plate.radius }

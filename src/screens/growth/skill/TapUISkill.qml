@@ -4,16 +4,17 @@ import Tireless
 UIComponent {
     anchors.fill: parent
 
+    Card { id: loadout; width: parent.width; height: 172 }
     UISkill_GroupButton {
-        width: 190
-        height: 150
+        x: 14; y: 12; width: 200; height: 144
         number: groupFace.number
 
         GroupFace { id: groupFace }
     }
     Row {
-        x: 190 + (parent.width - 190 - width) / 2 + 8
-        spacing: 20
+        x: 214 + (parent.width - 214 - width) / 2
+        y: 12
+        spacing: 18
 
         Repeater {
             model: 8
@@ -25,10 +26,10 @@ UIComponent {
             }
         }
     }
-    SkillSelection { anchors { fill: parent; topMargin: 166; leftMargin: grid.width + 12 } }
+    SkillSelection { anchors { fill: parent; topMargin: loadout.height + 10; leftMargin: grid.width + 12 } }
     UISkillItemList {
         id: grid
-        anchors { top: parent.top; bottom: parent.bottom; topMargin: 166 }
+        anchors { top: parent.top; bottom: parent.bottom; topMargin: loadout.height + 10 }
         width: 460
 
         List {

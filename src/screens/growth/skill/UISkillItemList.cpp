@@ -1,7 +1,7 @@
 #include "screens/growth/skill/UISkillItemList.h"
 
-#include "engine/Numbers.h"
 #include "rules/Data_Skill.h"
+#include "screens/growth/shared/LargestKind.h"
 #include "screens/growth/skill/UISkillItem_Button.h"
 #include "tables/Skill.h"
 #include "ui/base/Screen.h"
@@ -20,12 +20,7 @@ void UISkillItemList::Start() {
     _init = true;
 }
 
-int UISkillItemList::CellCount() {
-    const auto count = [](Type_Skill type) {
-        return std::ranges::count(Table::Skill::Entities(), ToIndex(type), &Table::Skill::type);
-    };
-    return static_cast<int>(std::max(count(Type_Skill::Active), count(Type_Skill::Passive)));
-}
+int UISkillItemList::CellCount() { return LargestKind<Table::Skill>(); }
 
 void UISkillItemList::OnSubTap(Type_SubTap tap) {
     const bool ownTap = tap == Type_SubTap::Skill_Active || tap == Type_SubTap::Skill_Passive;

@@ -1,6 +1,7 @@
 #include "screens/growth/skill/UISkillItem_Button.h"
 
 #include "rules/Data_Skill.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "ui/base/Screen.h"
 
 void UISkillItem_Button::Set(std::shared_ptr<Data_Skill> skill, bool onlyView) {
@@ -15,11 +16,11 @@ void UISkillItem_Button::UpdateInfo() {
     const Data_Skill& skill = *_skillData;
     const bool locked = skill.Level() == 0;
 
-    _count->SetText(Format("{0}/{1}", skill.Amount(), skill.UpgradeCost_Amount()));
+    _count->SetText(Format("{0}/{1}", CopiesText(skill.Amount()), skill.UpgradeCost_Amount()));
     _ownProgress->SetValue(skill.UpgradeCost_AmountRate());
-    _level->SetText(locked ? "" : Format("Lv {0}", skill.Level()));
+    _level->SetText(locked ? "" : LevelText(skill.Level()));
     ::SetActive(_lock, locked);
-    if (locked) _unlockLevel->SetText(Format("Lv {0}", skill.UnlockLevel()));
+    if (locked) _unlockLevel->SetText(LevelText(skill.UnlockLevel()));
     ::SetActive(_equip, skill.IsEquip(_currentGroup));
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "screens/growth/shared/Follower.h"
 #include "screens/growth/skill/UISkillItem_Button.h"
 #include "ui/common/UICostInfo.h"
 
 /// The panel that explains the selected skill.
-class UISkillSelectionInfo : public UIBase {
+class UISkillSelectionInfo : public UIBase, Follower<Data_Skill> {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(UISkillItem_Button, skillItem)
@@ -13,26 +14,17 @@ class UISkillSelectionInfo : public UIBase {
 
 protected:
     void AddMessageListener() override;
-
-private:
-    void UpdateInfo();
-
-    std::shared_ptr<Data_Skill> _skillData;
+    void Draw(const Data_Skill& skill) override;
 };
 
 /// A button of the panel: it acts on the selected skill.
-class UISkillSelectionInfo_Button : public UIBaseButton {
+class UISkillSelectionInfo_Button : public UIBaseButton, protected Follower<Data_Skill> {
     Q_OBJECT
 
 protected:
     void AddMessageListener() override;
-    /// Calls UpdateInfo once there is a skill.
-    void Refresh();
-    virtual void UpdateInfo() {}
     /// Toasts when the skill has too few copies for its next level.
     bool CheckCopies();
-
-    std::shared_ptr<Data_Skill> _currentSkillData;
 };
 
 class UISkillSelectionInfo_ChangeButton : public UISkillSelectionInfo_Button {
@@ -47,13 +39,12 @@ protected:
 class UISkillSelectionInfo_EquipButton : public UISkillSelectionInfo_Button {
     Q_OBJECT
     QML_ELEMENT
-    /// The two captions. The layout colours the button by the one that is shown.
-    UI_WIDGET(QQuickItem, equip)
-    UI_WIDGET(QQuickItem, unequip)
+    /// For the layout to choose the label and the colour by.
+    UI_SETTING(bool, worn, false)
 
 protected:
     void AddMessageListener() override;
-    void UpdateInfo() override;
+    void Draw(const Data_Skill& skill) override;
     void OnClickImpl() override;
 
 private:
@@ -67,7 +58,7 @@ class UISkillSelectionInfo_UpgradeButton : public UISkillSelectionInfo_Button {
     UI_WIDGET(QQuickItem, fxTarget)
 
 protected:
-    void UpdateInfo() override;
+    void Draw(const Data_Skill& skill) override;
     void OnClickImpl() override;
 };
 
@@ -79,6 +70,6 @@ class UISkillSelectionInfo_PowerUpButton : public UISkillSelectionInfo_Button {
     UI_WIDGET(QQuickItem, fxTarget)
 
 protected:
-    void UpdateInfo() override;
+    void Draw(const Data_Skill& skill) override;
     void OnClickImpl() override;
 };

@@ -2,6 +2,7 @@
 
 #include "rules/Data_Skill.h"
 #include "rules/GameFormula.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "ui/base/Screen.h"
 
 void UISkill_GroupButton::OnClickImpl() {
@@ -40,6 +41,6 @@ void UISkill_SlotButton::UpdateInfo() {
     ::SetActive(_skillInfo, _skillData != nullptr);
     ::SetActive(_passive, _skillData && _skillData->Type() == Type_Skill::Passive);
     SetButtonInteractable(_skillData != nullptr);
-    if (locked) _unlockLevel->SetText(Format("Lv {0}", unlockLevel));
+    if (locked) _unlockLevel->SetText(LevelText(unlockLevel));
     if (_skillData) ResourceLoad::SetSprite(_skillIcon, _skillData->IconName());
 }

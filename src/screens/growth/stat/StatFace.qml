@@ -37,9 +37,9 @@ Card {
         x: 160; y: 62
         spacing: 10
 
-        Label { id: now; height: 42 }
-        Icon { id: pointer; y: 6; width: 30; height: 30; sprite: "ui_next"; color: Theme.good }
-        Label { id: next; height: 42; color: Theme.good }
+        Label { id: now; width: Math.min(implicitWidth, 240); height: 42 }
+        Icon { id: pointer; y: 6; width: 30; height: 30; sprite: "ui_next"; color: Theme.good; opacity: next.text === "" ? 0 : 1 }
+        Label { id: next; width: Math.min(implicitWidth, 240); height: 42; color: Theme.good }
     }
     Caption { id: cap; x: 160; y: 106; height: 34 }
     CostButton {
@@ -51,7 +51,7 @@ Card {
 
         Pill {
             x: 14; y: parent.height - 69; width: parent.width - 28; height: 48
-            color: "#c8121726"
+            color: "#e8121726"
             visible: !face.priced
 
             Label { id: added; anchors.fill: parent; size: 32; color: Theme.highlight }

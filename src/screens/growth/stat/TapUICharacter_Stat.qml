@@ -29,7 +29,7 @@ UICharacterStat {
         StatRow { objectName: "HyperCriticalRate"; stat: Type_Stat.HyperCriticalRate; sprite: "stat_hyper_rate" }
         StatRow { objectName: "HyperCriticalValue"; stat: Type_Stat.HyperCriticalValue; sprite: "stat_hyper_value" }
     }
-    Cost { y: 8; width: 380; height: 62; size: 36; autoView: true; autoViewItemType: Type_Item.Gold }
+    PageHeader { y: 6; itemType: Type_Item.Gold }
     Row {
         anchors.right: parent.right
         spacing: 10

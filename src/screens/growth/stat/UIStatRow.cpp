@@ -1,11 +1,12 @@
 #include "screens/growth/stat/UIStatRow.h"
 
 #include "engine/Preferences.h"
+#include "screens/growth/shared/GrowthTexts.h"
 #include "ui/base/Screen.h"
 
 void UIStatRow::UpdateInfo() {
     _currentLevel = Level();
-    _curLevel->SetText(Format("Lv {0}", _currentLevel));
+    _curLevel->SetText(LevelText(_currentLevel));
     _curStat->SetText(ValueText(_currentLevel));
     _nextStat->SetText(IsAtCap() ? "" : ValueText(_currentLevel + _multiple));
     ::SetActive(_nextStatArrow, !IsAtCap());
@@ -20,21 +21,6 @@ void UIStatRow::Start() {
 
 void UIStatRow::StopAtCap() {
     if (IsAtCap() && !IsInteractable()) StopConsecutively();
-}
-
-void UIStatRow::RefuseAtCap() {
-    ShowToast(TextManager::Text_Toast_MaxLevel);
-    StopConsecutively();
-}
-
-void UIStatRow::RefuseForLack(Type_Item item) {
-    ShowLackToast(item);
-    StopConsecutively();
-}
-
-void UIStatRow::PlayLevelUp() {
-    PlaySound("SFX_LevelUp");
-    PlayFx("Fx_UI_LevelUp", _icon);
 }
 
 void UIPricedStatRow::AwakeImpl() {
@@ -59,7 +45,7 @@ void UIPricedStatRow::ActiveConsecutively() {
     const int level = Level();
     if (level >= MaxLevel()) return RefuseAtCap();
     if (Price(level + 1) > UserData()->GetItemValue(_currency)) return RefuseForLack(_currency);
-    PlayLevelUp();
+    Celebrate();
     Request({.Stat = _stat, .Multiple = _multiple, .Cost = _nextCost});
 }
 

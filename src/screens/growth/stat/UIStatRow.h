@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/base/UIBaseButton.h"
+#include "screens/growth/shared/GrowthButtons.h"
 #include "ui/common/UICostInfo.h"
 
 /// A row on which a stat is raised by a tap or a hold.
-class UIStatRow : public UIBaseConsecutivelyButton {
+class UIStatRow : public UIGrowButton {
     Q_OBJECT
     UI_WIDGET(Label, statName)
     UI_WIDGET(Label, maxLevel)
@@ -30,9 +30,7 @@ protected:
     /// As last shown.
     bool IsAtCap() const { return _currentLevel >= MaxLevel(); }
     void StopAtCap();
-    void RefuseAtCap();
-    void RefuseForLack(Type_Item item);
-    void PlayLevelUp();
+    void Celebrate() { PlayLevelUp("Fx_UI_LevelUp", _icon); }
 
     int _currentLevel = 0;
     /// Levels per press.

@@ -6,11 +6,10 @@ UIInventoryInbox {
 
     anchors.fill: parent
 
-    Caption { x: 8; width: parent.width - 330; height: 62; size: 30; align: Qt.AlignLeft; textId: Texts.StorageHint }
-    Cost { anchors.right: parent.right; y: 2; width: 300; height: 58; autoView: true; autoViewItemType: Type_Item.Diamond }
+    PageHeader { id: header; itemType: Type_Item.Diamond; hintId: Texts.StorageHint }
     List {
         id: slots
-        anchors { fill: parent; topMargin: 72 }
+        anchors { fill: parent; topMargin: header.height }
         columns: 2
 
         Repeater {
@@ -50,13 +49,13 @@ UIInventoryInbox {
                         id: store
                         anchors.fill: parent
 
-                        ActionButton { anchors.fill: parent; textId: Texts.StoragePlace; label.size: Theme.body }
+                        EquipFace { textId: Texts.StoragePlace; label.size: Theme.body }
                     }
                     UIInventoryInbox_Slot_UnequipButton {
                         id: takeOut
                         anchors.fill: parent
 
-                        ActionButton { anchors.fill: parent; color: Theme.raised; textId: Texts.StorageTakeOut; label.size: Theme.body }
+                        EquipFace { worn: true; textId: Texts.StorageTakeOut; label.size: Theme.body }
                     }
                 }
                 Card {

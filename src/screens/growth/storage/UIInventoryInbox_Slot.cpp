@@ -7,33 +7,30 @@
 
 int UIInventoryInbox::SlotCount() { return Table::InventoryInbox::CountEntities(); }
 
-void InboxSlotButton::Set(std::shared_ptr<Data_InventoryInbox> inboxData) {
-    _inboxData = std::move(inboxData);
-    UpdateInfo();
+void InboxSlotButton::AddMessageListener() {
+    AddListener<MessageID::Event_Inventory_Inbox_Update>([this] { UpdateInfo(); });
 }
 
-void InboxSlotButton::AddMessageListener() { AddListener<MessageID::Event_Inventory_Inbox_Update>(&InboxSlotButton::UpdateInfo); }
-
-void InboxSlotButton::UpdateInfo() {
-    if (_inboxData) Draw(*_inboxData);
+void UIInventoryInbox_Slot_UnlockButton::Draw(const Data_InventoryInbox& slot) {
+    _costInfo->Set_Type(Type_Item::Diamond, slot.UnlockCost());
 }
-
-void UIInventoryInbox_Slot_UnlockButton::Draw(const Data_InventoryInbox& slot) { _costInfo->Set_Type(Type_Item::Diamond, slot.UnlockCost()); }
 
 void UIInventoryInbox_Slot_UnlockButton::OnClickImpl() {
-    if (_inboxData && _inboxData->Lock()) SendMessage<MessageID::Call_Inventory_Inbox_Unlock>(_inboxData);
+    if (_record && _record->Lock()) SendMessage<MessageID::Call_Inventory_Inbox_Unlock>(_record);
 }
 
 void UIInventoryInbox_Slot_EquipButton::Draw(const Data_InventoryInbox& slot) { SetActive(!slot.Equipment()); }
 
 void UIInventoryInbox_Slot_EquipButton::OnClickImpl() {
-    if (_inboxData) OpenPopup(PopupName::UIPopup_Equipments, _inboxData);
+    if (_record) OpenPopup(PopupName::UIPopup_Equipments, _record);
 }
 
-void UIInventoryInbox_Slot_UnequipButton::Draw(const Data_InventoryInbox& slot) { SetActive(slot.Equipment() != nullptr); }
+void UIInventoryInbox_Slot_UnequipButton::Draw(const Data_InventoryInbox& slot) {
+    SetActive(slot.Equipment() != nullptr);
+}
 
 void UIInventoryInbox_Slot_UnequipButton::OnClickImpl() {
-    if (_inboxData) SendMessage<MessageID::Call_Inventory_Inbox_Unequip>(_inboxData);
+    if (_record) SendMessage<MessageID::Call_Inventory_Inbox_Unequip>(_record);
 }
 
 void UIInventoryInbox_Slot::AddMessageListener() {
@@ -53,7 +50,8 @@ void UIInventoryInbox_Slot::UpdateInfo() {
     const bool tooLow = UserData()->Level() < _inboxData->LimitLevel();
     ::SetActive(_levelLock, tooLow);
     ::SetActive(_diamondLock, !tooLow && _inboxData->Lock());
-    _levelLockInfo->SetText(Format("{0}:{1}", TextManager::GetText(TextManager::Text_LimitLevel), _inboxData->LimitLevel()));
+    _levelLockInfo->SetText(
+        Format("{0}:{1}", TextManager::GetText(TextManager::Text_LimitLevel), _inboxData->LimitLevel()));
     if (tooLow || _inboxData->Lock()) return;
 
     const auto& item = _inboxData->Equipment();

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "screens/growth/equipment/EquipmentParts.h"
+#include "screens/growth/equipment/EquipmentStat.h"
 #include "screens/growth/equipment/UIInventoryItem_Button.h"
+#include "screens/growth/shared/Follower.h"
+#include "ui/common/UICostInfo.h"
 
 /// The page of the extra slots, whose items count at half their value.
 class UIInventoryInbox : public UIComponent {
@@ -12,23 +14,16 @@ class UIInventoryInbox : public UIComponent {
     static int SlotCount();
 };
 
-class InboxSlotButton : public UIBaseButton {
+class InboxSlotButton : public UIBaseButton, protected Follower<Data_InventoryInbox> {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    void Set(std::shared_ptr<Data_InventoryInbox> inboxData);
+    void Set(std::shared_ptr<Data_InventoryInbox> inboxData) { Take(std::move(inboxData)); }
 
 protected:
-    virtual void Draw(const Data_InventoryInbox& slot) = 0;
-
     void AddMessageListener() override;
     void OnEnable() override { UpdateInfo(); }
-
-    std::shared_ptr<Data_InventoryInbox> _inboxData;
-
-private:
-    void UpdateInfo();
 };
 
 /// Nothing else tests the slot's level limit, so the layout keeps this button on the purchase cover.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/growth/equipment/EquipmentParts.h"
+#include "screens/growth/equipment/EquipmentKinds.h"
 #include "screens/growth/equipment/UIInventoryItem_Button.h"
 #include "ui/common/UISelectionTab.h"
 #include "ui/popup/UIPopup_Common.h"

@@ -63,7 +63,7 @@ UIPopup_Equipments {
             width: 380
             height: Theme.buttonHeight
 
-            ActionButton { anchors.fill: parent; color: Theme.raised; textId: Texts.StorageCancel }
+            ActionButton { anchors.fill: parent; color: Theme.raised; textId: Texts.ChangerCancel }
         }
     }
 }

@@ -1,8 +1,11 @@
 import QtQuick
 import Tireless
 
-// Marks the cell of something that is in use.
+// Marks the cell of something that is in use, on its upper left corner.
 Panel {
+    x: -5
+    y: -5
+    z: 1
     width: 46
     height: 46
     radius: 23
