@@ -10,7 +10,8 @@
 
 namespace {
 
-using Number = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<256>, boost::multiprecision::et_off>;
+using Number =
+    boost::multiprecision::number<boost::multiprecision::cpp_int_backend<256>, boost::multiprecision::et_off>;
 
 constexpr int64_t SmallMin = std::numeric_limits<int64_t>::min();
 constexpr int64_t SmallMax = std::numeric_limits<int64_t>::max();

@@ -69,8 +69,10 @@ void Data_Ability::TakeSums(const Data_Stat& sums, bool superCriticalOpen) {
     _attack = sums.GetStat(Stat::Attack);
     _maxHP = sums.GetStat(Stat::HP);
     _hpRecovery = sums.GetStat(Stat::HPRecovery);
-    _critical = {std::min<int64_t>(sums.GetStat(Stat::CriticalRate), GameDefine::Rate), sums.GetStat(Stat::CriticalValue)};
-    if (superCriticalOpen) _superCritical = {sums.GetStat(Stat::SuperCriticalRate), sums.GetStat(Stat::SuperCriticalValue)};
+    _critical = {std::min<int64_t>(sums.GetStat(Stat::CriticalRate), GameDefine::Rate),
+                 sums.GetStat(Stat::CriticalValue)};
+    if (superCriticalOpen)
+        _superCritical = {sums.GetStat(Stat::SuperCriticalRate), sums.GetStat(Stat::SuperCriticalValue)};
     _hyperCritical = {sums.GetStat(Stat::HyperCriticalRate), sums.GetStat(Stat::HyperCriticalValue)};
     _hit = sums.GetStat(Stat::Hit);
     _avoid = sums.GetStat(Stat::Avoid);
@@ -90,7 +92,8 @@ void Data_Ability::ApplyRates(const Data_Stat& rates, bool superCriticalOpen) {
     IncreaseLong(_critical.value, rates.GetStat(Stat::AddCriticalValue));
     IncreaseLong(_hit, rates.GetStat(Stat::AddHit));
     IncreaseLong(_avoid, rates.GetStat(Stat::AddAvoid));
-    _moveSpeed = std::min(_moveSpeed + ShareOf(_moveSpeed, rates.GetStat(Stat::AddMoveSpeed)), GameDefine::HeroMaxMoveSpeed);
+    _moveSpeed =
+        std::min(_moveSpeed + ShareOf(_moveSpeed, rates.GetStat(Stat::AddMoveSpeed)), GameDefine::HeroMaxMoveSpeed);
     IncreaseLong(_attackSpeed, rates.GetStat(Stat::AddAttackSpeed));
     _playAttackSpeed = AttackPause(_attackSpeed);
     if (_playAttackSpeed < ShortestAttackPause) _playAttackSpeed = FallbackAttackPause;

@@ -15,7 +15,8 @@ void Data_EquipmentInfo::UpdateInfo(const RecordList<Data_Equipment>& items) {
     }
 
     // The ladder's levels run 1, 2, 3, so a level is also the position of the row after its own.
-    const auto ladder = Table::EquipmentLevel::FindEntities([&](const auto& row) { return row.type == ToIndex(_type); });
+    const auto ladder =
+        Table::EquipmentLevel::FindEntities([&](const auto& row) { return row.type == ToIndex(_type); });
     const int top = static_cast<int>(ladder.size());
     _currentLevel = 0;
     for (const auto* row : ladder) {

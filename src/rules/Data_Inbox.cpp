@@ -5,7 +5,9 @@
 #include "frame/GameUtil.h"
 #include "rules/Item.h"
 
-std::shared_ptr<Item> Data_Inbox::InboxItem() const { return std::make_shared<Item>(static_cast<Type_Item>(Type), ID, Amount); }
+std::shared_ptr<Item> Data_Inbox::InboxItem() const {
+    return std::make_shared<Item>(static_cast<Type_Item>(Type), ID, Amount);
+}
 
 DateTime Data_Inbox::EndDateTime() const { return GameUtil::TimeStampToLocalDateTime(EndTimeStamp); }
 

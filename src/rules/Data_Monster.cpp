@@ -20,7 +20,10 @@ constexpr float BossPauseMultiple = 2;
 
 Data_Monster::Data_Monster(const Table::Monster& monsterTable, std::shared_ptr<const Data_Stage> stageData, bool boss,
                            bool normalStage, int resourceIndex)
-    : _monsterTable(monsterTable), _stageData(std::move(stageData)), _isBoss(boss), _normalStage(normalStage),
+    : _monsterTable(monsterTable),
+      _stageData(std::move(stageData)),
+      _isBoss(boss),
+      _normalStage(normalStage),
       _loot(_stageData->Loot()->Copy()) {
     const auto& colors = monsterTable.resource_color_name;
     const int color = resourceIndex < 1 ? Random::Range(0, static_cast<int>(colors.size())) : resourceIndex;
@@ -30,8 +33,12 @@ Data_Monster::Data_Monster(const Table::Monster& monsterTable, std::shared_ptr<c
     CurrentHP = _maxHP;
 }
 
-Type_Attack Data_Monster::AttackType() const { return ProjectileName().empty() ? Type_Attack::Melee : Type_Attack::Projectile; }
-float Data_Monster::AttackRange() const { return _isBoss ? _monsterTable.attack_boss_range : _monsterTable.attack_range; }
+Type_Attack Data_Monster::AttackType() const {
+    return ProjectileName().empty() ? Type_Attack::Melee : Type_Attack::Projectile;
+}
+float Data_Monster::AttackRange() const {
+    return _isBoss ? _monsterTable.attack_boss_range : _monsterTable.attack_range;
+}
 const std::string& Data_Monster::ProjectileName() const { return _monsterTable.projectile; }
 float Data_Monster::ProjectileRange() const { return _monsterTable.projectile_range; }
 float Data_Monster::AttackHitSec() const { return ToSeconds(_monsterTable.ani_attack_sec); }

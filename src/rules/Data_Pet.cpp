@@ -59,7 +59,9 @@ int Data_Pet::GetStatRateValue(Type_Stat stat) const {
     return GameFormula::GetPetStatRateValue(share.base, share.perLevel, _level);
 }
 
-int Data_Pet::GetStatRateNextValue(Type_Stat stat) const { return GetStatRateValue(stat) + ShareIn(_row, stat).perLevel; }
+int Data_Pet::GetStatRateNextValue(Type_Stat stat) const {
+    return GetStatRateValue(stat) + ShareIn(_row, stat).perLevel;
+}
 
 void Data_Pet::UpdateStat() {
     _maxHP = GetStatValue(Type_Stat::HP, false);

@@ -17,7 +17,8 @@ namespace {
 constexpr int StagesPerExtraKill = 5;
 
 const Table::World& WorldOf(int stageID) {
-    const auto* world = Table::World::FindEntity([&](const auto& row) { return std::ranges::count(row.stages, stageID) > 0; });
+    const auto* world =
+        Table::World::FindEntity([&](const auto& row) { return std::ranges::count(row.stages, stageID) > 0; });
     if (!world) throw Table::Error(fmt::format("No world lists stage {}", stageID));
     return *world;
 }
@@ -41,7 +42,9 @@ Data_Stage::Data_Stage(int stageID) : _stageID(stageID) {
 }
 
 Data_Stage::Data_Stage(Type_Stage type, std::string groundResourceName, int playLimitMilliseconds)
-    : _stageType(type), _groundResourceName(std::move(groundResourceName)), _playLimitSecond(ToSeconds(playLimitMilliseconds)) {}
+    : _stageType(type),
+      _groundResourceName(std::move(groundResourceName)),
+      _playLimitSecond(ToSeconds(playLimitMilliseconds)) {}
 
 std::string Data_Stage::GetStageName(int stageID) {
     const auto& world = WorldOf(stageID);

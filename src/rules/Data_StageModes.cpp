@@ -43,13 +43,16 @@ const Table::StageGrade& TrialOf(Type_Grade grade) {
 
 const Table::StageDungeon& RowOf(const Data_Dungeon& dungeon) {
     const auto* row = dungeon.DungeonTable();
-    if (!row) throw Table::Error(fmt::format("Dungeon {} has no level {}", ToIndex(dungeon.DungeonType()), dungeon.CurrentLevel()));
+    if (!row)
+        throw Table::Error(
+            fmt::format("Dungeon {} has no level {}", ToIndex(dungeon.DungeonType()), dungeon.CurrentLevel()));
     return *row;
 }
 
 /// The per-mille time bonus that the player's artifacts give in the dungeon.
 int TimeBonus(Type_Dungeon dungeon, const IPlayerRecord& userData) {
-    constexpr std::array Kinds{Type_Artifact::GoldDungeonDuration, Type_Artifact::UpgradeStoneDungeonDuration, Type_Artifact::DiceDungeonDuration};
+    constexpr std::array Kinds{Type_Artifact::GoldDungeonDuration, Type_Artifact::UpgradeStoneDungeonDuration,
+                               Type_Artifact::DiceDungeonDuration};
     if (ToIndex(dungeon) >= std::ssize(Kinds)) return 0;
     for (const auto& artifact : userData.Artifacts()) {
         if (artifact->ArtifactID() == Kinds.at(ToIndex(dungeon))) return artifact->Value();
@@ -76,7 +79,9 @@ bool IsLootLocked(const Item& item, int lastClearStageIndex) {
 Data_StageGrade::Data_StageGrade(Type_Grade grade) : Data_StageGrade(TrialOf(grade)) {}
 
 Data_StageGrade::Data_StageGrade(const Table::StageGrade& row)
-    : Data_Stage(Type_Stage::Grade, row), Reward(std::make_shared<Item>(row.reward)), _grade(static_cast<Type_Grade>(row.grade)) {
+    : Data_Stage(Type_Stage::Grade, row),
+      Reward(std::make_shared<Item>(row.reward)),
+      _grade(static_cast<Type_Grade>(row.grade)) {
     _stageName = fmt::format("< [{}] {} >", ToName(_grade), TextManager::GetText(Text_GradeTrial));
     _bossMonsterID = row.boss_id;
     _bossResourceIndex = row.resource_index;
@@ -94,7 +99,8 @@ Data_StageDungeon::Data_StageDungeon(std::shared_ptr<Data_Dungeon> dungeonData, 
     _playLimitSecond += std::floor(ShareOf(_playLimitSecond, TimeBonus(DungeonType(), userData)));
     _monsterCount = row.monster_count;
     _nextKillCount = UnreachableKillCount;
-    _loot->AddItem(Yield(), 0, BigInt(row.reward_amount) * RewardMultiple, Data_Loot::Always, GameDefine::StageLootValueRandomRate);
+    _loot->AddItem(Yield(), 0, BigInt(row.reward_amount) * RewardMultiple, Data_Loot::Always,
+                   GameDefine::StageLootValueRandomRate);
     SetMonsterStats(row, BigInt::Parse(row.stat_attack), BigInt::Parse(row.stat_hp));
 }
 
@@ -111,11 +117,14 @@ Data_StageDragonNest::Data_StageDragonNest(const IPlayerRecord& userData)
     SetEndlessBoss(row, LootBossHP);
     // The dragon tries the row's last entry first.
     std::vector<Vec4> loots(row.loots.rbegin(), row.loots.rend());
-    std::erase_if(loots, [&](Vec4 loot) { return IsLootLocked(Item(Vec3{loot.x, loot.y, loot.z}), userData.LastClearStageIndex()); });
+    std::erase_if(loots, [&](Vec4 loot) {
+        return IsLootLocked(Item(Vec3{loot.x, loot.y, loot.z}), userData.LastClearStageIndex());
+    });
     GameUtil::AddLootItem(*_loot, loots, 0);
 }
 
-Data_StageDarkArmory::Data_StageDarkArmory() : Data_Stage(Type_Stage::DarkArmory, Table::StageDarkArmory::GetEntity(0)) {
+Data_StageDarkArmory::Data_StageDarkArmory()
+    : Data_Stage(Type_Stage::DarkArmory, Table::StageDarkArmory::GetEntity(0)) {
     const auto& row = Table::StageDarkArmory::GetEntity(0);
     SetEndlessBoss(row, LootBossHP);
     GameUtil::AddLootItem(*_loot, {row.loot}, 0);
@@ -130,7 +139,8 @@ Data_StageWorldBoss::Data_StageWorldBoss() : Data_Stage(Type_Stage::WorldBoss, T
 }
 
 Data_StageEvent::Data_StageEvent()
-    : Data_Stage(Type_Stage::Event, Table::StageEvent::GetEntity(0)), _eventTable(Table::StageEvent::GetEntity(0)),
+    : Data_Stage(Type_Stage::Event, Table::StageEvent::GetEntity(0)),
+      _eventTable(Table::StageEvent::GetEntity(0)),
       _eventMonsterID(_eventTable.monster_id.at(0)) {
     _stageMonsterIDs = _eventTable.monster_id;
     _monsterCount = EventMonsterCount;
@@ -152,7 +162,8 @@ void Data_StageEvent::SetKillCount(int count) {
     if (kind < std::ssize(_eventTable.monster_id)) _eventMonsterID = _eventTable.monster_id[kind];
 }
 
-void Data_StageEvent::SetStrength(int level, const BigInt& attackMultiple, const BigInt& hpMultiple, int randomValueRate) {
+void Data_StageEvent::SetStrength(int level, const BigInt& attackMultiple, const BigInt& hpMultiple,
+                                  int randomValueRate) {
     _monsterAttack = BigInt::Parse(_eventTable.stat_attack) * attackMultiple;
     _monsterHP = BigInt::Parse(_eventTable.stat_hp) * hpMultiple;
     _monsterHit = _eventTable.stat_hit + EventHitPerLevel * level;
@@ -164,4 +175,6 @@ void Data_StageEvent::SetStrength(int level, const BigInt& attackMultiple, const
 }
 
 Data_StagePvP::Data_StagePvP(std::shared_ptr<Data_User> myUser, std::shared_ptr<Data_User> otherUser)
-    : Data_Stage(Type_Stage::PvP, Table::StagePvP::GetEntity(0)), _myUserInfo(std::move(myUser)), _otherUserInfo(std::move(otherUser)) {}
+    : Data_Stage(Type_Stage::PvP, Table::StagePvP::GetEntity(0)),
+      _myUserInfo(std::move(myUser)),
+      _otherUserInfo(std::move(otherUser)) {}

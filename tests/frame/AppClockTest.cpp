@@ -131,8 +131,8 @@ TEST_F(AppClock, TheFirstGroundAfterStartUpRunsItsDutiesOnce) {
     bus.SendMessage<Event_Time_LastCheckTime>(Local(9, 12, 0, 0));
     bus.SendMessage<Event_Battle_CreatedGround>();
     EXPECT_EQ(sent.Take(), (Names{"Event_Time_LastCheckTime", "Event_Battle_CreatedGround", "Event_Time_UpdateDay",
-                                  "Event_Time_UpdateServerTime", "Call_PlayFab_CheckDayTime", "Call_Offlien_CheckReward",
-                                  "Call_Playfab_Save", "Call_PlayFab_SaveEvent"}));
+                                  "Event_Time_UpdateServerTime", "Call_PlayFab_CheckDayTime",
+                                  "Call_Offlien_CheckReward", "Call_Playfab_Save", "Call_PlayFab_SaveEvent"}));
     bus.SendMessage<Event_Battle_CreatedGround>();
     EXPECT_EQ(sent.Take(), groundOnly);
 }

@@ -26,7 +26,8 @@ TEST_F(Settings, QualityAndSleepModeSetFrameRateAndResolution) {
     MessageManager::SendMessage<Call_SleepMode_Off>();
     EXPECT_EQ(picture(), Picture(60, 1081, 2340));
 
-    const std::pair<int, Picture> levels[] = {{0, {60, 1081, 2340}}, {1, {30, 540, 1170}}, {4, {30, 540, 1170}}, {2, {30, 1081, 2340}}};
+    const std::pair<int, Picture> levels[] = {
+        {0, {60, 1081, 2340}}, {1, {30, 540, 1170}}, {4, {30, 540, 1170}}, {2, {30, 1081, 2340}}};
     for (const auto& [level, expected] : levels) {
         SettingManager::SetQuality(level);
         MessageManager::SendMessage<Event_Setting_QualityUpdate>();

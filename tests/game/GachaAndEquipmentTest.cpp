@@ -29,7 +29,8 @@ TEST_F(GachaScreens, EachRareGradeHasItsOwnLight) {
     EnterBattle();
     Msg_GachaResult result;
     for (int grade = 0; grade <= ToIndex(Type_EquipmentGrade::Ancient); ++grade) {
-        result.ItemIndexes.push_back(Table::Equipment::FindEntity([&](const auto& row) { return row.grade == grade; })->Index);
+        result.ItemIndexes.push_back(
+            Table::Equipment::FindEntity([&](const auto& row) { return row.grade == grade; })->Index);
     }
     MessageManager::SendMessage<MessageID::Call_Popup_Open>({.PopupName = "UIPopup_GachaResult", .Data = result});
     Play(R"(wait 1
@@ -50,14 +51,16 @@ TEST_F(GachaScreens, TheRatesShownAreThoseOfTheDraws) {
     Play("battle mid\ntap GachaTab\ntap RingGacha/rates");
     const auto rings = Data_Gacha(*User().GetGachaData(Type_Gacha::Ring)).Gacha(Draws);
     for (int grade = 0; grade <= ToIndex(Type_EquipmentGrade::Ancient); ++grade) {
-        expectShare("GachaRateLine[" + std::to_string(grade) + "]", rings, [&](int id) { return Table::Equipment::GetEntity(id).grade == grade; });
+        expectShare("GachaRateLine[" + std::to_string(grade) + "]", rings,
+                    [&](int id) { return Table::Equipment::GetEntity(id).grade == grade; });
     }
 
     Play("back\ntap UITap_SubButton[1]\ntap PetGacha/rates");
     const auto pets = Data_Gacha::Gacha_Pet(Draws);
     for (int line = 0; line < 3; ++line) {
         const int grade = ToIndex(Type_BattlePetGrade::Epic) - line;
-        expectShare("GachaRateLine[" + std::to_string(line) + "]", pets, [&](int id) { return Table::Pet::GetEntity(id).grade == grade; });
+        expectShare("GachaRateLine[" + std::to_string(line) + "]", pets,
+                    [&](int id) { return Table::Pet::GetEntity(id).grade == grade; });
     }
 }
 

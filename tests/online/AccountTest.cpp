@@ -86,7 +86,8 @@ TEST_F(AccountTest, LinkedFormsReachTheSameAccount) {
 }
 
 TEST_F(AccountTest, OnlySomeErrorsEndTheGame) {
-    for (const auto& [code, quits] : std::map<int, bool>{{1000, false}, {1001, true}, {1074, true}, {1130, true}, {1136, true}}) {
+    for (const auto& [code, quits] :
+         std::map<int, bool>{{1000, false}, {1001, true}, {1074, true}, {1130, true}, {1136, true}}) {
         Relaunch();
         line->Add({.call = Call::GetNews, .error = backend::Error{code, "<size=900>"}});
         line->Add({.call = Call::GetTitleData, .error = backend::Error{code, "only logged"}});

@@ -29,14 +29,17 @@ protected:
 };
 
 TEST_F(NoticeTest, TheFirstGroundChecksAllButLevelMissionsAndSkills) {
-    for (const auto item : {Type_Item::Ticket_Gold, Type_Item::Ticket_Meat, Type_Item::LevelUpPoint}) user->SetItem(item, 1);
+    for (const auto item : {Type_Item::Ticket_Gold, Type_Item::Ticket_Meat, Type_Item::LevelUpPoint})
+        user->SetItem(item, 1);
     EXPECT_FALSE(Shows(Notice::Dungeon_Gold));
     Send<Event_Battle_CreatedGround>();
-    for (const Notice kind : {Notice::Dungeon_Gold, Notice::Attendance, Notice::Gacha_Free_Sword, Notice::Shop_Free_Resource01}) {
+    for (const Notice kind :
+         {Notice::Dungeon_Gold, Notice::Attendance, Notice::Gacha_Free_Sword, Notice::Shop_Free_Resource01}) {
         EXPECT_TRUE(Shows(kind)) << static_cast<int>(kind);
     }
-    for (const Notice kind : {Notice::Dungeon_Meat, Notice::Gacha_Free_Ring, Notice::Gacha_Free_Pet, Notice::Character_LevelUp,
-                              Notice::Inbox, Notice::GamePass_Stage1, Notice::Character_Grade_Option}) {
+    for (const Notice kind :
+         {Notice::Dungeon_Meat, Notice::Gacha_Free_Ring, Notice::Gacha_Free_Pet, Notice::Character_LevelUp,
+          Notice::Inbox, Notice::GamePass_Stage1, Notice::Character_Grade_Option}) {
         EXPECT_FALSE(Shows(kind)) << static_cast<int>(kind);
     }
     const auto updates = Collect<Event_Notice_Update>();
@@ -120,7 +123,8 @@ TEST_F(NoticeTest, GuideQuestShortcutsLeadToTheirScreens) {
     BusRecorder bus;
     for (auto [check, expected] : cases) {
         const int id = static_cast<int>(check);
-        Send<Call_GuideQuest_Move>(Table::GuideQuest::FindEntity([id](const auto& row) { return row.check_id == id; })->Index);
+        Send<Call_GuideQuest_Move>(
+            Table::GuideQuest::FindEntity([id](const auto& row) { return row.check_id == id; })->Index);
         expected.push_back("Call_GuideQuest_Move");
         EXPECT_EQ(bus.Take(), expected);
     }

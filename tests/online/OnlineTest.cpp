@@ -9,7 +9,8 @@
 #include "rules/Item.h"
 
 void OnlineTest::TearDown() {
-    for (const std::string& error : TakeErrors()) EXPECT_TRUE(error.starts_with("Backend error")) << "logged: " << error;
+    for (const std::string& error : TakeErrors())
+        EXPECT_TRUE(error.starts_with("Backend error")) << "logged: " << error;
 }
 
 void OnlineTest::Launch() {

@@ -13,7 +13,8 @@ namespace TitleKey = backend::TitleKey;
 
 class StartUpTest : public OnlineTest {
 protected:
-    static constexpr char Overrides[] = R"({"cells": [{"table": "Stage", "row": 0, "column": "boss_time", "value": "4321"}],
+    static constexpr char Overrides[] =
+        R"({"cells": [{"table": "Stage", "row": 0, "column": "boss_time", "value": "4321"}],
                                            "texts": [{"key": 180, "ko": "고침"}]})";
 
     StartUpTest() { patchKey = keys.publicKey; }

@@ -15,12 +15,14 @@ protected:
     static constexpr int Rate = 100;
 
     static std::string MonoWave(const Samples& samples) {
-        const auto bytes = [](auto number) { return std::string(reinterpret_cast<const char*>(&number), sizeof number); };
+        const auto bytes = [](auto number) {
+            return std::string(reinterpret_cast<const char*>(&number), sizeof number);
+        };
         std::string data;
         for (const int16_t sample : samples) data += bytes(sample);
         const auto size = static_cast<int32_t>(data.size());
-        return "RIFF" + bytes(36 + size) + "WAVEfmt " + bytes(16) + bytes(int16_t{1}) + bytes(int16_t{1}) + bytes(Rate) +
-               bytes(2 * Rate) + bytes(int16_t{2}) + bytes(int16_t{16}) + "data" + bytes(size) + data;
+        return "RIFF" + bytes(36 + size) + "WAVEfmt " + bytes(16) + bytes(int16_t{1}) + bytes(int16_t{1}) +
+               bytes(Rate) + bytes(2 * Rate) + bytes(int16_t{2}) + bytes(int16_t{16}) + "data" + bytes(size) + data;
     }
     void AddClip(const std::string& name, const Samples& samples) {
         std::ofstream(folder.Path() / (name + ".wav"), std::ios::binary) << MonoWave(samples);

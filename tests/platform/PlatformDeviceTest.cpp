@@ -1,7 +1,7 @@
 #include "platform/PlatformDevice.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include "platform/storage/PreferenceFile.h"
 #include "support/FakeDevice.h"

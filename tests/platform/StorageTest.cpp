@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(StorageTest, ValuesAndDeletionsSurviveARestart) {
-    const Preferences::Values values{{"", "no key"}, {"empty", ""}, {"'; --", std::string("용사\0\xff", 8)}, {"n", "010"}};
+    const Preferences::Values values{
+        {"", "no key"}, {"empty", ""}, {"'; --", std::string("용사\0\xff", 8)}, {"n", "010"}};
     {
         PreferenceStore store(path);
         store.Values().SetString("gone", "1");
@@ -100,9 +101,12 @@ TEST_F(StorageTest, TheEventFileStaysBoundedAcrossRuns) {
         events.Record("big", {{"text", std::string(EventFile::MaxBytes / 8, 'x')}});
         events.Record("last", {{"text", "two\nlines \xff"}});
     }
-    for (const auto& file : std::filesystem::directory_iterator(folder)) EXPECT_LE(file.file_size(), EventFile::MaxBytes);
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        EXPECT_LE(file.file_size(), EventFile::MaxBytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
-    EXPECT_TRUE(ReadFile(path)->ends_with(R"({"event":"last","parameters":{"text":"two\nlines �"},"time":"2025/03/10 03:00:00"})" "\n"));
+    EXPECT_TRUE(ReadFile(path)->ends_with(
+        R"({"event":"last","parameters":{"text":"two\nlines �"},"time":"2025/03/10 03:00:00"})"
+        "\n"));
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ protected:
     void Start();
     void Start(Fixture fixture);
 
-    /// Sends a request and answers with the trace of all that followed: the names of the messages, but "Item", "Mission"
-    /// and "Quest" for the three value updates, the name for a popup, and the text id for a toast or dialog.
+    /// Sends a request and answers with the trace of all that followed: the names of the messages, but "Item",
+    /// "Mission" and "Quest" for the three value updates, the name for a popup, and the text id for a toast or dialog.
     template <MessageID ID>
     std::string Send(DataOf<ID> data = {}) {
         Trace();

@@ -51,10 +51,12 @@ protected:
             case 3: Send<Event_PlayFab_BuyComplete>(AnyRow<Table::Shop>()); break;
             case 4: Send<Call_User_GradeOptionLock>({Number(3), Any<Type_Grade>()}); break;
             case 5: Send<Event_Battle_StageClear>(std::make_shared<Data_Stage>(user->LastPlayedStageIndex())); break;
-            case 6: Send<Event_Battle_LootItemGet>(std::make_shared<Item>(Any<Type_Item>(), Below(9), Below(999))); break;
+            case 6:
+                Send<Event_Battle_LootItemGet>(std::make_shared<Item>(Any<Type_Item>(), Below(9), Below(999)));
+                break;
             case 7:
-                Send<Event_PlayFab_InboxGet>(
-                    std::make_shared<Data_Inbox>(Data_Inbox{"1+1", ToIndex(Any<Type_Item>()), Number(90), Number(5000)}));
+                Send<Event_PlayFab_InboxGet>(std::make_shared<Data_Inbox>(
+                    Data_Inbox{"1+1", ToIndex(Any<Type_Item>()), Number(90), Number(5000)}));
                 break;
             case 8:
                 if (advert.Callback) std::exchange(advert.Callback, {})();

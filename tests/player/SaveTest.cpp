@@ -69,10 +69,10 @@ TEST_F(SaveTest, ANewPlayerStartsArmedAndWithTicketsForEveryMode) {
     save = nullptr;
     Start();
     using enum Type_Item;
-    const std::map<Type_Item, int> start{{Gold, 1000},           {Diamond, 1000},         {Ticket_Gold, 2},
+    const std::map<Type_Item, int> start{{Gold, 1000},           {Diamond, 1000},          {Ticket_Gold, 2},
                                          {Ticket_Dice, 2},       {Ticket_UpgradeStone, 2}, {Ticket_DungeonNest, 2},
-                                         {Ticket_DarkArmory, 2}, {Ticket_WorldBoss, 2},   {Ticket_GachaGroup4, 2},
-                                         {Ticket_Event, 3},      {Ticket_Meat, 2},        {Ticket_PvP, 3}};
+                                         {Ticket_DarkArmory, 2}, {Ticket_WorldBoss, 2},    {Ticket_GachaGroup4, 2},
+                                         {Ticket_Event, 3},      {Ticket_Meat, 2},         {Ticket_PvP, 3}};
     for (const auto& item : user->ItemValues()) {
         EXPECT_EQ(item->Value(), start.contains(item->Type()) ? start.at(item->Type()) : 0) << ToIndex(item->Type());
     }

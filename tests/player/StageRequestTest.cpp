@@ -65,7 +65,8 @@ TEST_F(StageRequestTest, ATrialRaisesTheGradeAndShowsItsRewardAfterTheDialog) {
     const auto trial = std::make_shared<Data_StageGrade>(Type_Grade::Iron);
     const BigInt before = Held(trial->Reward->Type());
     const std::string trace = Send<Event_Battle_StageClear>(trial);
-    EXPECT_EQ(trace, "Item Quest Call_Battle_NextStage " + dialog.Content + " Event_Battle_StageCleared Call_Playfab_Save");
+    EXPECT_EQ(trace,
+              "Item Quest Call_Battle_NextStage " + dialog.Content + " Event_Battle_StageCleared Call_Playfab_Save");
     EXPECT_EQ(user->Grade(), Type_Grade::Iron);
     EXPECT_EQ(Held(trial->Reward->Type()), before + trial->Reward->Value());
     EXPECT_EQ(ReloadDifference(), "");
@@ -116,14 +117,16 @@ TEST_F(StageRequestTest, AnEntryTakesOneTicketAndOnlyWhenTheStageMayChange) {
     EXPECT_EQ(Refused<Call_Battle_EnterPvPCheck>(), "");
 
     stageFlow.mayChange = true;
-    const std::array tickets{Ticket_DungeonNest, Ticket_DarkArmory, Ticket_WorldBoss, Ticket_Event, Ticket_Dice, Ticket_PvP};
+    const std::array tickets{Ticket_DungeonNest, Ticket_DarkArmory, Ticket_WorldBoss,
+                             Ticket_Event,       Ticket_Dice,       Ticket_PvP};
     for (const auto ticket : tickets) Hold(ticket, 1);
     EXPECT_EQ(Send<Call_Battle_EnterDragonNestCheck>(), StageEnds + " Item Call_Battle_EnterDragonNest");
     EXPECT_EQ(Send<Call_Battle_EnterDarkArmoryCheck>(), StageEnds + " Item Call_Battle_EnterDarkArmory");
     EXPECT_EQ(Send<Call_Battle_EnterWorldBossCheck>(), StageEnds + " Item Call_Battle_EnterWorldBoss");
     EXPECT_EQ(Send<Call_Battle_EnterEventCheck>(), StageEnds + " Item Call_Battle_EnterEvent");
     EXPECT_EQ(Send<Call_Battle_EnterCheckDungeonStage>(dice), "Item " + StageEnds + " Call_Battle_EnterDungeonStage");
-    EXPECT_EQ(Send<Call_Battle_EnterPvPCheck>(), "Item " + StageEnds + " Call_PlayFab_UpdatePvPData Call_Battle_EnterPvP");
+    EXPECT_EQ(Send<Call_Battle_EnterPvPCheck>(),
+              "Item " + StageEnds + " Call_PlayFab_UpdatePvPData Call_Battle_EnterPvP");
     for (const auto ticket : tickets) EXPECT_EQ(Held(ticket), 0);
 
     EXPECT_EQ(Refused<Call_Battle_EnterEventCheck>(), "10008");
@@ -151,7 +154,8 @@ TEST_F(StageRequestTest, PvPPaysPointsEitherWayAndItsGroupHoldsEachOnce) {
     Start();
     // The first fight ends before the board has told the player's score.
     EXPECT_EQ(Send<Event_PvPBattle_Result>({.MyBattleResultWin = false}), "Item Call_PlayFab_MyRank Call_Playfab_Save");
-    Send<Event_PlayFab_MyRank>({.BoardName = "PvP_Beta", .Ranks = {std::make_shared<Data_Rank>("", 1, "", 250, true, "")}});
+    Send<Event_PlayFab_MyRank>(
+        {.BoardName = "PvP_Beta", .Ranks = {std::make_shared<Data_Rank>("", 1, "", 250, true, "")}});
     EXPECT_EQ(score.Value, 280);
     EXPECT_EQ(Send<Event_PvPBattle_Result>({.MyBattleResultWin = true}),
               "Item Call_PlayFab_LeaderboardSubmit Call_Playfab_Save");

@@ -36,10 +36,13 @@ protected:
     /// Grade options can hold any stat, so they stand in for every layer.
     void Give(Stats stats) {
         RecordList<Data_GradeStat> options;
-        for (const auto& [stat, value] : stats) options.emplace_back(std::make_shared<Data_GradeStat>())->Set(stat, 1, value, false);
+        for (const auto& [stat, value] : stats)
+            options.emplace_back(std::make_shared<Data_GradeStat>())->Set(stat, 1, value, false);
         hero->UpdateGradeOptions(options, true);
     }
-    void Buff(Type_Stat stat, int value, float seconds = 10) { hero->AddBuff(std::make_shared<Data_Buff>(stat, value, seconds)); }
+    void Buff(Type_Stat stat, int value, float seconds = 10) {
+        hero->AddBuff(std::make_shared<Data_Buff>(stat, value, seconds));
+    }
     void AddPet(int id) { pets->push_back(std::make_shared<Data_Pet>(Table::Pet::GetEntity(id), hero)); }
     std::pair<BigInt, int> Roll(std::initializer_list<int> draws, bool boss = false) {
         int critical = -1;
@@ -60,8 +63,9 @@ TEST_F(Ability, ANewPlayerHasTheBaseStatsAndOneLevelOfEach) {
         EXPECT_EQ(hero->Attack(), 1);
         EXPECT_EQ(hero->MaxHP(), 51);
         EXPECT_EQ(hero->HPRecovery(), 2);
-        EXPECT_EQ((std::vector{hero->CriticalRate(), hero->CriticalValue(), hero->SuperCriticalRate(), hero->SuperCriticalValue(),
-                               hero->HyperCriticalRate(), hero->HyperCriticalValue(), hero->Hit(), hero->Avoid(), hero->AttackSpeed()}),
+        EXPECT_EQ((std::vector{hero->CriticalRate(), hero->CriticalValue(), hero->SuperCriticalRate(),
+                               hero->SuperCriticalValue(), hero->HyperCriticalRate(), hero->HyperCriticalValue(),
+                               hero->Hit(), hero->Avoid(), hero->AttackSpeed()}),
                   (std::vector<int64_t>{11, 60, 0, 0, 1, 1, 10, 10, 100}));
         EXPECT_EQ(hero->MoveSpeed(), 10);
         EXPECT_FLOAT_EQ(hero->PlayAttackSpeed(), 0.4f);
@@ -119,7 +123,9 @@ TEST_F(Ability, TheThreeKindsOfLevelAreSeparate) {
 }
 
 TEST_F(Ability, EquippingRemovesAllThatThePreviousItemGave) {
-    TableFixture<Table::Equipment> rows({{.type = 0, .base_stat_value = 200'000}, {.type = 0, .base_stat_value = 100}, {.type = 1, .base_stat_value = 10}});
+    TableFixture<Table::Equipment> rows({{.type = 0, .base_stat_value = 200'000},
+                                         {.type = 0, .base_stat_value = 100},
+                                         {.type = 1, .base_stat_value = 10}});
     Data_Equipment poweredSword(rows[0]), plainSword(rows[1]);
     const auto shield = std::make_shared<Data_Equipment>(rows[2]);
     poweredSword.SetPower(10);
@@ -134,7 +140,8 @@ TEST_F(Ability, EquippingRemovesAllThatThePreviousItemGave) {
     EXPECT_EQ(hero->Attack(), 25);
     EXPECT_EQ(hero->MaxHP(), 1000 + 150 + 300);
 
-    const RecordList<Data_InventoryInbox> slots{std::make_shared<Data_InventoryInbox>(0, shield, false), std::make_shared<Data_InventoryInbox>(1, nullptr, true)};
+    const RecordList<Data_InventoryInbox> slots{std::make_shared<Data_InventoryInbox>(0, shield, false),
+                                                std::make_shared<Data_InventoryInbox>(1, nullptr, true)};
     hero->SetInboxEquipment(slots, false);
     hero->SetEquipmentLevelValue(Type_Equipment::Shield, 7);
     hero->SetEquipmentLevelValue(Type_Equipment::Max, 7);
@@ -154,7 +161,8 @@ TEST_F(Ability, CollectionsCountOnceHoweverOftenTheyAreSet) {
     dice.Set(5, 1, {100, 0, 0, 25, 0, 77});
     Give({{Attack, 1000}, {HP, 950}, {Max, 5}, {static_cast<Type_Stat>(-3), 5}});
     for (int pass = 0; pass < 2; ++pass) {
-        hero->SetCostume({std::make_shared<Data_Costume>(costume, true, false), std::make_shared<Data_Costume>(costume, false, true)});
+        hero->SetCostume({std::make_shared<Data_Costume>(costume, true, false),
+                          std::make_shared<Data_Costume>(costume, false, true)});
         hero->SetArtifact(artifacts);
         hero->SetDicePowerStat(dice);
     }
@@ -173,7 +181,8 @@ TEST_F(Ability, PetSkillsFollowTheOwnersList) {
     hero->UpdatePetSkill();
     EXPECT_EQ(hero->MaxHP(), 65);
     EXPECT_EQ(hero->HPRecovery(), 13);
-    EXPECT_EQ((std::vector{hero->CriticalValue(), hero->Hit(), hero->AddGold(), hero->AddExp()}), (std::vector<int64_t>{65, 13, 300, 300}));
+    EXPECT_EQ((std::vector{hero->CriticalValue(), hero->Hit(), hero->AddGold(), hero->AddExp()}),
+              (std::vector<int64_t>{65, 13, 300, 300}));
 
     const auto block = [&] { return hero->BackwardBlock(); };
     AddPet(ID_PetSkill::BackwardBlock);
@@ -186,14 +195,20 @@ TEST_F(Ability, PetSkillsFollowTheOwnersList) {
 TEST_F(Ability, AdvertBuffsAreFlagsOnly) {
     hero->SetAllAdBuff();
     hero->SetAdBuff({0, 9, 9, 0});
-    EXPECT_EQ((std::vector{hero->IsAttackBuff(), hero->IsGoldBuff(), hero->IsUpgradeStone()}), (std::vector{false, true, false}));
+    EXPECT_EQ((std::vector{hero->IsAttackBuff(), hero->IsGoldBuff(), hero->IsUpgradeStone()}),
+              (std::vector{false, true, false}));
     EXPECT_EQ(hero->MaxHP(), 50);
 }
 
 TEST_F(Ability, CriticalsChainAndCompound) {
     using Hit = std::pair<BigInt, int>;
     hero->LevelUpStat(CriticalRate, 1000);
-    Give({{Attack, 101}, {CriticalValue, 450}, {SuperCriticalRate, 200}, {SuperCriticalValue, 1000}, {HyperCriticalRate, 100}, {HyperCriticalValue, 100}});
+    Give({{Attack, 101},
+          {CriticalValue, 450},
+          {SuperCriticalRate, 200},
+          {SuperCriticalValue, 1000},
+          {HyperCriticalRate, 100},
+          {HyperCriticalValue, 100}});
     EXPECT_EQ(Roll({999, 200}), Hit(151, 1));
     EXPECT_EQ(Roll({999, 199, 100}), Hit(302, 2));
     hero->SetAllAdBuff();
@@ -204,7 +219,9 @@ TEST_F(Ability, CriticalsChainAndCompound) {
 
 TEST_F(Ability, TheBossPassiveActsOnBossesOnly) {
     struct Passives : IPassiveSkills {
-        std::shared_ptr<Data_Skill> GetPassive(int id) const override { return id == 24 ? MakeSkill(Table::Skill::GetEntity(id)) : nullptr; }
+        std::shared_ptr<Data_Skill> GetPassive(int id) const override {
+            return id == 24 ? MakeSkill(Table::Skill::GetEntity(id)) : nullptr;
+        }
     };
     auto passives = std::make_shared<Passives>();
     Give({{Attack, 100}});

@@ -23,7 +23,8 @@ TEST_F(Collection, ItemsTruncateVectorsAndRejectBadText) {
     item->MinusValue(5);
     EXPECT_EQ(Describe({item, copy}), "15/0x-3 15/0x2");
     EXPECT_EQ(Item(Type_Item::Gold, 0, "010").Value(), 10);
-    for (const char* text : {"", "1e3", "0x10", "1.5"}) EXPECT_THROW(Item(Type_Item::Gold, 0, text), std::invalid_argument);
+    for (const char* text : {"", "1e3", "0x10", "1.5"})
+        EXPECT_THROW(Item(Type_Item::Gold, 0, text), std::invalid_argument);
 }
 
 TEST_F(Collection, TheFirstCopyUnlocksEquipmentForGood) {
@@ -88,16 +89,21 @@ TEST_F(Collection, CollectionLevelFollowsTheSummedLevelsOfOneType) {
                                                 {.level = 1, .next_count = 10, .add_value = 5},
                                                 {.level = 2, .next_count = 30, .add_value = 12},
                                                 {.level = 3, .next_count = 60, .add_value = 20}});
-    const RecordList<Data_Equipment> items{std::make_shared<Data_Equipment>(Sword), std::make_shared<Data_Equipment>(Sword), std::make_shared<Data_Equipment>(Shield)};
+    const RecordList<Data_Equipment> items{std::make_shared<Data_Equipment>(Sword),
+                                           std::make_shared<Data_Equipment>(Sword),
+                                           std::make_shared<Data_Equipment>(Shield)};
     items[1]->SetLevel(4);
     items[2]->SetLevel(200);
     Data_EquipmentInfo info(Type_Equipment::Sword, items);
     // Total; level, progress, goal and bonus.
-    const std::pair<int, std::vector<int>> cases[] = {{70, {3, 60, 60, 20}}, {4, {0, 4, 10, 0}}, {10, {1, 0, 20, 5}}, {35, {2, 5, 30, 12}}};
+    const std::pair<int, std::vector<int>> cases[] = {
+        {70, {3, 60, 60, 20}}, {4, {0, 4, 10, 0}}, {10, {1, 0, 20, 5}}, {35, {2, 5, 30, 12}}};
     for (const auto& [total, expected] : cases) {
         items[0]->SetLevel(total - 4);
         info.UpdateInfo(items);
-        EXPECT_EQ((std::vector{info.CurrentLevel(), info.CurrentExpValue(), info.CurrentExpMaxValue(), info.StatValue()}), expected);
+        EXPECT_EQ(
+            (std::vector{info.CurrentLevel(), info.CurrentExpValue(), info.CurrentExpMaxValue(), info.StatValue()}),
+            expected);
         EXPECT_EQ(info.IsMaxLevel(), total == 70);
     }
 }

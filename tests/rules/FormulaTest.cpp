@@ -65,11 +65,16 @@ TEST_F(Formula, TrainingCostsRoundHalvesToEven) {
 
 TEST_F(Formula, AwakeningCurvesEndAtTheirCaps) {
     const Curve curves[] = {
-        {AddAttack, 350, 350'000'000, 8'457'450}, {AddHP, 400, 400'000'000, 12'755'000},
-        {AddHPRecovery, 400, 400'000'000, 12'755'000}, {AddGold, 600, 6000, 42'198'500},
-        {AddExp, 600, 6000, 42'198'500}, {AddUpgradeStone, 600, 6000, 42'198'500},
-        {CriticalValue, 300, 30'000, 54'497'800}, {AddMoveSpeed, 50, 500, 1'376'000},
-        {AddAttackSpeed, 50, 500, 1'376'000}, {Attack, 0, 0, 0},
+        {AddAttack, 350, 350'000'000, 8'457'450},
+        {AddHP, 400, 400'000'000, 12'755'000},
+        {AddHPRecovery, 400, 400'000'000, 12'755'000},
+        {AddGold, 600, 6000, 42'198'500},
+        {AddExp, 600, 6000, 42'198'500},
+        {AddUpgradeStone, 600, 6000, 42'198'500},
+        {CriticalValue, 300, 30'000, 54'497'800},
+        {AddMoveSpeed, 50, 500, 1'376'000},
+        {AddAttackSpeed, 50, 500, 1'376'000},
+        {Attack, 0, 0, 0},
     };
     for (const auto& [stat, cap, value, cost] : curves) {
         SCOPED_TRACE(ToIndex(stat));
@@ -80,8 +85,9 @@ TEST_F(Formula, AwakeningCurvesEndAtTheirCaps) {
 }
 
 TEST_F(Formula, StatPointsBeyondTheCapGiveNothing) {
-    const Curve curves[] = {{Attack, 1000, 5000}, {HP, 1000, 30'000}, {HPRecovery, 1000, 5000}, {AddGold, 1000, 5000},
-                            {CriticalValue, 200, 6000}, {Hit, 200, 600}, {Avoid, 200, 200}, {CriticalRate, 0, 0}};
+    const Curve curves[] = {{Attack, 1000, 5000},  {HP, 1000, 30'000},         {HPRecovery, 1000, 5000},
+                            {AddGold, 1000, 5000}, {CriticalValue, 200, 6000}, {Hit, 200, 600},
+                            {Avoid, 200, 200},     {CriticalRate, 0, 0}};
     for (const Curve& curve : curves) {
         EXPECT_EQ(GetLevelStatMaxLevel(curve.stat), curve.cap);
         EXPECT_EQ(GetLevelStatValueByLevel(curve.stat, 5000), curve.valueAtCap);
@@ -89,9 +95,16 @@ TEST_F(Formula, StatPointsBeyondTheCapGiveNothing) {
 }
 
 TEST_F(Formula, ExperienceReachesEveryLevelIncludingTheLast) {
-    TableFixture<Table::AccountLevel> levels({{.exp = "0"}, {.exp = "100"}, {.exp = "350"}, {.exp = "100000000000000000000000"}});
-    const std::pair<const char*, int> cases[] = {{"0", 1}, {"99", 1}, {"100", 2}, {"349", 2}, {"1000", 3},
-        {"99999999999999999999999", 3}, {"100000000000000000000000", 4}, {"9000000000000000000000000", 4}};
+    TableFixture<Table::AccountLevel> levels(
+        {{.exp = "0"}, {.exp = "100"}, {.exp = "350"}, {.exp = "100000000000000000000000"}});
+    const std::pair<const char*, int> cases[] = {{"0", 1},
+                                                 {"99", 1},
+                                                 {"100", 2},
+                                                 {"349", 2},
+                                                 {"1000", 3},
+                                                 {"99999999999999999999999", 3},
+                                                 {"100000000000000000000000", 4},
+                                                 {"9000000000000000000000000", 4}};
     for (const auto& [exp, level] : cases) EXPECT_EQ(GetLevelFromExp(BigInt::Parse(exp)), level) << exp;
     EXPECT_EQ(GetExpFromLevel(3), 350);
 }
@@ -100,23 +113,32 @@ TEST_F(Formula, EquipmentValues) {
     using enum Type_Equipment;
     EXPECT_EQ(GetEquipmentValueByLevel(100, 300, 0, true, Sword), 16'506);
     EXPECT_EQ(GetEquipmentValueByLevel(10, 300, 49, true, Sword), 1682);
-    EXPECT_EQ(Sum(0, 299, [](int level) { return GetEquipmentValueByLevel(123'457, level, 0, false, Ring); }), 3'324'077'565);
-    EXPECT_EQ(Sum(0, 750, [](int added) { return GetEquipmentValueByLevel(123'457, 300, added, true, Sword); }), 18'237'122'173);
-    EXPECT_EQ(Sum(0, 750, [](int added) { return GetEquipmentValueByLevel(123'457, 300, added, true, Shield); }), 50'439'770'960);
+    EXPECT_EQ(Sum(0, 299, [](int level) { return GetEquipmentValueByLevel(123'457, level, 0, false, Ring); }),
+              3'324'077'565);
+    EXPECT_EQ(Sum(0, 750, [](int added) { return GetEquipmentValueByLevel(123'457, 300, added, true, Sword); }),
+              18'237'122'173);
+    EXPECT_EQ(Sum(0, 750, [](int added) { return GetEquipmentValueByLevel(123'457, 300, added, true, Shield); }),
+              50'439'770'960);
 
-    const std::tuple<Type_Equipment, int, int, int> powers[] = {{Sword, 1000, 1, 0}, {Sword, 1000, 10, 5}, {Sword, 1000, 11, 44},
-        {Shield, 10, 0, 0}, {Shield, 10, 10, 3000}, {Shield, 10, 11, 33'000}, {Ring, 1000, 15, 0}};
-    for (const auto& [type, base, power, value] : powers) EXPECT_EQ(GetEquipmentPowerValueByLevel(base, power, type), value);
+    const std::tuple<Type_Equipment, int, int, int> powers[] = {
+        {Sword, 1000, 1, 0},    {Sword, 1000, 10, 5},     {Sword, 1000, 11, 44}, {Shield, 10, 0, 0},
+        {Shield, 10, 10, 3000}, {Shield, 10, 11, 33'000}, {Ring, 1000, 15, 0}};
+    for (const auto& [type, base, power, value] : powers)
+        EXPECT_EQ(GetEquipmentPowerValueByLevel(base, power, type), value);
 }
 
 TEST_F(Formula, EquipmentCosts) {
     using enum Type_EquipmentGrade;
     const std::pair<int, int> costs[] = {{0, 100}, {1, 100}, {2, 200}, {10, 2700}, {200, 246'800}, {201, 496'300}};
-    for (const auto& [level, cost] : costs) EXPECT_EQ(GetEquipmentUpgradeCostByLevel(Normal, 100, level, 0, false), cost) << level;
+    for (const auto& [level, cost] : costs)
+        EXPECT_EQ(GetEquipmentUpgradeCostByLevel(Normal, 100, level, 0, false), cost) << level;
     EXPECT_EQ(GetEquipmentUpgradeCostByLevel(Normal, 100, 300, 0, true), 9'308'800);
-    EXPECT_EQ(Sum(1, 299, [](int level) { return GetEquipmentUpgradeCostByLevel(Rare, 7, level, 0, false); }), 6'314'994);
-    EXPECT_EQ(Sum(0, 750, [](int added) { return GetEquipmentUpgradeCostByLevel(Legend, 7, 300, added, true); }), 71'531'168'498);
-    EXPECT_EQ(Sum(0, 750, [](int added) { return GetEquipmentUpgradeCostByLevel(Ancient, 7, 300, added, true); }), 140'318'469'563);
+    EXPECT_EQ(Sum(1, 299, [](int level) { return GetEquipmentUpgradeCostByLevel(Rare, 7, level, 0, false); }),
+              6'314'994);
+    EXPECT_EQ(Sum(0, 750, [](int added) { return GetEquipmentUpgradeCostByLevel(Legend, 7, 300, added, true); }),
+              71'531'168'498);
+    EXPECT_EQ(Sum(0, 750, [](int added) { return GetEquipmentUpgradeCostByLevel(Ancient, 7, 300, added, true); }),
+              140'318'469'563);
 
     EXPECT_EQ(GetEquipmentPowerCostByLevel(Ancient, 100, 1), 28'600);
     EXPECT_EQ(Sum(1, 15, [](int power) { return GetEquipmentPowerCostByLevel(Normal, 7, power); }), 89'838'630);
@@ -126,7 +148,8 @@ TEST_F(Formula, EquipmentCosts) {
 
 TEST_F(Formula, SkillCurves) {
     EXPECT_EQ(Sum(0, 50, [](int level) { return GetSkillValueByLevel(1250, 1325, level); }) +
-                  Sum(51, 70, [](int level) { return GetPowerSkillValueByLevel(1250, 1325, 730, level); }), 172'950);
+                  Sum(51, 70, [](int level) { return GetPowerSkillValueByLevel(1250, 1325, 730, level); }),
+              172'950);
     EXPECT_EQ(GetPowerSkillValueByLevel(1000, 500, 200, 70), 1710);
     EXPECT_EQ(Series(49, 51, GetSkillUpgradeCostSkillBookByLevel), (std::vector{5, 10, 20}));
     EXPECT_EQ(Series(0, 9, GetSkillSlotUnlockLevel), (std::vector{0, 1, 10, 30, 50, 70, 10, 30, 50, 0}));
@@ -161,12 +184,20 @@ TEST_F(Formula, DicePrices) {
 
 TEST_F(Formula, TradeCosts) {
     using enum Type_Item;
-    const std::tuple<Type_Item, Type_Item, int> trades[] = {
-        {Diamond, Ticket_Meat, 5000}, {Diamond, Ticket_DarkArmory, 10'000}, {SkillBook, Diamond, 500},
-        {PetSoul, Ticket_Dice, 50}, {PetSoul, Ticket_DarkArmory, 100}, {Ticket_UpgradeStone, Diamond, 10},
-        {Ticket_Gold, Ticket_Gold, 2}, {Ticket_Meat, Ticket_DarkArmory, 5}, {Ticket_DarkArmory, Diamond, 5},
-        {Ticket_DarkArmory, Ticket_Gold, 1}, {Gold, Diamond, 100}, {Diamond, Gold, 100}};
-    for (const auto& [from, to, cost] : trades) EXPECT_EQ(GetTradeCost(from, to), cost) << ToIndex(from) << " to " << ToIndex(to);
+    const std::tuple<Type_Item, Type_Item, int> trades[] = {{Diamond, Ticket_Meat, 5000},
+                                                            {Diamond, Ticket_DarkArmory, 10'000},
+                                                            {SkillBook, Diamond, 500},
+                                                            {PetSoul, Ticket_Dice, 50},
+                                                            {PetSoul, Ticket_DarkArmory, 100},
+                                                            {Ticket_UpgradeStone, Diamond, 10},
+                                                            {Ticket_Gold, Ticket_Gold, 2},
+                                                            {Ticket_Meat, Ticket_DarkArmory, 5},
+                                                            {Ticket_DarkArmory, Diamond, 5},
+                                                            {Ticket_DarkArmory, Ticket_Gold, 1},
+                                                            {Gold, Diamond, 100},
+                                                            {Diamond, Gold, 100}};
+    for (const auto& [from, to, cost] : trades)
+        EXPECT_EQ(GetTradeCost(from, to), cost) << ToIndex(from) << " to " << ToIndex(to);
 }
 
 TEST_F(Formula, MissChanceFallsWithTheHitRatio) {

@@ -10,16 +10,24 @@ namespace {
 
 class Gacha : public RulesTest {
 protected:
-    TableFixture<Table::Gacha> ladders{{{.type = 0, .level = 1, .rate = {600'000, 200'000, 100'000}},
-                                        {.type = 0, .level = 2, .exp = 100, .reward_equipment_index = 7, .rate = {0, 1'000'000}},
-                                        {.type = 0, .level = 3, .exp = 300, .reward_equipment_index = 8},
-                                        {.type = 1, .level = 1, .rate = {0, 0, 1'000'000}}}};
-    TableFixture<Table::Equipment> equipment{{{.sub_grade = 0}, {.sub_grade = 1}, {.sub_grade = 2}, {.grade = 1, .sub_grade = 1}, {.type = 1, .sub_grade = 1}}};
+    TableFixture<Table::Gacha> ladders{
+        {{.type = 0, .level = 1, .rate = {600'000, 200'000, 100'000}},
+         {.type = 0, .level = 2, .exp = 100, .reward_equipment_index = 7, .rate = {0, 1'000'000}},
+         {.type = 0, .level = 3, .exp = 300, .reward_equipment_index = 8},
+         {.type = 1, .level = 1, .rate = {0, 0, 1'000'000}}}};
+    TableFixture<Table::Equipment> equipment{{{.sub_grade = 0},
+                                              {.sub_grade = 1},
+                                              {.sub_grade = 2},
+                                              {.grade = 1, .sub_grade = 1},
+                                              {.type = 1, .sub_grade = 1}}};
 };
 
 TEST_F(Gacha, LevelsFollowTheDrawsUpToTheLastThreshold) {
-    const std::tuple<int, std::vector<int>, float> cases[] = {{0, {1, 0, 0, 100}, 0}, {99, {1, 99, 99, 100}, 0.99f},
-        {100, {2, 100, 0, 200}, 0}, {150, {2, 150, 50, 200}, 0.25f}, {400, {3, 300, 0, 0}, 1}};
+    const std::tuple<int, std::vector<int>, float> cases[] = {{0, {1, 0, 0, 100}, 0},
+                                                              {99, {1, 99, 99, 100}, 0.99f},
+                                                              {100, {2, 100, 0, 200}, 0},
+                                                              {150, {2, 150, 50, 200}, 0.25f},
+                                                              {400, {3, 300, 0, 0}, 1}};
     for (const auto& [exp, expected, rate] : cases) {
         const Data_Gacha gacha(Type_Gacha::Sword, exp, 1);
         EXPECT_EQ((std::vector{gacha.Level(), gacha.AccExp(), gacha.CurExp(), gacha.NextExp()}), expected);
@@ -44,7 +52,8 @@ TEST_F(Gacha, EachLevelRewardsOnce) {
 
 TEST_F(Gacha, ARequestDrawsGradeThenRowAtTheLevelItStartedOn) {
     Data_Gacha gacha(Type_Gacha::Sword, 99, 1);
-    EXPECT_EQ(WithDraws({0, 0, 600'000, 1, 600'001, 0, 800'001, 900'001}, [&] { return gacha.Gacha(5); }), (std::vector{1, 2, 3}));
+    EXPECT_EQ(WithDraws({0, 0, 600'000, 1, 600'001, 0, 800'001, 900'001}, [&] { return gacha.Gacha(5); }),
+              (std::vector{1, 2, 3}));
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Sword Grade:2"});
     EXPECT_EQ(gacha.AccExp(), 104);
     EXPECT_EQ(gacha.Level(), 2);
@@ -73,9 +82,12 @@ protected:
 };
 
 TEST_F(ShippedGacha, EquipmentFollowsTheRatesOfItsOwnLadder) {
-    const std::pair<Type_Gacha, Type_Equipment> kinds[] = {{Type_Gacha::Sword, Type_Equipment::Sword}, {Type_Gacha::Shield, Type_Equipment::Shield}, {Type_Gacha::Ring, Type_Equipment::Ring}};
+    const std::pair<Type_Gacha, Type_Equipment> kinds[] = {{Type_Gacha::Sword, Type_Equipment::Sword},
+                                                           {Type_Gacha::Shield, Type_Equipment::Shield},
+                                                           {Type_Gacha::Ring, Type_Equipment::Ring}};
     for (const auto& kind : kinds) {
-        const auto& top = *Table::Gacha::FindEntities([&](const auto& row) { return row.type == ToIndex(kind.first); }).back();
+        const auto& top =
+            *Table::Gacha::FindEntities([&](const auto& row) { return row.type == ToIndex(kind.first); }).back();
         ExpectChances<Table::Equipment>(kind.first, top.exp, [&](const auto& item) {
             if (item.type != ToIndex(kind.second) || item.grade >= std::ssize(top.rate)) return 0.0;
             int weights = 0;

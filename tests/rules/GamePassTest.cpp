@@ -8,8 +8,11 @@ namespace {
 class GamePass : public RulesTest {
 protected:
     TableFixture<Table::Shop> shop{{{}, {.product = {{19, 0, 1}, {1, 0, 500}}}}};
-    TableFixture<Table::GamePass> passes{std::vector<Table::GamePass>(13, {.check_number = {10, 20, 30},
-        .normal_reward = {{0, 0, 1}, {0, 0, 2}, {0, 0, 3}}, .pass_reward = {{1, 0, 1}, {1, 0, 2}, {1, 0, 3}}, .shop_id = 1})};
+    TableFixture<Table::GamePass> passes{
+        std::vector<Table::GamePass>(13, {.check_number = {10, 20, 30},
+                                          .normal_reward = {{0, 0, 1}, {0, 0, 2}, {0, 0, 3}},
+                                          .pass_reward = {{1, 0, 1}, {1, 0, 2}, {1, 0, 3}},
+                                          .shop_id = 1})};
     FakePlayer player;
 };
 
@@ -21,7 +24,8 @@ TEST_F(GamePass, ProgressIsTheLevelOrTheNumberOfClearedStages) {
     for (int id = 0; id < std::ssize(kinds); ++id) {
         const Data_GamePass pass(player, id, -1, -1);
         EXPECT_EQ(fmt::format("{} {} {}", pass.CurrentValue(), pass.EnableIndex(), pass.GetPassGoalString(1)),
-                  kinds[id] == 'L' ? "19 0 Lv20" : "20 1 20") << id;
+                  kinds[id] == 'L' ? "19 0 Lv20" : "20 1 20")
+            << id;
     }
     const Data_GamePass unknown(player, 12, -1, -1);
     EXPECT_FALSE(unknown.CheckEnableItem(0) || unknown.HasRewardItem());

@@ -32,8 +32,9 @@ TEST_F(ServiceRecords, MailKeepsItsKeysAndDefaultsWhatIsMissing) {
 
 TEST_F(ServiceRecords, JsonOfTheWrongShapeIsReported) {
     const std::string deep = R"({"X":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"Y":1})";
-    for (const char* text : {"", "{", "null", "[]", R"({"A":"3"})", R"({"A":1.5})", R"({"A":null})", R"({"A":2147483648})",
-                             R"({"A":-2147483649})", R"({"E":9223372036854775808})", R"({"N":3})", deep.c_str()}) {
+    for (const char* text :
+         {"", "{", "null", "[]", R"({"A":"3"})", R"({"A":1.5})", R"({"A":null})", R"({"A":2147483648})",
+          R"({"A":-2147483649})", R"({"E":9223372036854775808})", R"({"N":3})", deep.c_str()}) {
         EXPECT_FALSE(Data_Inbox::FromJson(text)) << std::string_view(text).substr(0, 40);
         EXPECT_EQ(TakeErrors().size(), 1u);
     }
@@ -59,7 +60,8 @@ TEST_F(ServiceRecords, TheBlockListHoldsTwentyDifferentUsers) {
 TEST_F(ServiceRecords, TheProfileListsWhatIsWorn) {
     FakePlayer player;
     player.level = 42;
-    for (int id : {4, 5}) player.equipments.push_back(std::make_shared<Data_Equipment>(Table::Equipment::GetEntity(id)));
+    for (int id : {4, 5})
+        player.equipments.push_back(std::make_shared<Data_Equipment>(Table::Equipment::GetEntity(id)));
     Data_Equipment& worn = *player.equipments[1];
     worn.SetLevel(300);
     worn.SetPower(2);

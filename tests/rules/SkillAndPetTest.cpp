@@ -20,9 +20,18 @@ protected:
         return skill;
     }
 
-    TableFixture<Table::Skill> rows{std::vector<Table::Skill>(32, {.type = 1, .duration = 2000, .applytime = 3000, .trigger_rate = 100,
-        .value = 1000, .attack_count = 4, .space = 500, .cooltime = 10'000, .levelup_value1 = 500, .levelup_value2 = 1000,
-        .levelup_value1_grade2 = 200, .explain_key = 1})};
+    TableFixture<Table::Skill> rows{std::vector<Table::Skill>(32, {.type = 1,
+                                                                   .duration = 2000,
+                                                                   .applytime = 3000,
+                                                                   .trigger_rate = 100,
+                                                                   .value = 1000,
+                                                                   .attack_count = 4,
+                                                                   .space = 500,
+                                                                   .cooltime = 10'000,
+                                                                   .levelup_value1 = 500,
+                                                                   .levelup_value2 = 1000,
+                                                                   .levelup_value1_grade2 = 200,
+                                                                   .explain_key = 1})};
     std::shared_ptr<Data_SkillSlot> slots = std::make_shared<Data_SkillSlot>();
 };
 
@@ -32,7 +41,8 @@ TEST_F(Skills, LevelsCostCopiesExceptTheUnlock) {
         bool power;
         int levelAfter, spent;
     };
-    const Case cases[] = {{0, false, 1, 0}, {49, false, 50, 5}, {50, false, 50, 0}, {50, true, 51, 10}, {80, true, 70, 0}};
+    const Case cases[] = {
+        {0, false, 1, 0}, {49, false, 50, 5}, {50, false, 50, 0}, {50, true, 51, 10}, {80, true, 70, 0}};
     for (const Case& step : cases) {
         Data_Skill skill = Make(0, step.level, 12);
         step.power ? skill.PowerUp() : skill.LevelUp();
@@ -54,10 +64,17 @@ TEST_F(Skills, OnlyASkillsOwnNumbersGrow) {
 
 TEST_F(Skills, DescriptionsPreviewTheNextLevelWithTheCurrentCooldown) {
     SetTexts({{.key = 1, .ko = "{0}|{1}|{2}"}});
-    const std::pair<std::vector<int>, const char*> cases[] = {
-        {{0, 1, 2, 3, 6}, "125.0%|8.5|{2}"}, {{4, 7, 10, 14}, "4.5|125.0%|8.5"}, {{5, 28, 29}, "125.0%|3.0|8.5"},
-        {{8}, "6|125.0%|8.5"}, {{9, 11, 13, 15, 31}, "125.0%|6|8.5"}, {{12}, "6.25|8.5|{2}"}, {{30}, "4.5|8.5|{2}"},
-        {{16, 17, 18, 23}, "125.0%|{1}|{2}"}, {{19, 20, 22}, "15.0%|125.0%|{2}"}, {{21}, "15.0%|{1}|{2}"}, {{24, 25, 26, 27}, ""}};
+    const std::pair<std::vector<int>, const char*> cases[] = {{{0, 1, 2, 3, 6}, "125.0%|8.5|{2}"},
+                                                              {{4, 7, 10, 14}, "4.5|125.0%|8.5"},
+                                                              {{5, 28, 29}, "125.0%|3.0|8.5"},
+                                                              {{8}, "6|125.0%|8.5"},
+                                                              {{9, 11, 13, 15, 31}, "125.0%|6|8.5"},
+                                                              {{12}, "6.25|8.5|{2}"},
+                                                              {{30}, "4.5|8.5|{2}"},
+                                                              {{16, 17, 18, 23}, "125.0%|{1}|{2}"},
+                                                              {{19, 20, 22}, "15.0%|125.0%|{2}"},
+                                                              {{21}, "15.0%|{1}|{2}"},
+                                                              {{24, 25, 26, 27}, ""}};
     const std::regex white("<color=#FFFFFF>(.*?)</color>");
     for (const auto& [ids, expected] : cases) {
         for (int id : ids) {
@@ -100,9 +117,12 @@ class Pets : public Skills {
 protected:
     Pets() { hero->Load({1000, 0, 950}, {}, {}, 0); }
 
-    TableFixture<Table::PetSkill> petSkills{{{.value = 100, .levelup_value = 20, .description = 1},
-        {.type = 1, .cooltime = 12, .value = 2000, .levelup_value = 500, .skill_id = 25, .description = 2}}};
-    TableFixture<Table::Pet> pets{{{.attack = 100, .hp = 500, .attack_speed = 1400, .move_speed = 750, .lv_attack = 5, .lv_attack_speed = 10}, {}}};
+    TableFixture<Table::PetSkill> petSkills{
+        {{.value = 100, .levelup_value = 20, .description = 1},
+         {.type = 1, .cooltime = 12, .value = 2000, .levelup_value = 500, .skill_id = 25, .description = 2}}};
+    TableFixture<Table::Pet> pets{
+        {{.attack = 100, .hp = 500, .attack_speed = 1400, .move_speed = 750, .lv_attack = 5, .lv_attack_speed = 10},
+         {}}};
     std::shared_ptr<Data_Ability> hero = std::make_shared<Data_Ability>();
 };
 
@@ -162,7 +182,8 @@ TEST_F(Pets, AGroupHoldsThreeDifferentPets) {
     groups.SetReturn(1, 4);
     EXPECT_EQ(groups.GetPetIDs(1), (std::vector{0, -1, 2}));
     EXPECT_EQ(groups.GetPetIDs(2), (std::vector{-1, -1, -1}));
-    EXPECT_EQ((std::vector{groups.GetPetSlotIndex(1, 2), groups.GetPetSlotIndex(1, 4), groups.GetPetSlotIndex(2, 2)}), (std::vector{3, 0, -1}));
+    EXPECT_EQ((std::vector{groups.GetPetSlotIndex(1, 2), groups.GetPetSlotIndex(1, 4), groups.GetPetSlotIndex(2, 2)}),
+              (std::vector{3, 0, -1}));
 }
 
 }  // namespace

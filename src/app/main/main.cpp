@@ -30,8 +30,10 @@ struct Backend {
             connection = std::make_unique<NetworkConnection>(options.server, options.serverAuthority);
             return;
         }
-        embedded.emplace(backend::EmbeddedBackend::Options{
-            .folder = folder, .rivals = backend::MakeRivals, .titleId = settings.TitleId, .chatAppId = settings.ChatAppId});
+        embedded.emplace(backend::EmbeddedBackend::Options{.folder = folder,
+                                                           .rivals = backend::MakeRivals,
+                                                           .titleId = settings.TitleId,
+                                                           .chatAppId = settings.ChatAppId});
         connection = embedded->Connect(std::make_unique<WebDownloader>());
     }
 };

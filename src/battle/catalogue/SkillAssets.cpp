@@ -88,12 +88,13 @@ struct ActionAsset {
 
 ActionAsset ReadAction(const json& entry) {
     return {
-        .addAction = Meaning<AddAction>(entry.at("action"), {{"Consecutively", Action<BattleSkill_Action_Consecutively>},
-                                                             {"HealArea", Action<BattleSkill_Action_HealArea>},
-                                                             {"Whirlwind", Action<BattleSkill_Action_Whirlwind>},
-                                                             {"Move", Action<BattleSkill_Action_Move>},
-                                                             {"OneShot", Action<BattleSkill_Action_OneShot>},
-                                                             {"Unbeatable", Action<BattleSkill_Action_Unbeatable>}}),
+        .addAction =
+            Meaning<AddAction>(entry.at("action"), {{"Consecutively", Action<BattleSkill_Action_Consecutively>},
+                                                    {"HealArea", Action<BattleSkill_Action_HealArea>},
+                                                    {"Whirlwind", Action<BattleSkill_Action_Whirlwind>},
+                                                    {"Move", Action<BattleSkill_Action_Move>},
+                                                    {"OneShot", Action<BattleSkill_Action_OneShot>},
+                                                    {"Unbeatable", Action<BattleSkill_Action_Unbeatable>}}),
         .addHit = Meaning<AddHit>(entry.at("hit"), {{"Base", Hit<BattleSkill_ActionHit_Base>},
                                                     {"AllHeal", Hit<BattleSkill_ActionHit_AllHeal>},
                                                     {"Debuff", Hit<BattleSkill_ActionHit_Debuff>},

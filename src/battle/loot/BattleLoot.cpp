@@ -75,8 +75,9 @@ void BattleLoot::Land(bool getMove) {
     const bool equipment = _item->Type() == Type_Item::Equipment;
     if (equipment) GradeBeams.at(BeamOf(_item->EquipmentGrade()))->SetActive(true);
     if (!getMove) return;
-    _delayTween =
-        Tween::DelayedCall(*this, equipment ? EquipmentRestSeconds : RestSeconds, [this] { FlyToHero(0); }).SetRealtime();
+    _delayTween = Tween::DelayedCall(*this, equipment ? EquipmentRestSeconds : RestSeconds, [this] {
+                      FlyToHero(0);
+                  }).SetRealtime();
 }
 
 void BattleLoot::FlyToHero(float delay) {

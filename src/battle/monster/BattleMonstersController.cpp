@@ -157,8 +157,8 @@ Task<> BattleMonstersController::CreateMonster(const Table::Monster& row, bool f
 Task<> BattleMonstersController::CreateBossMonster(const Table::Monster& row, bool isStatic) {
     if (_gameover) co_return;
     const bool normalStage = IsMode(Type_Stage::Normal);
-    const auto record =
-        std::make_shared<Data_Monster>(row, _currentStageData, true, normalStage, _currentStageData->BossResourceIndex());
+    const auto record = std::make_shared<Data_Monster>(row, _currentStageData, true, normalStage,
+                                                       _currentStageData->BossResourceIndex());
     if (normalStage) SendMessage<Get_UserData>([&record](const auto& user) { ApplyBossArtifact(*record, *user); });
 
     SceneObject* object = co_await _pool->Spawn(record->ResourceName());

@@ -11,8 +11,8 @@ void BattleSkillActionController::AddMessageListener() {
 
 Task<> BattleSkillActionController::SkillAttack(Msg_SkillAttack request) {
     int critical = 0;
-    const BigInt damage = GameFormula::ToRateMultiple(request.BattleAttacker->GetResultSkillAttackPoint(false, critical),
-                                                      request.SkillData->GetValue(false));
+    const BigInt damage = GameFormula::ToRateMultiple(
+        request.BattleAttacker->GetResultSkillAttackPoint(false, critical), request.SkillData->GetValue(false));
     SceneObject* object = co_await _pool->Spawn(request.SkillData->ActionPrefabName());
     if (!object || !request.BattleAttacker) {
         _pool->Despawn(object);

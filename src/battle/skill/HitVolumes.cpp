@@ -107,5 +107,6 @@ void BattleSkill_ActionHit_Pull::SetImpl() {
 
 void BattleSkill_ActionHit_SelfBuff::SetImpl() {
     MessageManager::SendMessage<Call_Battle_AddHeroBuff>(
-        {_battleAttacker, std::make_shared<Data_Buff>(_buffStat, _skillData->GetValue(false), _skillData->ApplyTime())});
+        {_battleAttacker,
+         std::make_shared<Data_Buff>(_buffStat, _skillData->GetValue(false), _skillData->ApplyTime())});
 }

@@ -12,7 +12,9 @@ constexpr float NumberHeight = 6.5f;
 }  // namespace
 
 void BattleDamageNumberController::AddMessageListener() {
-    const auto damageIn = [this](Style style) { return [this, style](const Msg_Damage& hit) { SetDamage(hit, style); }; };
+    const auto damageIn = [this](Style style) {
+        return [this, style](const Msg_Damage& hit) { SetDamage(hit, style); };
+    };
     AddListener<Call_Battle_BlockText>([this](const Msg_Damage& hit) { SetBlock(hit, Block); });
     AddListener<Call_Battle_PetDamageText>(damageIn(Pet));
     AddListener<Call_Battle_HeroDamageText>(damageIn(Hero));

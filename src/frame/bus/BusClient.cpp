@@ -3,7 +3,8 @@
 #include <algorithm>
 
 void BusClient::RemoveMessageListener() {
-    for (const auto& [id, handler] : std::exchange(_eventDic, {})) MessageManager::Instance().RemoveListener(id, handler);
+    for (const auto& [id, handler] : std::exchange(_eventDic, {}))
+        MessageManager::Instance().RemoveListener(id, handler);
 }
 
 void BusClient::JoinBus() {

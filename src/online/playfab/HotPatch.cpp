@@ -19,7 +19,9 @@ namespace {
 /// Patches hold only data, so every platform takes the entries published under this name.
 constexpr char PatchPlatform[] = "android";
 
-std::filesystem::path HotfixPath() { return Device::Current().system.DataFolder() / ("hotfix" + AppSettings::Version()); }
+std::filesystem::path HotfixPath() {
+    return Device::Current().system.DataFolder() / ("hotfix" + AppSettings::Version());
+}
 
 bool IsStored() {
     std::error_code ignored;

@@ -18,12 +18,16 @@ namespace {
 /// Names of this length are stored with a blank after them.
 constexpr int PaddedNameLength = 2;
 
-void StoreLoginType(Type_Login loginType) { Prefs().SetInt(GameDefine::SaveKey_Login_Type, static_cast<int>(loginType)); }
+void StoreLoginType(Type_Login loginType) {
+    Prefs().SetInt(GameDefine::SaveKey_Login_Type, static_cast<int>(loginType));
+}
 
 void ToastLoginFailed() { Dialogs::Toast(TextManager::Text_Toast_LoginFailed); }
 
 TermsInfo ReadTerms(const std::vector<backend::Statistic>& statistics) {
-    const auto given = [&](const char* name) { return std::ranges::count(statistics, backend::Statistic{name, 1}) > 0; };
+    const auto given = [&](const char* name) {
+        return std::ranges::count(statistics, backend::Statistic{name, 1}) > 0;
+    };
     return {.PPYes = given(backend::Consent::Terms),
             .TOSYes = given(backend::Consent::Terms),
             .Push = given(backend::Consent::Push),
@@ -112,7 +116,9 @@ void PlayFabController::PlayFabLoginResult(const backend::SignInResult& result, 
 void PlayFabController::PlayFabSetTerms(const TermsInfo& terms) {
     if (!terms.TOSYes || !terms.PPYes) return SendMessage<Event_Title_TermsFailed>();
     _client.UpdateStatistics(
-        {{backend::Consent::Terms, 1}, {backend::Consent::Push, terms.Push}, {backend::Consent::NightPush, terms.NightPush}},
+        {{backend::Consent::Terms, 1},
+         {backend::Consent::Push, terms.Push},
+         {backend::Consent::NightPush, terms.NightPush}},
         [this, terms] {
             _playFabInfo->SetTerms(terms);
             SendMessage<Event_Title_TermsSucceed>();

@@ -19,7 +19,8 @@ void PlayFabController::PlayFabGetNews() {
 
 void PlayFabController::PlayFabReportChatUser(const Msg_ChatUser& user) {
     _client.ReportPlayer(
-        user.PlayFabID, "[chat]:" + user.ChatMessage, [] { Dialogs::Toast(TextManager::Text_Toast_Report); }, LogError());
+        user.PlayFabID, "[chat]:" + user.ChatMessage, [] { Dialogs::Toast(TextManager::Text_Toast_Report); },
+        LogError());
 }
 
 void PlayFabController::PlayFabSetChatBlockInfos(const std::shared_ptr<Data_ChatBlockInfo>& list) {

@@ -35,7 +35,8 @@ Upgrade LargestUpgrade(const Data_Equipment& item, const BigInt& stones) {
 void UserController::AddEquipmentListeners() {
     AddPointerListener<Call_Inventory_Equip>(&UserController::Inventory_Equip);
     AddListener<Call_Inventory_EquipmentUpgrade>([this](const auto& item) { Inventory_EquipmentUpgrade(item, false); });
-    AddListener<Call_Inventory_EquipmentUpgradeFull>([this](const auto& item) { Inventory_EquipmentUpgrade(item, true); });
+    AddListener<Call_Inventory_EquipmentUpgradeFull>(
+        [this](const auto& item) { Inventory_EquipmentUpgrade(item, true); });
     AddPointerListener<Call_EquipmentPowerUp_PowerUp>(&UserController::Inventory_PowerUp);
     AddPointerListener<Call_EquipmentPowerUp_PowerMaxLevelUp>(&UserController::Inventory_PowerMaxLevelUp);
     AddPointerListener<Call_Inventory_Inbox_Unlock>(&UserController::UnlockInbox);
@@ -45,7 +46,8 @@ void UserController::AddEquipmentListeners() {
 
 void UserController::Inventory_Equip(const std::shared_ptr<Data_Equipment>& item) {
     if (!IsOwned(*item)) return;
-    if (std::ranges::any_of(_userData->InboxEquipments(), [&](const auto& slot) { return slot->Equipment() == item; })) {
+    if (std::ranges::any_of(_userData->InboxEquipments(),
+                            [&](const auto& slot) { return slot->Equipment() == item; })) {
         Toast(TextManager::Text_Toast_AlreadyInbox);
         return;
     }

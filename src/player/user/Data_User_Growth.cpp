@@ -68,7 +68,9 @@ void Data_User::ResetLevelStat() {
     SetItem(Type_Item::LevelUpPoint, Level() * GameDefine::LevelUpPoint);
 }
 
-const RecordList<Data_GradeStat>* Data_User::GetGradeOptions(int index) const { return ElementAt(_gradeOptions, index); }
+const RecordList<Data_GradeStat>* Data_User::GetGradeOptions(int index) const {
+    return ElementAt(_gradeOptions, index);
+}
 
 std::shared_ptr<Data_GradeStat> Data_User::GetGradeOptionStat(int index, Type_Grade grade) const {
     const auto* page = GetGradeOptions(index);

@@ -61,7 +61,9 @@ Growth AwakeningGrowth(Type_Stat stat) {
 int ValueAt(Growth growth, int level) { return (BigInt(level) * growth.valuePerLevel).ToInt(); }
 int CappedValueAt(Growth growth, int level) { return ValueAt(growth, std::min(level, growth.maxLevel)); }
 
-int64_t Quadratic(int level, float factor) { return (level + int64_t{1}) * RoundToInt(factor * static_cast<float>(level)); }
+int64_t Quadratic(int level, float factor) {
+    return (level + int64_t{1}) * RoundToInt(factor * static_cast<float>(level));
+}
 
 /// The first factor holds up to `firstLimit`, and each later one for `width` more levels.
 float SteppedFactor(int level, int firstLimit, int width, std::initializer_list<float> factors) {
@@ -73,11 +75,13 @@ int64_t TrainingCost(Type_Stat stat, int level) {
     switch (stat) {
         case Attack:
         case HP:
-        case HPRecovery: return int64_t{level} * (level - 1) / 2 * std::max(1, RoundToInt(0.0003f * static_cast<float>(level)));
+        case HPRecovery:
+            return int64_t{level} * (level - 1) / 2 * std::max(1, RoundToInt(0.0003f * static_cast<float>(level)));
         case CriticalRate: return Quadratic(level, 0.5f);
         case SuperCriticalRate: return Quadratic(level, 0.7f);
         case HyperCriticalRate: return Quadratic(level, 2) * 100;
-        case CriticalValue: return Quadratic(level, SteppedFactor(level, 10'000, 5000, {0.5f, 0.6f, 0.7f, 0.8f, 0.9f})) * 10;
+        case CriticalValue:
+            return Quadratic(level, SteppedFactor(level, 10'000, 5000, {0.5f, 0.6f, 0.7f, 0.8f, 0.9f})) * 10;
         case SuperCriticalValue:
             return Quadratic(level, SteppedFactor(level, 4000, 1000, {0.7f, 0.85f, 1, 1.15f, 1.3f, 1.45f, 1.6f})) * 10;
         case HyperCriticalValue: return Quadratic(level, SteppedFactor(level, 1000, 500, {4, 5, 6, 7, 8})) * 1000;

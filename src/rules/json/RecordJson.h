@@ -31,8 +31,9 @@ template <class T>
 void Read(const Json& json, T& value) {
     if constexpr (std::signed_integral<T>) {
         Require(json.is_number_integer(), "an integer");
-        Require(json.is_number_unsigned() ? std::in_range<T>(json.get<uint64_t>()) : std::in_range<T>(json.get<int64_t>()),
-                "a smaller integer");
+        Require(
+            json.is_number_unsigned() ? std::in_range<T>(json.get<uint64_t>()) : std::in_range<T>(json.get<int64_t>()),
+            "a smaller integer");
         value = json.get<T>();
     } else if constexpr (std::same_as<T, std::string>) {
         Require(json.is_string() || json.is_null(), "a text");

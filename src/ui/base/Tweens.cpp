@@ -20,8 +20,8 @@ const Trackable* FindTarget(const QQuickItem* item) {
 Tween Animate(QQuickItem* item, qreal (QQuickItem::*get)() const, void (QQuickItem::*set)(qreal), float to,
               float seconds) {
     return Tween::To(
-        TweenTarget(item), [=] { return static_cast<float>((item->*get)()); }, [=](float value) { (item->*set)(value); },
-        to, seconds);
+        TweenTarget(item), [=] { return static_cast<float>((item->*get)()); },
+        [=](float value) { (item->*set)(value); }, to, seconds);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 void UIPopupLoader::AddMessageListener() {
     AddListener<MessageID::Call_Popup_Ok>([this](const Msg_CommonPopup& request) { Run(ShowDialog(request, false)); });
-    AddListener<MessageID::Call_Popup_YesNo>([this](const Msg_CommonPopup& request) { Run(ShowDialog(request, true)); });
+    AddListener<MessageID::Call_Popup_YesNo>(
+        [this](const Msg_CommonPopup& request) { Run(ShowDialog(request, true)); });
     AddListener<MessageID::Call_Popup_Open>([this](const Msg_Popup& request) { Run(Open(request)); });
     AddListener<MessageID::Call_Popup_Close>(&UIPopupLoader::Close);
     AddListener<MessageID::Call_Popup_Back>(&UIPopupLoader::Back);

@@ -2,7 +2,8 @@
 
 #include "ui/base/UIComponent.h"
 
-/// A clock for a layout's decoration, in place of QML animations, which ignore the game's time: `rotation: spin.time * 30`.
+/// A clock for a layout's decoration, in place of QML animations, which ignore the game's time:
+/// `rotation: spin.time * 30`.
 class Ticker : public UIComponent {
     Q_OBJECT
     QML_ELEMENT

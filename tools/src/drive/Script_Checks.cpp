@@ -46,15 +46,17 @@ BigInt StatOf(const Data_Ability& hero, const std::string& name) {
 void Script::AddCheckCommands() {
     Add("print KIND NAME  text ITEM, count ITEM, item Gold, stat Attack, field /jsonKey/0, or tree ITEM",
         [this](const Words& words) { fmt::print("{}\n", Read(words)); });
-    Add("mark KIND NAME  remember the value", [this](const Words& words) { _marks[words[0] + words[1]] = Read(words); });
+    Add("mark KIND NAME  remember the value",
+        [this](const Words& words) { _marks[words[0] + words[1]] = Read(words); });
     Add("expect KIND NAME [RELATION] [VALUE]  shown|hidden|covered ITEM; = != < > has VALUE; same|changed|rose|fell",
         [this](const Words& words) {
             if (!Holds(words)) throw std::runtime_error(words.size() > 2 ? "found " + Read(words) : "it is not so");
         });
-    Add("until SECONDS KIND NAME [RELATION] [VALUE]  run until that holds, for at most so long", [this](const Words& words) {
-        const Words condition(words.begin() + 1, words.end());
-        _driver.Until([&] { return Holds(condition); }, std::stod(words[0]), "it");
-    });
+    Add("until SECONDS KIND NAME [RELATION] [VALUE]  run until that holds, for at most so long",
+        [this](const Words& words) {
+            const Words condition(words.begin() + 1, words.end());
+            _driver.Until([&] { return Holds(condition); }, std::stod(words[0]), "it");
+        });
     Add("shot NAME  write the picture NAME.png", [this](const Words& words) {
         pictureFolder.empty() ? TestWindow::Get().Settle() : _driver.Screenshot(pictureFolder / (words[0] + ".png"));
     });
@@ -66,7 +68,8 @@ std::string Script::Read(const Words& words) {
     if (kind == "text") return _driver.TextOf(name);
     if (kind == "tree") return DescribeTree(_driver.Find(name));
     if (kind == "count") return std::to_string(FindItems(TestWindow::Get().Stage(), name).size());
-    if (kind == "item") return _driver.User().GetItemValue(static_cast<Type_Item>(EnumValue("Type_Item", name))).ToString();
+    if (kind == "item")
+        return _driver.User().GetItemValue(static_cast<Type_Item>(EnumValue("Type_Item", name))).ToString();
     if (kind == "stat") return StatOf(*_driver.User().AbilityData(), name).ToString();
     if (kind != "field") throw std::runtime_error("unknown kind of value " + kind);
     const auto save = nlohmann::ordered_json::parse(_driver.User().SaveData()->ToJson());

@@ -6,7 +6,8 @@
 void Script::AddInputCommands() {
     Add("tap ITEM [SHARE]  a path of names, ids or classes: Window/Row[2]/claim; SHARE of its width",
         [this](const Words& words) { _driver.TapAt(words[0], words.size() > 1 ? std::stod(words[1]) : 0.5); });
-    Add("hold ITEM SECONDS  press it for that long", [this](const Words& words) { _driver.Hold(words[0], std::stod(words[1])); });
+    Add("hold ITEM SECONDS  press it for that long",
+        [this](const Words& words) { _driver.Hold(words[0], std::stod(words[1])); });
     Add("type ITEM TEXT  tap a text field and type", [this](const Words& words) {
         _driver.Tap(words[0]);
         TestWindow::Get().Type(QString::fromStdString(words[1]));

@@ -30,7 +30,8 @@ std::shared_ptr<Data_Save> MakeSave(const Script::Words& words) {
 }  // namespace
 
 void Script::AddSessionCommands() {
-    Add("set NAME=VALUE  a setting for the next start", [this](const Words& words) { _driver.settings.push_back(words[0]); });
+    Add("set NAME=VALUE  a setting for the next start",
+        [this](const Words& words) { _driver.settings.push_back(words[0]); });
     Add("language ko|en  the language of the next start", [this](const Words& words) {
         _driver.language = words[0] == "en" ? TextManager::Language::EN : TextManager::Language::KO;
     });

@@ -38,9 +38,10 @@ QString Shading(const QString& id, QColor color) {
 QString Glyph(QString body, QColor color, double scale) {
     body.remove(R"( fill="currentColor")");
     return Shading("glyph", color) +
-           QString(R"svg(<g transform="translate(%1 %1) scale(%2)" stroke-linejoin="round">)svg"
-                   R"svg(<g transform="translate(0 14)" fill="#11141f" stroke="#11141f" stroke-width="44">%3</g>)svg"
-                   R"svg(<g fill="#11141f" stroke="#11141f" stroke-width="44">%3</g><g fill="url(#glyph)">%3</g></g>)svg")
+           QString(
+               R"svg(<g transform="translate(%1 %1) scale(%2)" stroke-linejoin="round">)svg"
+               R"svg(<g transform="translate(0 14)" fill="#11141f" stroke="#11141f" stroke-width="44">%3</g>)svg"
+               R"svg(<g fill="#11141f" stroke="#11141f" stroke-width="44">%3</g><g fill="url(#glyph)">%3</g></g>)svg")
                .arg(256 * (1 - scale))
                .arg(scale)
                .arg(body);
@@ -49,17 +50,19 @@ QString Glyph(QString body, QColor color, double scale) {
 QString Compose(const QString& style, const QString& body, QColor color, QColor ground) {
     if (style == "glyph") return Glyph(body, color, 0.86);
     if (style == "tile") {
-        return QString(R"(<radialGradient id="ground" gradientUnits="userSpaceOnUse" cx="256" cy="236" r="350">%1)"
-                       R"svg(</radialGradient><rect x="7" y="7" width="498" height="498" rx="78" fill="url(#ground)" )svg"
-                       R"(stroke="#11141f" stroke-width="14"/><rect x="20" y="20" width="472" height="472" rx="66" )"
-                       R"(fill="none" stroke="#fff" stroke-opacity=".25" stroke-width="12"/>)")
+        return QString(
+                   R"(<radialGradient id="ground" gradientUnits="userSpaceOnUse" cx="256" cy="236" r="350">%1)"
+                   R"svg(</radialGradient><rect x="7" y="7" width="498" height="498" rx="78" fill="url(#ground)" )svg"
+                   R"(stroke="#11141f" stroke-width="14"/><rect x="20" y="20" width="472" height="472" rx="66" )"
+                   R"(fill="none" stroke="#fff" stroke-opacity=".25" stroke-width="12"/>)")
                    .arg(Stops(ground.lighter(135), ground, ground.darker(260))) +
                Glyph(body, color, 0.74);
     }
     if (style == "medal") {
         return Shading("rim", ground) +
-               QString(R"svg(<circle cx="256" cy="256" r="240" fill="url(#rim)" stroke="#11141f" stroke-width="24"/>)svg"
-                       R"(<circle cx="256" cy="256" r="188" fill="%1"/>)")
+               QString(
+                   R"svg(<circle cx="256" cy="256" r="240" fill="url(#rim)" stroke="#11141f" stroke-width="24"/>)svg"
+                   R"(<circle cx="256" cy="256" r="188" fill="%1"/>)")
                    .arg(ground.darker(210).name()) +
                Glyph(body, color, 0.6);
     }

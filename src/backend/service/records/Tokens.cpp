@@ -48,9 +48,14 @@ Caller Authenticate(Store& store, const std::string& token, Purpose purpose) {
     if (!row) throw Refusal(ErrorCode::NotAuthenticated, "Please sign in again.");
     const auto& [account, session, expiry] = *row;
     Accounts::RequireAdmitted(store, account);
-    // This also revives a refreshed token whose successor never reached the player.
-    if (purpose == Purpose::Calls && expiry < store.now + CallsLifetime - RenewalInterval) {
-        SetExpiry(store, hash, CallsLifetime);
+    if (purpose == Purpose::Calls) {
+        // A refreshed token whose successor never reached the player keeps working while it is used. It is not renewed
+        // in full, or it would outrank the player's newer tokens when an account's tokens are trimmed.
+        if (expiry <= store.now + ShortLifetime) {
+            SetExpiry(store, hash, ShortLifetime);
+        } else if (expiry < store.now + CallsLifetime - RenewalInterval) {
+            SetExpiry(store, hash, CallsLifetime);
+        }
     }
     return {account, hash, session};
 }

@@ -27,7 +27,9 @@ void UIPopup_Adventure_DA_FastButton::AddMessageListener() {
     AddListener<Event_Battle_EnterDarkArmoryFastCheck>(&UIPopup_Adventure_DA_FastButton::UpdateInfo);
 }
 
-void UIPopup_Adventure_DA_FastButton::OnClickImpl() { OpenPopup(PopupName::UIPopup_FastBattle, Type_Dungeon::DarkAmory); }
+void UIPopup_Adventure_DA_FastButton::OnClickImpl() {
+    OpenPopup(PopupName::UIPopup_FastBattle, Type_Dungeon::DarkAmory);
+}
 
 void UIPopup_Adventure_DA_FastButton::UpdateInfo() {
     const BigInt& best = UserData()->DarkArmoryBestValue();

@@ -16,8 +16,8 @@ struct Standing {
 
 Standing StandingOf(const Table::Mission& row, const Data_User& user) {
     const bool daily = row.type == ToIndex(Type_Mission::Daily);
-    const int value =
-        daily ? std::min(user.DailyMissionCount().at(row.check_id), row.check_count) : user.MissionCount().at(row.check_id);
+    const int value = daily ? std::min(user.DailyMissionCount().at(row.check_id), row.check_count)
+                            : user.MissionCount().at(row.check_id);
     const bool done = daily && std::ranges::count(user.DailyMissionId(), row.Index) > 0;
     return {value, done, !done && value >= row.check_count};
 }

@@ -28,8 +28,8 @@ void UIPopup_EventRewardInfo::Start() {
     const auto& row = Table::StageEvent::GetEntity(0);
     int level = 0;
     for (UIRewardTier* tier : FindAll<UIRewardTier>(this)) {
-        tier->Set(Format(TextManager::GetText(Text_MonsterTier), level * row.levelup_count + 1), Type_Item::Event_Pumpkin,
-                  TruncToInt(row.loot.z) + level * Data_StageEvent::LootPerLevel);
+        tier->Set(Format(TextManager::GetText(Text_MonsterTier), level * row.levelup_count + 1),
+                  Type_Item::Event_Pumpkin, TruncToInt(row.loot.z) + level * Data_StageEvent::LootPerLevel);
         ++level;
     }
 }

@@ -14,7 +14,8 @@ void UIPopupPvP::SetData(const std::any&) {
     constexpr int Text_LevelLock = 239;
     const bool locked = UserData()->Level() < GameDefine::Lock_PvP_NeedLevel;
     ::SetActive(_pvpLock, locked);
-    if (locked) return _pvpLockInfo->SetText(Format(TextManager::GetText(Text_LevelLock), GameDefine::Lock_PvP_NeedLevel));
+    if (locked)
+        return _pvpLockInfo->SetText(Format(TextManager::GetText(Text_LevelLock), GameDefine::Lock_PvP_NeedLevel));
 
     SendMessage<Event_PvP_Init>();
     SendMessage<Call_PlayFab_UpdatePvPSlot>(std::exchange(_forceUpdate, false));

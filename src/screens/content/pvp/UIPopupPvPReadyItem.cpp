@@ -47,9 +47,11 @@ void UIPopupPvPReadyItem::ListSkills() {
     const bool passives = _msgData.ItemType == Type_PvPSlot::PassiveSkill;
     auto skills = UserData()->Skills();
     std::erase_if(skills, [passives](const auto& skill) {
-        return skill->Level() <= 0 || skill->Type() == Type_Skill::Pet || (skill->Type() == Type_Skill::Passive) != passives;
+        return skill->Level() <= 0 || skill->Type() == Type_Skill::Pet ||
+               (skill->Type() == Type_Skill::Passive) != passives;
     });
-    for (const auto& skill : skills) AddRow<UIPopupPvPReadyItem_SkillButton>(*_skillItemObj).Set(skill, IsInLineUp(*skill));
+    for (const auto& skill : skills)
+        AddRow<UIPopupPvPReadyItem_SkillButton>(*_skillItemObj).Set(skill, IsInLineUp(*skill));
     SendMessage<Event_PvPReadyUI_SelectionSkill>(skills.empty() ? nullptr : skills.front());
 }
 

@@ -15,7 +15,8 @@ void UIPopupPvPResult_UserInfo::Set(const std::shared_ptr<Data_User>& record, bo
     _userCard->SetUserData(record);
     _name->SetText(record->Name());
     _point->SetText(std::to_string(record->PvPPoint()));
-    _plusPoint->SetText(own ? Format("+{0}", win ? GameDefine::PvP_BattleWinPoint : GameDefine::PvP_BattleLosePoint) : "");
+    _plusPoint->SetText(own ? Format("+{0}", win ? GameDefine::PvP_BattleWinPoint : GameDefine::PvP_BattleLosePoint)
+                            : "");
 }
 
 void UIPopupPvPResult::SetData(const std::any& data) {

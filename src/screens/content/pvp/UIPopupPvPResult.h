@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/profile/UIUserCard.h"
 #include "ui/base/UIBaseButton.h"
 #include "ui/common/UIItem.h"
+#include "ui/profile/UIUserCard.h"
 
 /// The word of victory or defeat that stands on the screen until the result follows.
 class UIPopupPvPVerdict : public UIBasePopup {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/DateTime.h"
-#include "ui/profile/UIUserCard.h"
 #include "ui/base/UIBaseButton.h"
+#include "ui/profile/UIUserCard.h"
 #include "ui/widgets/Label.h"
 
 /// One of the opponents drawn. It opens the ready screen once the opponent's record has arrived.

@@ -7,6 +7,8 @@
 
 UIPopup_WorldBoss_Info::UIPopup_WorldBoss_Info() : UILeaderboard(Name_ScoreBoard::WorldBoss, "UIWorldBossRankInfo") {}
 
-int UIPopup_WorldBoss_EnterButton::LockStageIndex() const { return Table::StageWorldBoss::GetEntity(0).lock_stage_index; }
+int UIPopup_WorldBoss_EnterButton::LockStageIndex() const {
+    return Table::StageWorldBoss::GetEntity(0).lock_stage_index;
+}
 
 void UIPopup_WorldBoss_RewardInfoButton::OnClickImpl() { OpenPopup(PopupName::UIPopup_WorldBossRewardInfo); }

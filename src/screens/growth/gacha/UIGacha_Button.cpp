@@ -37,7 +37,8 @@ void UIGacha_Button::OnClickImpl() {
         SetButtonInteractable(_continuouslyEnable);
         if (!_continuouslyEnable) return SendMessage<MessageID::Call_Gacha_ContinuouslyPlayStop>();
     }
-    if (!_request.Ad || UserData()->IsFreeGachaPlay(_request.GachaType)) SendMessage<MessageID::Call_Gacha_Play>(_request);
+    if (!_request.Ad || UserData()->IsFreeGachaPlay(_request.GachaType))
+        SendMessage<MessageID::Call_Gacha_Play>(_request);
 }
 
 void UIGacha_Button::ShowFreeDraws() {

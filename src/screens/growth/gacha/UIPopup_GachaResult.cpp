@@ -14,7 +14,8 @@ void UIPopup_GachaResult::SetData(const std::any& data) { Show(std::any_cast<con
 void UIPopup_GachaResult::AddMessageListener() {
     // While the window is open, only this tells it of a draw.
     AddListener<MessageID::Event_Gacha_Play>(&UIPopup_GachaResult::Show);
-    AddListener<MessageID::Call_Gacha_ContinuouslyPlayStop>([this] { _currentResultMsg.RequestMsg.Continuously = false; });
+    AddListener<MessageID::Call_Gacha_ContinuouslyPlayStop>(
+        [this] { _currentResultMsg.RequestMsg.Continuously = false; });
     AddListener<MessageID::Event_Gacha_Cancel>([this] { EnableButtons(true); });
 }
 
@@ -46,7 +47,8 @@ Task<> UIPopup_GachaResult::Present() {
     }
     co_await Delay(drawn * CellMs + ClosingMs);
 
-    if (_currentResultMsg.RequestMsg.Continuously) co_return SendMessage<MessageID::Call_Gacha_Play>(_currentResultMsg.RequestMsg);
+    if (_currentResultMsg.RequestMsg.Continuously)
+        co_return SendMessage<MessageID::Call_Gacha_Play>(_currentResultMsg.RequestMsg);
     EnableButtons(true);
     SendMessage<MessageID::Event_Gacha_ResultEnd>();
 }

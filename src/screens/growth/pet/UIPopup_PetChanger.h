@@ -11,7 +11,9 @@ public:
     void Set(std::shared_ptr<Data_Pet> pet) { _petData = std::move(pet); }
 
 protected:
-    void OnClickImpl() override { SendMessage<MessageID::Call_Pet_ChangeSoul>({.PetData = _petData, .ChangeAmount = _changeAmount}); }
+    void OnClickImpl() override {
+        SendMessage<MessageID::Call_Pet_ChangeSoul>({.PetData = _petData, .ChangeAmount = _changeAmount});
+    }
 
 private:
     std::shared_ptr<Data_Pet> _petData;
@@ -23,7 +25,9 @@ class UIPopup_PetChanger_CloseButton : public UIPopup_CloseButton {
     QML_ELEMENT
 
 protected:
-    void AddMessageListener() override { AddListener<MessageID::Call_Pet_ChangeSoul>([this] { OnClickImpl(); }); }
+    void AddMessageListener() override {
+        AddListener<MessageID::Call_Pet_ChangeSoul>([this] { OnClickImpl(); });
+    }
 };
 
 /// Turns copies of a pet into pet souls, more of them for a higher grade.

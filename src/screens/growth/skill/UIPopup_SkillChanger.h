@@ -11,7 +11,9 @@ public:
     void Set(std::shared_ptr<Data_Skill> skill) { _skillData = std::move(skill); }
 
 protected:
-    void OnClickImpl() override { SendMessage<MessageID::Call_Skill_ChangeBook>({.SkillData = _skillData, .ChangeAmount = _changeAmount}); }
+    void OnClickImpl() override {
+        SendMessage<MessageID::Call_Skill_ChangeBook>({.SkillData = _skillData, .ChangeAmount = _changeAmount});
+    }
 
 private:
     std::shared_ptr<Data_Skill> _skillData;
@@ -23,7 +25,9 @@ class UIPopup_SkillChanger_CloseButton : public UIPopup_CloseButton {
     QML_ELEMENT
 
 protected:
-    void AddMessageListener() override { AddListener<MessageID::Call_Skill_ChangeBook>([this] { OnClickImpl(); }); }
+    void AddMessageListener() override {
+        AddListener<MessageID::Call_Skill_ChangeBook>([this] { OnClickImpl(); });
+    }
 };
 
 /// Turns copies of a skill into skill books, one for each.

@@ -10,7 +10,8 @@ void UIPopup_Equipments::SetData(const std::any& data) {
     if (!std::exchange(_init, true)) SendMessage<MessageID::Event_EquipmentList_SelectionTap>(Type_Equipment::Sword);
 }
 
-void UIPopup_Equipments_ItemButton::Set(std::shared_ptr<Data_InventoryInbox> inventoryInbox, std::shared_ptr<Data_Equipment> equipmentData) {
+void UIPopup_Equipments_ItemButton::Set(std::shared_ptr<Data_InventoryInbox> inventoryInbox,
+                                        std::shared_ptr<Data_Equipment> equipmentData) {
     _equipmentData = std::move(equipmentData);
     _inventoryItem->Set(_equipmentData, true, false);
     SetInventoryInbox(std::move(inventoryInbox));

@@ -15,8 +15,9 @@ namespace {
 /// The frames of a slow phone, with which long waits cost less.
 constexpr float LongFrame = 0.1f;
 
-constexpr std::array Texts{"용사",   "Brave7", "GIFT",   "안녕하세요", " ",       "a|b|c",   "<color=#ff0000>", "<img src=x>",
-                           "{0}{1}", "%s%n",   "'; --\"", "😀😀😀😀😀", "ㄱㄴㄷ", "-999999", "\\n\t\u202e"};
+constexpr std::array Texts{"용사",    "Brave7",          "GIFT",        "안녕하세요", " ",
+                           "a|b|c",   "<color=#ff0000>", "<img src=x>", "{0}{1}",     "%s%n",
+                           "'; --\"", "😀😀😀😀😀",      "ㄱㄴㄷ",      "-999999",    "\\n\t\u202e"};
 
 /// Qt moves lists on its own clock, which stands still here: put each where it would come to rest.
 void StopLists() {
@@ -35,9 +36,8 @@ void Monkey::Act() {
         void (Monkey::*perform)();
     };
     static constexpr Action Actions[] = {
-        {928, &Monkey::Touch},          {35, &Monkey::Back},          {20, &Monkey::Wait},
-        {8, &Monkey::LeaveAndReturn},   {5, &Monkey::HearFromOthers}, {3, &Monkey::ChangeDay},
-        {1, &Monkey::Relaunch},
+        {928, &Monkey::Touch},        {35, &Monkey::Back},     {20, &Monkey::Wait},    {8, &Monkey::LeaveAndReturn},
+        {5, &Monkey::HearFromOthers}, {3, &Monkey::ChangeDay}, {1, &Monkey::Relaunch},
     };
     int roll = Below(1000);
     const Action* action = Actions;
@@ -154,8 +154,8 @@ void Monkey::HearFromOthers() {
     other.Say("손님||" + text);
     try {
         const int type = Below(ToIndex(Type_Item::Max));
-        _driver.Backend().GetOperator().SendMail(
-            GameDefine::SaveKey_Save(), {.title = text, .type = type, .amount = 1 + Below(3000), .days = 7});
+        _driver.Backend().GetOperator().SendMail(GameDefine::SaveKey_Save(),
+                                                 {.title = text, .type = type, .amount = 1 + Below(3000), .days = 7});
     } catch (const backend::Refusal&) {
         // The mailbox is full, or the account has just been deleted.
     }
