@@ -117,6 +117,7 @@ private:
     void OnPvPResult(const Msg_PvP& fight);
     void OnPvPScore(int score);
     void SetPvPSlot(const Msg_PvPBattleItem& request, bool fill);
+    void PlacePvPSlot(const Msg_PvPBattleItem& request, bool fill);
 
     void AddGrowthListeners();
     void LevelUpStat(const Msg_StatUp& request);

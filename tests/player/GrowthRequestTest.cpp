@@ -9,6 +9,7 @@
 #include "rules/GameFormula.h"
 #include "tables/AccountLevel.h"
 #include "tables/Costume.h"
+#include "tables/GuideQuest.h"
 #include "tables/Skill.h"
 #include "tables/TableFixture.h"
 
@@ -58,9 +59,15 @@ TEST_F(GrowthRequestTest, LevelPointsPayOnlyForTheLevelsGainedAndAResetReturnsTh
 TEST_F(GrowthRequestTest, TheHeroRisesOneLevelARequestUpToTheLastRow) {
     TableFixture<Table::Skill> skills;
     for (const auto& row : Table::Skill::Entities()) skills[row.Index].unlock_level = row.Index == 3 ? 50 : 9999;
+    TableFixture<Table::GuideQuest> quests;
+    quests[0].check_id = ToIndex(Type_GuideQuestCheck::LevelUp);
     save->Level = 48;
     Start();
-    EXPECT_EQ(Refused<Call_Battle_CharacterLevelUp>(), "Event_Battle_CharacterLevelUp");
+    // Even a refused level-up brings a LevelUp quest that lags behind up to the hero's level.
+    user->SetGuideQuestCheckCount(0);
+    EXPECT_EQ(Send<Call_Battle_CharacterLevelUp>(), "Quest Event_Battle_CharacterLevelUp");
+    EXPECT_EQ(user->Level(), 48);
+    EXPECT_EQ(user->GuideQuestCheckCount(), 48);
 
     Hold(Exp, GameFormula::GetExpFromLevel(50));
     EXPECT_EQ(Send<Call_Battle_CharacterLevelUp>(), "Quest Event_Battle_CharacterLevelUp");
@@ -72,7 +79,7 @@ TEST_F(GrowthRequestTest, TheHeroRisesOneLevelARequestUpToTheLastRow) {
     Start(Fixture::Capped);
     EXPECT_EQ(user->NextExp().ToString(), Table::AccountLevel::Entities().back().exp);
     EXPECT_EQ(user->ExpRate(), 1);
-    EXPECT_EQ(Refused<Call_Battle_CharacterLevelUp>(), "Event_Battle_CharacterLevelUp");
+    EXPECT_EQ(Refused<Call_Battle_CharacterLevelUp>(), "Quest Event_Battle_CharacterLevelUp");
 }
 
 TEST_F(GrowthRequestTest, GradeOptionsArePaidByLinesAndCountOnceTheirPageIsApplied) {

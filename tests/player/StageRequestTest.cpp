@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "player/PlayerTest.h"
 #include "rules/Data_Dungeon.h"
 #include "rules/Data_Pet.h"
@@ -167,6 +169,11 @@ TEST_F(StageRequestTest, PvPPaysPointsEitherWayAndItsGroupHoldsEachOnce) {
     const auto skill = user->Skills()[0];
     EXPECT_EQ(Send<Call_PvPReadyUI_EquipBattleItem>({Type_PvPSlot::ActiveSkill, 2, skill}), updated);
     EXPECT_EQ(Refused<Call_PvPReadyUI_EquipBattleItem>({Type_PvPSlot::ActiveSkill, 3, skill}), "10058 " + updated);
+    // A passive skill never sits in an active slot, and an empty offer fills nothing; the window still redraws.
+    const auto passive = *std::ranges::find(user->Skills(), Type_Skill::Passive, &Data_Skill::Type);
+    EXPECT_EQ(Refused<Call_PvPReadyUI_EquipBattleItem>({Type_PvPSlot::ActiveSkill, 3, passive}), updated);
+    EXPECT_EQ(Refused<Call_PvPReadyUI_EquipBattleItem>({Type_PvPSlot::PassiveSkill, 7}), updated);
+    EXPECT_EQ(Refused<Call_PvPReadyUI_EquipBattleItem>({Type_PvPSlot::Pet, 1}), updated);
     Send<Call_PvPReadyUI_EquipBattleItem>({Type_PvPSlot::Pet, 2, nullptr, user->Pets()[4]});
     EXPECT_EQ(user->GetSkill(4, 2), skill);
     EXPECT_EQ(Send<Call_PvPReadyUI_UnequipBattleItem>({Type_PvPSlot::ActiveSkill, 2}), updated);

@@ -94,6 +94,12 @@ void UserController::OnPvPScore(int score) {
 }
 
 void UserController::SetPvPSlot(const Msg_PvPBattleItem& request, bool fill) {
+    PlacePvPSlot(request, fill);
+    // The window redraws its slots whatever became of the request.
+    SendMessage<Event_PvPReadyUI_BattleItemUpdate>();
+}
+
+void UserController::PlacePvPSlot(const Msg_PvPBattleItem& request, bool fill) {
     constexpr int Group = GameDefine::PvP_SkillGroupIndex;
     bool placed;
     if (request.ItemType == Type_PvPSlot::Pet) {
@@ -102,9 +108,9 @@ void UserController::SetPvPSlot(const Msg_PvPBattleItem& request, bool fill) {
     } else {
         const auto& skill = request.SkillData;
         const bool activeSlot = request.Index <= GameDefine::MaxSkillActiveSlots;
+        // A passive skill in an active slot would be emptied again on the next load.
         if (fill && (!skill || (activeSlot && skill->Type() == Type_Skill::Passive))) return;
         placed = _userData->SetSkillDirectEquip(Group, request.Index, fill ? skill->ID() : Data_Save::None);
     }
     if (!placed) Toast(TextManager::Text_Toast_AlreadyEquip);
-    SendMessage<Event_PvPReadyUI_BattleItemUpdate>();
 }

@@ -115,8 +115,9 @@ void UserController::LevelUpCharacter() {
         } else if (level == GameDefine::Lock_PvP_NeedLevel) {
             ShowNotice(TextManager::GetText(TextManager::Text_Msg_OpenPvP));
         }
-        AddGuideQuestCheckCount(Type_GuideQuestCheck::LevelUp, level);
     }
+    // A refused level-up still brings a LevelUp quest up to the level the hero has.
+    AddGuideQuestCheckCount(Type_GuideQuestCheck::LevelUp, _userData->Level());
     SendMessage<Event_Battle_CharacterLevelUp>(levelled);
 }
 
