@@ -1,6 +1,7 @@
 """Breaks the shipped tables one cell at a time and expects the validator to say where."""
 
 import re
+import shutil
 import sys
 import tempfile
 import unittest
@@ -10,6 +11,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "data"))
 
 from tablegen import assets, database, rules, sources  # noqa: E402
+from tablegen.rules import layouts  # noqa: E402
 
 SHIPPED = sources.read_all()
 
@@ -52,11 +54,17 @@ BAD_CELLS = [
     ("Skill", 20, "value", "400"),
     ("PetSkill", 5, "type", "0"),
     ("Shop", 7, "product_id", "2"),
+    ("Shop", 7, "price_type", "Free"),
+    ("Shop", 3, "product_type", "Package"),
+    ("Shop", 12, "product_type", "Daily"),
+    ("Shop", 17, "price_type", "Cash"),
+    ("Shop", 24, "product_type", "Resource"),
     ("GamePass", 3, "shop_id", "Pass_Level1"),
     ("PvPTrade", 0, "item", "Pet:Cat 1"),
     ("Mission", 9, "check_id", "MonsterKill"),
     ("GuideQuest", 5, "check_id", "DragonNest"),
     ("GuideQuest", 121, "check_id", "LevelUp"),
+    ("GuideQuest", 121, "check_id", "Ads"),
     ("Text", text_row(182), "key", "181"),
     ("Text", text_row(182), "name", "Yes"),
     ("Text", text_row(182), "name", "no thanks"),
@@ -90,6 +98,37 @@ class ValidatorTest(unittest.TestCase):
         missing = set(re.findall(r'there is no asset "(.*)"', str(caught.exception)))
         self.assertLessEqual({"Monster_Slime-Green", "Pet_Cat", "icon_pet_owl", "Ground_Arena"}, missing)
         self.assertFalse({"Monster_Slime-Blue", "icon_pet_cat"} & missing)
+
+    def test_a_layout_names_only_shop_rows_that_fit_its_cards(self):
+        fixture = """import QtQuick
+UIBase {
+    component FreeGift: ShopGiftCard { advert: false }
+    FreeGift { shopID: 7 }
+    ShopPackageCard { shopID: 40 }
+    Label { shopID: 2 }
+    ShopResourceCard {
+        shopID: 1
+    }
+    Repeater {
+        model: [0, 22]
+        ShopResourceCard { shopID: modelData }
+    }
+}
+"""
+        with tempfile.TemporaryDirectory() as folder:
+            for card in ("ShopGiftCard", "ShopPackageCard", "ShopResourceCard"):
+                shutil.copy(layouts.SCREENS / "content" / "shop" / f"{card}.qml", folder)
+            (Path(folder) / "TapUIFixture.qml").write_text(fixture, encoding="utf-8")
+            tables = database.build(SHIPPED)
+            layouts.check_layouts(tables, Path(folder))
+        faults = "\n".join(tables.Shop.faults)
+        for expected in ("tsv:9: row 7, column price_type: TapUIFixture.qml:4 shows it as a free gift",
+                         "tsv: column name: TapUIFixture.qml:5 names row 40, which does not exist",
+                         "tsv:4: row 2, column name: TapUIFixture.qml:6 shows it on Label, which is no shop button",
+                         "tsv: column name: TapUIFixture.qml:8 names a row in a way that cannot be checked",
+                         "tsv:24: row 22, column product_type: TapUIFixture.qml:11 shows it as a resource bundle"):
+            self.assertIn(expected, faults)
+        self.assertEqual(len(tables.Shop.faults), 6)  # row 22's price type as well
 
     def test_every_text_that_the_code_names_exists(self):
         keys = {cells["key"] for cells in SHIPPED["Text"].rows}

@@ -7,9 +7,10 @@ from .common import RING_LOCK_STAGE, ascends, require_numbered
 FREE_ROWS = [6, 7, 8]
 PASS_STEP_CELLS = 30
 ATTENDANCE_DAYS = 15
-# The other goals read a level or a stage, and would be met again at once every time they were drawn.
+# The goals that a Sub row may count. The others read a level or a stage, and Ads is met at once for a player who
+# has bought the advert removal, so each would be met again at once every time it was drawn.
 COUNTING_GOALS = {"GachaSword", "GachaShield", "GachaRing", "SkillUse", "MonsterKill", "GoldDungeonClear",
-                  "UpgradeStoneDungeonClear", "DiceDungeonClear", "DragonNest", "Ads"}
+                  "UpgradeStoneDungeonClear", "DiceDungeonClear", "DragonNest"}
 
 
 def _shop(t):
