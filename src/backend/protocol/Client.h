@@ -58,8 +58,8 @@ public:
     /// Writes the event with the body {"Data": data}. False, and no call, when `data` is not a JSON object.
     bool WritePlayerEvent(const std::string& name, std::string_view data, Failed failed);
 
-    // A script that failed with ConnectionFailed may have run. Called again with the same arguments, and before any
-    // other script reaches the backend, it gives that run's answer and does not run twice.
+    // A script that failed with ConnectionFailed may have run. Called again with the same arguments, it gives that
+    // run's answer and does not run twice, as long as fewer than 16 other scripts have reached the backend since.
     void AddInboxItem(const Mail& mail, Done<> done, Failed failed);
     /// Fails with MailNotFound when the inbox has no such mail.
     void RemoveInboxItem(int64_t key, Done<> done, Failed failed);

@@ -1,4 +1,5 @@
 #include "backend/service/ServiceTest.h"
+#include "backend/support/FaultyConnection.h"
 
 namespace backend {
 namespace {
@@ -54,6 +55,30 @@ TEST_P(ServiceTest, ARepeatedRequestGetsTheFirstAnswerAndDoesNothing) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(Raw(Call::ClearInbox, token, claim)["result"]["removed"], keys);
     }
+}
+
+// The player opens the shop and types a coupon before the game repeats the claim, which pays only when it succeeds.
+TEST_P(ServiceTest, AClaimWhoseAnswerIsLostIsPaidOnceThoughOtherScriptsRunBeforeItsRepeat) {
+    auto connection = std::make_unique<FaultyConnection>(backend.Connect());
+    FaultyConnection& faults = *connection;
+    TestPlayer ann(std::move(connection));
+    ann.SignIn("ann");
+    admin.SetCoupon("hello", Gift, now.AddSeconds(Day));
+    const int64_t key = admin.SendMail(ann.id, Gift);
+    faults.Add({.call = Call::RemoveInboxItem, .losesAnswer = true});
+    EXPECT_EQ(ann.ErrorOf(&Client::RemoveInboxItem, key), ErrorCode::ConnectionFailed);
+
+    // With the claim itself, as many scripts as the service keeps answers of.
+    EXPECT_EQ(ann.Do<CouponResult>(&Client::Coupon, "hello"), CouponResult::Applied);
+    for (int purchase = 0; purchase < 14; ++purchase) ann.Do(&Client::AddInboxItem, Gift);
+    EXPECT_EQ(KeysOf(ann).size(), 15u);
+
+    int paid = 0;
+    for (int claim = 0; claim < 2; ++claim) paid += ann.ErrorOf(&Client::RemoveInboxItem, key) == 0;
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(ann.error.code, ErrorCode::MailNotFound);
+    EXPECT_EQ(faults.Count(Call::RemoveInboxItem), 3);
+    EXPECT_EQ(KeysOf(ann).size(), 15u);
 }
 
 TEST_P(ServiceTest, ACouponIgnoresCaseAndPaysEachAccountOnceByMail) {

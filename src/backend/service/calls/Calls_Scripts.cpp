@@ -54,17 +54,22 @@ const std::map<std::string_view, Json (*)(const Context&, const Arguments&)> Scr
     {Call::ServerTime, ServerTime},
 };
 
-/// A connection repeats a request whose answer was lost before it sends the next, so the last one is enough to keep.
+/// A client may repeat a script whose answer was lost after it has run others, so the last few answers are kept.
+constexpr int64_t KeptAnswers = 16;
+
 Json RunOnce(const Context& context, const std::string& request, const std::function<Json()>& script) {
     Database& database = context.store.database;
     const std::string& account = context.caller.account;
     Accounts::Lock(context.store, account);
     const auto earlier = database.Value<std::string>(
-        "SELECT last_script_result FROM accounts WHERE id = :1 AND last_script_request = :2", account, request);
+        "SELECT result FROM script_requests WHERE account = :1 AND request = :2", account, request);
     if (earlier) return Json::parse(*earlier);
     const Json result = script();
-    database.Execute("UPDATE accounts SET last_script_request = :2, last_script_result = :3 WHERE id = :1", account,
-                     request, ToText(result));
+    const int64_t number =
+        1 + *database.Value<int64_t>("SELECT MAX(number) FROM script_requests WHERE account = :1", account);
+    database.Execute("INSERT INTO script_requests (account, request, number, result) VALUES (:1, :2, :3, :4)", account,
+                     request, number, ToText(result));
+    database.Execute("DELETE FROM script_requests WHERE account = :1 AND number <= :2", account, number - KeptAnswers);
     return result;
 }
 

@@ -7,9 +7,8 @@
 namespace backend {
 namespace {
 
-// Migration n leads from version n to version n + 1. Add to the end; never edit one that has been released.
 // Times are Unix milliseconds.
-const std::vector<std::vector<const char*>> Migrations = {{
+const std::vector<const char*> FirstTables = {
     "CREATE TABLE counters (name TEXT PRIMARY KEY, value BIGINT NOT NULL)",
     R"(CREATE TABLE accounts (
         id TEXT PRIMARY KEY,
@@ -91,7 +90,25 @@ const std::vector<std::vector<const char*>> Migrations = {{
         id BIGINT PRIMARY KEY,
         sender TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
         line TEXT NOT NULL))",
-}};
+};
+
+/// An account keeps the answers to its last few scripts, numbered in the order they ran, and not only the last one.
+const std::vector<const char*> ScriptAnswers = {
+    R"(CREATE TABLE script_requests (
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        request TEXT NOT NULL,
+        number BIGINT NOT NULL,
+        result TEXT NOT NULL,
+        PRIMARY KEY (account, request)))",
+    "CREATE INDEX script_requests_in_order ON script_requests (account, number)",
+    R"(INSERT INTO script_requests (account, request, number, result)
+        SELECT id, last_script_request, 1, last_script_result FROM accounts WHERE last_script_request <> '')",
+    "ALTER TABLE accounts DROP COLUMN last_script_request",
+    "ALTER TABLE accounts DROP COLUMN last_script_result",
+};
+
+// Migration n leads from version n to version n + 1. Add to the end; never edit one that has been released.
+const std::vector<std::vector<const char*>> Migrations = {FirstTables, ScriptAnswers};
 
 }  // namespace
 
