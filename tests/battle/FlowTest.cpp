@@ -39,6 +39,8 @@ TEST_P(ModeTest, EveryModeReachesEachOfItsEndsAndReturnsToANormalStage) {
         {Mode::Normal, Death, {"UIPopup_Dead"}, false, -1},
         {Mode::Normal, DeathAtBoss, {"UIPopup_Dead"}, false},
         {Mode::Normal, TimeOut, {"UIPopup_Dead"}, false},
+        // Leaving the boss fight plays the same stage again, settles nothing and keeps auto-fight as it was.
+        {Mode::Normal, Exit, {}, false},
         {Mode::Grade, Win, {}, true},
         {Mode::Grade, Death, {"UIPopup_Dead"}, false, -1},
         {Mode::Grade, TimeOut, {"UIPopup_Dead"}, false},

@@ -1,11 +1,27 @@
+#include <fmt/format.h>
+
+#include <set>
+
 #include "battle/BattleTest.h"
 #include "battle/loot/BattleLootController.h"
+#include "battle/skill/HitVolumes.h"
+#include "battle/skill/SkillActions.h"
+#include "battle/skill/SkillShapes.h"
 #include "engine/Assets.h"
 #include "engine/Numbers.h"
+#include "engine/Trigger.h"
 #include "frame/define/GameDefine.h"
 #include "frame/settings/SettingManager.h"
 #include "rules/Item.h"
+#include "tables/PetSkill.h"
 #include "tables/Skill.h"
+
+namespace {
+
+/// The kind of pet skill that casts a skill of the skill table.
+constexpr int PetAttackSkill = 1;
+
+}  // namespace
 
 /// The hero idles, so that only the test makes things happen.
 class StageTest : public BattleTest {
@@ -36,6 +52,49 @@ TEST_F(StageTest, EveryAssetBuildsAndEverySkillHasItsAssets) {
     for (const std::string& address : assets.Addresses()) pool.PreSpawn(address, 1);
     Step();
     EXPECT_EQ(pool.Object().ChildCount(), std::ssize(assets.Addresses()));
+}
+
+TEST_F(StageTest, HealsAndSelfBuffsTouchNobodyAndPetsCastOnlyWhatAPetCan) {
+    // A pet plays the rows of its own kind and those its attack skill names.
+    std::set<int> petSkills;
+    for (const auto& skill : Table::Skill::Entities()) {
+        if (skill.type == ToIndex(Type_Skill::Pet)) petSkills.insert(skill.Index);
+    }
+    for (const auto& petSkill : Table::PetSkill::Entities()) {
+        if (petSkill.type == PetAttackSkill) petSkills.insert(petSkill.skill_id);
+    }
+    Start();
+    auto& pool = Add<AddressablesObjectSpawnPool>();
+    for (const std::string& address : Assets::Instance().Addresses()) pool.PreSpawn(address, 1);
+    Step();
+    const auto built = [&](const std::string& address) -> const SceneObject* {
+        for (const SceneObject* object : pool.Object().Children()) {
+            if (object->Name == address) return object;
+        }
+        return nullptr;
+    };
+
+    int selfOnly = 0;
+    for (const auto& skill : Table::Skill::Entities()) {
+        SCOPED_TRACE(fmt::format("skill {}", skill.Index));
+        const SceneObject* shape = built(skill.skill_prefab_name);
+        const SceneObject* action = built(skill.action_prefab_name);
+        const auto* hit = action ? action->GetComponentInChildren<BattleSkill_ActionHit_Base>() : nullptr;
+        // A sphere would make them hurt the enemies they touch.
+        if (dynamic_cast<const BattleSkill_ActionHit_Heal*>(hit) ||
+            dynamic_cast<const BattleSkill_ActionHit_SelfBuff*>(hit)) {
+            ++selfOnly;
+            EXPECT_EQ(hit->Object().GetComponent<SphereTrigger>(), nullptr);
+        }
+        if (!petSkills.contains(skill.Index)) continue;
+        ASSERT_TRUE(shape && action && hit);
+        EXPECT_FALSE(shape->GetComponent<BattleSkill_Dash>());
+        EXPECT_FALSE(shape->GetComponent<BattleSkill_AroundTarget>());
+        EXPECT_FALSE(action->GetComponent<BattleSkill_Action_Whirlwind>());
+        EXPECT_FALSE(dynamic_cast<const BattleSkill_ActionHit_SelfBuff*>(hit));
+    }
+    EXPECT_GE(selfOnly, 6) << "Heal and the five buffs";
+    EXPECT_GE(petSkills.size(), 3u);
 }
 
 TEST_F(StageTest, LootLandsWhereTheMonsterFellAndIsCreditedOnce) {
