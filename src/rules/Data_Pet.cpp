@@ -97,4 +97,4 @@ void Data_Pet::SetAmount(int amount) {
     if (_level == 0 && _amount > 0) _level = 1;
 }
 
-void Data_Pet::SetMinusAmount(int amount) { _amount = std::max(_amount - amount, 0); }
+void Data_Pet::SetMinusAmount(int amount) { _amount = std::max(SaturatingSubtract(_amount, amount), 0); }

@@ -5,6 +5,7 @@
 
 #include "engine/BigInt.h"
 #include "rules/Data_PetSkill.h"
+#include "rules/SaturatingAdd.h"
 
 class Data_Ability;
 
@@ -72,7 +73,7 @@ public:
     void SetStar(int star);
     /// The first copy makes the pet owned.
     void SetAmount(int amount);
-    void AddAmount(int amount) { SetAmount(_amount + amount); }
+    void AddAmount(int amount) { SetAmount(SaturatingAdd(_amount, amount)); }
     void SetMinusAmount(int amount);
 
 private:

@@ -156,7 +156,7 @@ void Data_Skill::PowerUp() {
 }
 
 void Data_Skill::RaiseLevel() {
-    if (_level > 0) _amount -= UpgradeCost_Amount();
+    if (_level > 0) _amount = SaturatingSubtract(_amount, UpgradeCost_Amount());
     ++_level;
     UpdateStat();
 }

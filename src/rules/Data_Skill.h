@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/define/Enums.h"
+#include "rules/SaturatingAdd.h"
 #include "tables/Forward.h"
 
 class Data_SkillSlot;
@@ -63,8 +64,8 @@ public:
     // These two spend the copies, without checking them. The step from level 0 is free.
     void LevelUp();
     void PowerUp();
-    void AddAmount(int value) { _amount += value; }
-    void SetMinusAmount(int value) { _amount -= value; }
+    void AddAmount(int value) { _amount = SaturatingAdd(_amount, value); }
+    void SetMinusAmount(int value) { _amount = SaturatingSubtract(_amount, value); }
     void SetNew() { _isNew = true; }
     void SetCheck() { _isNew = false; }
 

@@ -29,6 +29,7 @@ int GetAwakeningStatMaxLevel(Type_Stat stat);
 BigInt GetAwakeningStatUpgradeCostByLevel(Type_Stat stat, const BigInt& level, int multiple);
 /// The total experience at which `level` begins. The level must be in the table.
 BigInt GetExpFromLevel(int level);
+/// The level that `exp` reaches. Throws std::invalid_argument for a row whose text is no decimal integer.
 int GetLevelFromExp(const BigInt& exp);
 
 // Dice power (groups count from 0) and grade options.

@@ -9,3 +9,8 @@ inline int SaturatingAdd(int a, int b) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, Limits::min(), Limits::max()));
 }
+
+inline int SaturatingSubtract(int a, int b) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} - b, Limits::min(), Limits::max()));
+}

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "rules/GameFormula.h"
 #include "rules/GameUtil_StatText.h"
 #include "rules/RulesTest.h"
@@ -107,6 +109,14 @@ TEST_F(Formula, ExperienceReachesEveryLevelIncludingTheLast) {
                                                  {"9000000000000000000000000", 4}};
     for (const auto& [exp, level] : cases) EXPECT_EQ(GetLevelFromExp(BigInt::Parse(exp)), level) << exp;
     EXPECT_EQ(GetExpFromLevel(3), 350);
+}
+
+TEST_F(Formula, AnExperienceRowInAnotherFormIsReadByItsValueAndJunkIsRefused) {
+    TableFixture<Table::AccountLevel> levels({{.exp = "0"}, {.exp = "0100"}, {.exp = "350"}, {.exp = "1e3"}});
+    EXPECT_EQ(GetLevelFromExp(99), 1);
+    EXPECT_EQ(GetLevelFromExp(150), 2);
+    EXPECT_EQ(GetLevelFromExp(349), 2);
+    EXPECT_THROW(GetLevelFromExp(400), std::invalid_argument);
 }
 
 TEST_F(Formula, EquipmentValues) {

@@ -65,18 +65,19 @@ TEST_F(Gacha, TheFirstLadderGivesEveryTypeItsRates) {
 
 class ShippedGacha : public RulesTest {
 protected:
-    /// A million draws must put each row within five standard deviations of its chance.
+    static constexpr int Million = 1'000'000;
+
+    /// The draws must put each row within five standard deviations of its chance.
     template <class Row, class Chance>
-    void ExpectChances(Type_Gacha type, int exp, Chance chanceOf) {
-        constexpr int Draws = 1'000'000;
-        const std::vector<int> ids = Data_Gacha(type, exp, 1).Gacha(Draws);
-        ASSERT_EQ(std::ssize(ids), Draws);
+    void ExpectChances(Type_Gacha type, int exp, Chance chanceOf, int draws = Million) {
+        const std::vector<int> ids = Data_Gacha(type, exp, 1).Gacha(draws);
+        ASSERT_EQ(std::ssize(ids), draws);
         std::vector<int> counts(Row::CountEntities());
         for (int id : ids) ++counts.at(id);
         for (const Row& row : Row::Entities()) {
             const double chance = chanceOf(row);
-            EXPECT_NEAR(counts[row.Index], Draws * chance, 5 * std::sqrt(Draws * chance * (1 - chance)))
-                << "gacha " << ToIndex(type) << ", row " << row.Index;
+            EXPECT_NEAR(counts[row.Index], draws * chance, 5 * std::sqrt(draws * chance * (1 - chance)))
+                << "gacha " << ToIndex(type) << ", experience " << exp << ", row " << row.Index;
         }
     }
 };
@@ -85,17 +86,25 @@ TEST_F(ShippedGacha, EquipmentFollowsTheRatesOfItsOwnLadder) {
     const std::pair<Type_Gacha, Type_Equipment> kinds[] = {{Type_Gacha::Sword, Type_Equipment::Sword},
                                                            {Type_Gacha::Shield, Type_Equipment::Shield},
                                                            {Type_Gacha::Ring, Type_Equipment::Ring}};
+    // A million draws at the top level, where a ladder stays for good; fewer at each level below, to keep it quick.
+    constexpr int LowerLevelDraws = 200'000;
     for (const auto& kind : kinds) {
-        const auto& top =
-            *Table::Gacha::FindEntities([&](const auto& row) { return row.type == ToIndex(kind.first); }).back();
-        ExpectChances<Table::Equipment>(kind.first, top.exp, [&](const auto& item) {
-            if (item.type != ToIndex(kind.second) || item.grade >= std::ssize(top.rate)) return 0.0;
-            int weights = 0;
-            for (const auto& row : Table::Equipment::Entities()) {
-                if (row.type == item.type && row.grade == item.grade) weights += row.sub_grade;
-            }
-            return top.rate[item.grade] / 1e6 * item.sub_grade / weights;
-        });
+        const auto ladder =
+            Table::Gacha::FindEntities([&](const auto& row) { return row.type == ToIndex(kind.first); });
+        ASSERT_GT(ladder.size(), 1u);
+        for (const Table::Gacha* level : ladder) {
+            ASSERT_EQ(Data_Gacha(kind.first, level->exp, 1).Level(), level->level);
+            const auto chanceOf = [&](const Table::Equipment& item) {
+                if (item.type != ToIndex(kind.second) || item.grade >= std::ssize(level->rate)) return 0.0;
+                int weights = 0;
+                for (const auto& row : Table::Equipment::Entities()) {
+                    if (row.type == item.type && row.grade == item.grade) weights += row.sub_grade;
+                }
+                return level->rate[item.grade] / 1e6 * item.sub_grade / weights;
+            };
+            ExpectChances<Table::Equipment>(kind.first, level->exp, chanceOf,
+                                            level == ladder.back() ? Million : LowerLevelDraws);
+        }
     }
 }
 

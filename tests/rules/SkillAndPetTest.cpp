@@ -1,3 +1,4 @@
+#include <limits>
 #include <regex>
 
 #include "frame/define/ConstantSets.h"
@@ -150,6 +151,22 @@ TEST_F(Pets, StarsRaiseTheLevelCapAndNeverLowerTheLevel) {
     }
     EXPECT_EQ(pet.Star(), 5);
     EXPECT_TRUE(pet.IsMaxLevel() && pet.IsFull());
+}
+
+TEST_F(Pets, CopiesStopAtTheLargestCountInsteadOfWrappingAround) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    Data_Pet pet(pets[0], hero);
+    Data_Skill skill = Make(0, 1);
+    for (int grant = 0; grant < 2; ++grant) {
+        pet.AddAmount(Most);
+        skill.AddAmount(Most);
+    }
+    EXPECT_EQ(pet.Amount(), Most);
+    EXPECT_EQ(skill.Amount(), Most);
+    pet.SetMinusAmount(Most - 5);
+    skill.SetMinusAmount(Most - 5);
+    EXPECT_EQ(pet.Amount(), 5);
+    EXPECT_EQ(skill.Amount(), 5);
 }
 
 TEST_F(Pets, SkillsGrowWithStarsAndOutliveTheirPet) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/Numbers.h"
 #include "rules/GameFormula.h"
@@ -8,6 +9,11 @@
 namespace {
 
 using enum Type_Stat;
+
+/// Digits only, with no leading zero: "0", "12", not "012", "-3" or "".
+bool IsCanonicalDecimal(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == text.npos && (text.size() == 1 || text[0] != '0');
+}
 
 struct Growth {
     int maxLevel = 0;
@@ -137,9 +143,11 @@ BigInt GetExpFromLevel(int level) { return BigInt::Parse(Table::AccountLevel::Ge
 
 int GetLevelFromExp(const BigInt& exp) {
     if (exp < 0) return 0;
-    // The rows hold canonical decimals, which order by length and then by text, so none needs parsing.
+    // Canonical decimals order by length and then by text, so the usual row needs no parsing. Any other row is
+    // compared by its value, and text that is no decimal integer throws std::invalid_argument.
     const std::string total = exp.ToString();
     const auto* next = Table::AccountLevel::FindEntity([&](const Table::AccountLevel& row) {
+        if (!IsCanonicalDecimal(row.exp)) return BigInt::Parse(row.exp) > exp;
         return row.exp.size() != total.size() ? row.exp.size() > total.size() : row.exp > total;
     });
     return next ? next->Index : Table::AccountLevel::CountEntities();
