@@ -46,6 +46,28 @@ std::function<void()> ReadAnswer(const std::string& text, const Reader& read, co
     }
 }
 
+/// `token` is the client's: the answer is dropped once the client is gone.
+void Transmit(Connection& connection, const std::shared_ptr<std::string>& token, Request request, Reader read,
+              Client::Failed failed, bool mayRepeat) {
+    auto handler = [&connection, alive = std::weak_ptr(token), request, read, failed,
+                    mayRepeat](const std::string& answer) {
+        const auto current = alive.lock();
+        if (!current) return;
+        // A call that crossed a token refresh, say across a long pause of the app, carried the token that the refresh
+        // retired. It is sent once more with its successor.
+        const Client::Failed repeatOrFail = [&](const Error& error) {
+            if (mayRepeat && error.code == ErrorCode::NotAuthenticated && !current->empty() &&
+                *current != request.token) {
+                Transmit(connection, current, {request.call, *current, request.body}, read, failed, false);
+            } else if (failed) {
+                failed(error);
+            }
+        };
+        RunLogged(ReadAnswer(answer, read, repeatOrFail));
+    };
+    connection.Send(request, std::move(handler));
+}
+
 Json CredentialBody(const Credential& credential) {
     return {{"provider", ProviderName(credential.provider)}, {"secret", credential.secret}};
 }
@@ -67,10 +89,7 @@ Client::Client(Connection& connection) : _connection(connection), _token(std::ma
 
 template <class Body, class Read>
 void Client::Send(const char* call, const Body& body, Read read, Failed failed) {
-    _connection.Send({call, *_token, ToText(body)},
-                     [alive = std::weak_ptr(_token), read = Reader(read), failed](const std::string& answer) {
-                         if (!alive.expired()) RunLogged(ReadAnswer(answer, read, failed));
-                     });
+    Transmit(_connection, _token, {call, *_token, ToText(body)}, Reader(read), std::move(failed), true);
 }
 
 /// The request id lets a script whose answer was lost be repeated without running twice.

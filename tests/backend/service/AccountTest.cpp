@@ -1,5 +1,6 @@
 #include "backend/service/ServiceTest.h"
 #include "backend/service/storage/Store.h"
+#include "backend/support/FaultyConnection.h"
 
 namespace backend {
 
@@ -75,6 +76,32 @@ TEST_P(ServiceTest, TokensLastWhileUsedAndExpireOtherwise) {
     EXPECT_EQ(active.Do<int64_t>(&Client::ServerTime), now.UnixMilliseconds());
     EXPECT_EQ(idle.ErrorOf(&Client::ServerTime), 1074);
     EXPECT_EQ(Raw(Call::GetNews, active.ChatCredentials().token, "{}")["error"]["code"], 1074);
+}
+
+TEST_P(ServiceTest, ACallThatCrossedATokenRefreshIsRepeatedOnceWithTheNewToken) {
+    auto connection = std::make_unique<FaultyConnection>(backend.Connect());
+    FaultyConnection& faults = *connection;
+    TestPlayer ann(std::move(connection));
+    ann.SignIn("ann");
+    const Error retired{ErrorCode::NotAuthenticated, "Please sign in again."};
+
+    // The news call leaves beside the refresh, and is refused once the refresh has retired its token.
+    faults.Add({.call = Call::GetNews, .error = retired, .latePolls = 3});
+    bool refreshed = false;
+    ann.client.RefreshToken([&] { refreshed = true; }, {});
+    EXPECT_EQ(ann.ErrorOf(&Client::GetNews), 0);
+    EXPECT_TRUE(refreshed);
+    std::vector<std::string> tokens;
+    for (const Request& request : faults.Requests()) {
+        if (request.call == Call::GetNews) tokens.push_back(request.token);
+    }
+    ASSERT_EQ(tokens.size(), 2u);
+    EXPECT_NE(tokens[0], tokens[1]);
+
+    // Refused with the token that the client still holds, a call fails.
+    faults.Add({.call = Call::GetNews, .error = retired});
+    EXPECT_EQ(ann.ErrorOf(&Client::GetNews), ErrorCode::NotAuthenticated);
+    EXPECT_EQ(faults.Count(Call::GetNews), 3);
 }
 
 TEST_P(ServiceTest, AnAccountCannotPileUpTokens) {
