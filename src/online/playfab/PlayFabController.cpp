@@ -23,6 +23,10 @@ PlayFabController::PlayFabController(backend::Client& client, const backend::Con
 void PlayFabController::AddMessageListener() {
     using Self = PlayFabController;
     AddListener<Call_PlayFab_LoginGoogle>([this] { Run(GoogleLogin()); });
+    // Sign-in with these kinds of account is not offered, so the requests do nothing.
+    AddListener<Call_PlayFab_LoginGameCenter>([] {});
+    AddListener<Call_PlayFab_LoginGameCenter_Link>([] {});
+    AddListener<Call_PlayFab_LoginGuest>([] {});
     AddListener<Call_PlayFab_MaintenanceCheck_Interval>(&Self::CheckMaintenance);
     AddListener<Call_PlayFab_VersionCheck_Interval>(&Self::CheckVersion);
     AddListener<Call_PlayFab_VersionCheck>(&Self::CheckTitleData);
