@@ -10,7 +10,9 @@
 #include "tables/Costume.h"
 #include "tables/Stage.h"
 #include "tables/TableFixture.h"
+#include "ui/base/Requests.h"
 #include "ui/base/UIStage.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/profile/UIProfilePhoto.h"
 
 namespace {
@@ -171,6 +173,23 @@ TEST_F(BattleScreenTest, TheNewsShowsOnlyItsLatestAnswerWithLocalDays) {
     StepFrames(2);
     Send<Event_PlayFab_News>(news(1));
     Play("wait 0.5\n expect count UIPopupNewsItem = 1\n expect text UIPopupNewsItem = \"<size=+9> 2025/03/11 Body\"");
+}
+
+TEST_F(BattleScreenTest, AReopenedRewardWindowShowsOnlyItsOwnCells) {
+    const auto gold = [](int kinds) {
+        SharedList<Item> items;
+        while (kinds-- > 0) items.push_back(std::make_shared<Item>(Type_Item::Gold, 0, 100 + kinds));
+        return items;
+    };
+    Play("battle");
+    OpenPopup(PopupName::UIPopup_Reward, gold(1));
+    Play("wait 0.5\n back\n expect hidden UIPopup_Reward");
+    // Its cells arrive over the next frames; the window goes and comes back before they do.
+    OpenPopup(PopupName::UIPopup_Reward, gold(10));
+    StepFrames(2);
+    ClosePopup(PopupName::UIPopup_Reward);
+    OpenPopup(PopupName::UIPopup_Reward, gold(2));
+    Play("wait 1\n expect count UIPopup_Reward/UIItem = 2");
 }
 
 TEST_F(BattleScreenTest, TheStoreWindowsRecordTheReviewAndPauseForTheUpdate) {

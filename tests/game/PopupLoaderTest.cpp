@@ -1,5 +1,6 @@
 #include "frame/bus/MessageListener.h"
 #include "game/GameTest.h"
+#include "rules/Item.h"
 #include "ui/base/Requests.h"
 #include "ui/popup/PopupNames.h"
 
@@ -22,6 +23,17 @@ TEST_F(PopupLoaderTest, TheBackKeyObeysTheLockOfWhatIsOnTop) {
 
     ClosePopup(PopupName::UIPopup_Review);
     Play("back\n expect shown Common\n tap Common/ok\n expect hidden Common\n back\n expect shown UIPopup_Exit");
+}
+
+TEST_F(PopupLoaderTest, ALockedWindowIgnoresTheBackKeyAndItsButtonEndsItOnce) {
+    int ends = 0;
+    Add<MessageListener>().AddListener<Event_Battle_Stage_DragonNestEnd>([&ends] { ++ends; });
+    const SharedList<Item> loot{std::make_shared<Item>(Type_Item::Gold, 0, 500)};
+    MessageManager::SendMessage<Call_Popup_Open>({"UIPopup_Reward_DragonNest", loot, true});
+    Settle();
+    Play("back\n back\n expect shown UIPopup_Reward_DragonNest\n expect hidden UIPopup_Exit");
+    Play("tap UIPopup_Reward_DragonNest/ok\n expect hidden UIPopup_Reward_DragonNest");
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(PopupLoaderTest, ADialogButtonClosesItsOwnDialogAndAnswersOnce) {

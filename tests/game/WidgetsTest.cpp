@@ -1,14 +1,22 @@
 #include "drive/TestWindow.h"
 #include "engine/LifeCycle.h"
+#include "frame/bus/MessageManager.h"
 #include "frame/format/Tags.h"
 #include "game/GameTest.h"
+#include "ui/base/UISpawnPool.h"
 #include "ui/base/UIStage.h"
 #include "ui/common/UIItem.h"
 #include "ui/paint/RichText.h"
+#include "ui/popup/UIPopup_Common.h"
 
 namespace {
 
 using WidgetsTest = GameTest;
+
+template <class T>
+Task<> SpawnAs(UISpawnPool* pool, std::string address, QQuickItem* parent, T** spawned) {
+    *spawned = co_await pool->SpawnInto<T>(std::move(address), parent);
+}
 
 TEST(RichTextTest, ReadsTheGamesTagsAndNothingElse) {
     const RichText text =
@@ -48,6 +56,27 @@ TEST_F(WidgetsTest, AReusedItemCellKeepsNothingOfItsLastItem) {
     StepFrames(2);
 }
 
+TEST_F(WidgetsTest, ALayoutOfAnotherKindIsLoggedAndGoesBackToItsPool) {
+    EnterBattle();
+    UIStage& stage = UIStage::Current();
+    UISpawnPool pool(&stage);
+    TaskScope tasks;
+    UIPopup_Common* dialog = nullptr;
+    tasks.Run(SpawnAs(&pool, "UIItem", &stage, &dialog));
+    StepFrames(3);
+    ASSERT_FALSE(tasks.IsBusy());
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_EQ(pool.SpawnCount(), 0);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"UIItem is no UIPopup_Common"});
+
+    // The instance waits, idle, for the next request.
+    UIItem* cell = nullptr;
+    tasks.Run(SpawnAs(&pool, "UIItem", &stage, &cell));
+    EXPECT_NE(cell, nullptr);
+    EXPECT_EQ(pool.SpawnCount(), 1);
+    pool.Clear();
+}
+
 TEST_F(WidgetsTest, AFingerThatScrollsTheListBuysNothing) {
     Play("battle mid\n tap CharacterTab\n mark text Attack/level");
     TestWindow& window = TestWindow::Get();
@@ -60,6 +89,23 @@ TEST_F(WidgetsTest, AFingerThatScrollsTheListBuysNothing) {
     window.Release(start - QPointF(0, 48));
     EXPECT_LT(button.mapToScene(button.boundingRect().center()).y(), start.y());
     Play("expect text Attack/level same");
+}
+
+TEST_F(WidgetsTest, AHoldEndsWithTheButtonThatGoesAway) {
+    Play("battle new Gold=100000\n tap CharacterTab\n mark stat Attack");
+    TestWindow& window = TestWindow::Get();
+    window.Settle();
+    QQuickItem& button = Find("Attack/upgrade");
+    const QPointF at = button.mapToScene(button.boundingRect().center());
+    window.Press(at);
+    Advance(0.3);
+    Play("expect stat Attack rose");
+    // A grade stage closes the tab panel under the finger.
+    MessageManager::SendMessage<MessageID::Event_Battle_GradeStageReady>();
+    Advance(0.3);
+    window.Release(at);
+    Play("tap CharacterTab\n mark stat Attack\n wait 1\n expect stat Attack same");
+    Play("mark text Attack/level\n tap Attack\n expect text Attack/level changed");
 }
 
 }  // namespace

@@ -8,11 +8,18 @@ class UISpawnPool : public SpawnPool<UIComponent> {
 public:
     explicit UISpawnPool(QQuickItem* owner) : _owner(owner) {}
 
-    /// Spawns the layout as the last child of `parent`. Null when it cannot be loaded or its root is no T.
+    /// Spawns the layout as the last child of `parent`. Null when it cannot be loaded or its root is no T; such an
+    /// instance is logged and goes back to the pool.
     template <class T>
     Task<T*> SpawnInto(std::string address, QQuickItem* parent) {
-        T* instance = qobject_cast<T*>(co_await Spawn(std::move(address)));
-        if (instance) Place(instance, parent);
+        UIComponent* spawned = co_await Spawn(address);
+        T* instance = qobject_cast<T*>(spawned);
+        if (instance) {
+            Place(instance, parent);
+        } else if (spawned) {
+            Log::Error(address + " is no " + T::staticMetaObject.className());
+            Despawn(spawned);
+        }
         co_return instance;
     }
 

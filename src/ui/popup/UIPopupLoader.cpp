@@ -56,7 +56,13 @@ Task<> UIPopupLoader::ShowDialog(Msg_CommonPopup request, bool yesNo) {
     auto* dialog = co_await _pool.SpawnInto<UIPopup_Common>(PopupName::UIPopup, this);
     if (!dialog) co_return;
     const auto close = [this, dialog] { Remove(dialog); };
-    yesNo ? dialog->Set_YesNo(request, close) : dialog->Set_Ok(request, close);
+    try {
+        yesNo ? dialog->Set_YesNo(request, close) : dialog->Set_Ok(request, close);
+    } catch (const std::exception& failure) {
+        Log::Error(std::string("The dialog could not be filled: ") + failure.what());
+        _pool.Despawn(dialog);
+        co_return;
+    }
     dialog->setObjectName("Common");
     _listPopups.push_back({dialog, {}, request.Quit});
 }
