@@ -1,6 +1,6 @@
 #include "drive/Driver.h"
 
-#include <cstdio>
+#include <vector>
 
 #include "drive/ItemPaths.h"
 #include "drive/TestWindow.h"
@@ -32,16 +32,35 @@ QQuickItem& PressPoint(QQuickItem& item) {
     return item;
 }
 
-void WarnOfUnfitText(const UIStage& stage, const std::string& picture) {
+/// Where the label can be seen: the screen, or the nearest clipping item above it.
+QRectF RoomOf(const Label& label, const UIStage& stage, bool& scrolls) {
+    scrolls = false;
+    for (const QQuickItem* above = label.parentItem(); above && above != &stage; above = above->parentItem()) {
+        if (!above->clip()) continue;
+        scrolls = above->inherits("QQuickFlickable");
+        return above->mapRectToItem(&stage, above->boundingRect());
+    }
+    return stage.boundingRect();
+}
+
+/// Text that is cut off, or that had to shrink below a readable size.
+std::vector<std::string> UnfitText(const UIStage& stage) {
     constexpr qreal LeastReadable = 22;
+    constexpr qreal Slack = 1;
+    std::vector<std::string> unfit;
     for (const Label* label : FindAll<Label>(&stage)) {
         if (!label->isVisible() || label->Text().empty()) continue;
         const QRectF place = label->mapRectToItem(&stage, label->boundingRect());
-        const bool cut = place.left() < -1 || place.right() > stage.width() + 1;
+        bool scrolls = false;
+        const QRectF room = RoomOf(*label, stage, scrolls).adjusted(-Slack, -Slack, Slack, Slack);
+        // A list cuts the rows at its edges, which a flick brings into view.
+        if (scrolls && !room.intersects(place)) continue;
+        const bool cut = !scrolls && !room.contains(place);
         if (!cut && label->FittedSize() >= LeastReadable) continue;
-        fmt::print(stderr, "{}: \"{}\" is {} at {}\n", picture, label->PlainText().substr(0, 60),
-                   cut ? "off the screen" : "too small", PathOf(label));
+        unfit.push_back(fmt::format("\"{}\" is {} at {}", label->PlainText().substr(0, 60),
+                                    cut ? "cut off" : "too small", PathOf(label)));
     }
+    return unfit;
 }
 
 }  // namespace
@@ -105,7 +124,13 @@ void Driver::Screenshot(const std::filesystem::path& file) {
     TestWindow& window = TestWindow::Get();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     if (!window.Grab().save(QString::fromStdString(file))) throw std::runtime_error("cannot write " + file.string());
-    WarnOfUnfitText(window.Stage(), file.stem());
+    CheckText(file.stem());
+}
+
+void Driver::CheckText(const std::string& picture) {
+    TestWindow& window = TestWindow::Get();
+    window.Settle();
+    for (const std::string& fault : UnfitText(window.Stage())) Log::Error(picture + ": " + fault);
 }
 
 QPointF Driver::Reveal(QQuickItem& item, double share) {

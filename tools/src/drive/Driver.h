@@ -60,8 +60,10 @@ public:
     void Until(const std::function<bool()>& done, double seconds, const std::string& what);
 
     Data_User& User();
-    /// Also warns, on standard error, of text that does not fit.
+    /// Also checks its text, as CheckText does.
     void Screenshot(const std::filesystem::path& file);
+    /// Logs an error for each shown label that is cut off or shrunk below a readable size.
+    void CheckText(const std::string& picture);
 
 private:
     /// Frames after an input, in which what it opened arrives and settles.

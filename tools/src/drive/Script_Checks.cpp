@@ -57,8 +57,8 @@ void Script::AddCheckCommands() {
             const Words condition(words.begin() + 1, words.end());
             _driver.Until([&] { return Holds(condition); }, std::stod(words[0]), "it");
         });
-    Add("shot NAME  write the picture NAME.png", [this](const Words& words) {
-        pictureFolder.empty() ? TestWindow::Get().Settle() : _driver.Screenshot(pictureFolder / (words[0] + ".png"));
+    Add("shot NAME  write the picture NAME.png; text that does not fit is an error", [this](const Words& words) {
+        pictureFolder.empty() ? _driver.CheckText(words[0]) : _driver.Screenshot(pictureFolder / (words[0] + ".png"));
     });
 }
 
