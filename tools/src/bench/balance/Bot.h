@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "drive/Driver.h"
+#include "frame/define/BattleTypes.h"
+
+/// When a new player reached each milestone. Minutes and seconds are of play, days count from 1; a milestone that
+/// was not reached holds -1.
+struct Pace {
+    double firstBossSeconds = -1;
+    double stage10Minutes = -1;
+    double firstDrawMinutes = -1;
+    double firstSkillMinutes = -1;
+    int dragonNestDay = -1;
+    int petsDay = -1;
+    int pvpDay = -1;
+    int stage300Day = -1;
+    int longestStallDays = 0;
+    /// Guide quests that asked, when first shown, for something that was still locked.
+    int lockedGuideQuests = 0;
+    /// The stages cleared at the end of each day's play.
+    std::vector<int> stagesByDay;
+};
+
+/// A simple player: from a new account, an hour a day on the real game, then a day's offline reward, spending what it
+/// earns through the same requests as the screens and buying nothing for cash.
+class Bot {
+public:
+    /// With `trace`, it logs where the player stands every five minutes of play.
+    Bot(uint64_t seed, bool trace);
+
+    Pace Play(int days);
+
+private:
+    void PlayDay();
+    void SleepUntilTomorrow();
+    /// Everything the player does between two looks at the battle.
+    void Spend();
+    void Claim();
+    void TrainStats();
+    void LevelUp();
+    void Draw();
+    void Equip();
+    void LearnSkills();
+    void KeepPets();
+    void EnterModes();
+    void WatchGuideQuest();
+    void Note();
+    void CloseWindows();
+    void Trace();
+
+    const bool _trace;
+    Driver _driver;
+    Pace _pace;
+    double _played = 0;
+    int _day = 1;
+    int _shownQuest = -1;
+    Type_Stage _mode = Type_Stage::Normal;
+    int _draws = 0;
+    int _points = 0;
+    /// Skills and pets that were put into a slot once; a full slot is not asked again.
+    std::set<int> _triedSkills, _triedPets;
+    bool _pvpToday = false;
+    double _nextTrial = 0;
+    /// A bit for each resource dungeon played today.
+    int _dungeonsRunToday = 0;
+};
+
+/// Whether a hero with everything at its cap clears the last stage.
+bool CappedHeroClearsLastStage();
