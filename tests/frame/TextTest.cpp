@@ -1,4 +1,5 @@
 #include "engine/Numbers.h"
+#include "frame/text/BadWords.h"
 #include "frame/text/Extension_Text.h"
 #include "frame/text/TextManager.h"
 #include "support/EngineTest.h"
@@ -66,6 +67,22 @@ TEST_F(Texts, EnumerationsGiveTheirTextsAndDefaults) {
     EXPECT_EQ(ToIconName(Type_Grade::Max), "");
     EXPECT_EQ(ToUIWindowName(Type_SubTap::None), "");
     EXPECT_EQ(ToGradeColor(static_cast<Type_EquipmentGrade>(-1)), Color{});
+}
+
+TEST(BadWordList, HoldsOneWordALineAndNoBlankOnes) {
+    const struct {
+        const char* list;
+        const char* text;
+        bool found;
+    } cases[] = {{"", "any text", false},
+                 {"\n", "any text", false},
+                 {"bad\n\n  \r\n\t\nworse", "fine", false},
+                 {"bad\n\nworse", "a WORSE one", true},
+                 {"Bad \r\n", "so bad", true},
+                 {"bad \r\n", "ba d", false}};
+    for (const auto& [list, text, found] : cases) {
+        EXPECT_EQ(ContainsWord(text, ReadWordList(list)), found) << list << " / " << text;
+    }
 }
 
 TEST(DicePowerStats, MapToHeroStatsAndBack) {

@@ -21,14 +21,6 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
-std::vector<std::string> LoadWords() {
-    std::vector<std::string> words;
-    for (const std::string& line : Split(ResourceLoad::GetResourceTextAsset("BadWord").value_or(""), '\n')) {
-        if (!TrimEnd(line).empty()) words.push_back(Lowered(TrimEnd(line)));
-    }
-    return words;
-}
-
 /// Digits, Latin letters and Hangul syllables.
 bool HasOnlyNameLetters(std::string_view text) {
     constexpr std::string_view FirstSyllable = "가";
@@ -49,10 +41,24 @@ bool HasOnlyNameLetters(std::string_view text) {
 
 std::string_view TrimEnd(std::string_view text) { return text.substr(0, text.find_last_not_of(" \t\r\n") + 1); }
 
-bool ContainsBadWord(std::string_view text) {
-    static const std::vector<std::string> words = LoadWords();
+std::vector<std::string> ReadWordList(std::string_view list) {
+    std::vector<std::string> words;
+    for (const std::string& line : Split(list, '\n')) {
+        // An empty word would be found in every text.
+        if (!TrimEnd(line).empty()) words.push_back(Lowered(TrimEnd(line)));
+    }
+    return words;
+}
+
+bool ContainsWord(std::string_view text, const std::vector<std::string>& words) {
     const std::string lowered = Lowered(text);
     return std::ranges::any_of(words, [&](const std::string& word) { return lowered.find(word) != lowered.npos; });
+}
+
+bool ContainsBadWord(std::string_view text) {
+    static const std::vector<std::string> words =
+        ReadWordList(ResourceLoad::GetResourceTextAsset("BadWord").value_or(""));
+    return ContainsWord(text, words);
 }
 
 int NicknameRefusal(std::string_view typed) {

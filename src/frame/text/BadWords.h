@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// Without trailing white space, as names and words are compared.
 std::string_view TrimEnd(std::string_view text);
 
-/// Whether the text holds a word of the "BadWord" list, in any letter case.
+/// The words of a list of one word a line, lower-cased and without trailing white space. Blank lines hold none.
+std::vector<std::string> ReadWordList(std::string_view list);
+/// Whether the text holds one of these lower-cased words, in any letter case.
+bool ContainsWord(std::string_view text, const std::vector<std::string>& words);
+/// The same for the words of the "BadWord" list.
 bool ContainsBadWord(std::string_view text);
 
 /// The id of the text that says why a typed nickname cannot be used, or 0 when it can.
