@@ -77,11 +77,15 @@ public:
     virtual void Quit() = 0;
 };
 
+/// The device's usage-event service. It keeps nothing until its collection is switched on.
 class AnalyticsSink {
 public:
     using Parameters = std::map<std::string, std::string>;
 
     virtual ~AnalyticsSink() = default;
+    virtual void SetCollectionEnabled(bool enabled) = 0;
+    /// Marks the start of a run, after the texts and before the first scene.
+    virtual void StartSession() = 0;
     virtual void Record(std::string_view event, const Parameters& parameters) = 0;
 };
 

@@ -4,6 +4,10 @@
 
 namespace Analytics {
 
+void EnableCollection() { Device::Current().analytics.SetCollectionEnabled(true); }
+
+void StartSession() { Device::Current().analytics.StartSession(); }
+
 void Login(std::string_view screenName) {
     Device::Current().analytics.Record("login", {{"screen_name", std::string(screenName)}});
 }

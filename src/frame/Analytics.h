@@ -6,6 +6,11 @@
 /// Usage events. They go to the device's AnalyticsSink.
 namespace Analytics {
 
+/// The first step of a run: nothing is kept before it.
+void EnableCollection();
+/// Once the texts are loaded, before the first scene.
+void StartSession();
+
 /// The player reached a screen of the sign-in flow, such as "Logo".
 void Login(std::string_view screenName);
 /// The player completed a step, such as "StageClear12".

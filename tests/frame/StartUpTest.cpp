@@ -36,14 +36,22 @@ protected:
 TEST_F(StartUp, PreparesTheDeviceAndTextsThenOpensTheLogo) {
     TableFixture<Table::Text> rows({{.key = 1, .ko = "하나"}});
     std::string textAtRequest;
-    bus.AddListener<Call_Scene_Load>([&] { textAtRequest = TextManager::GetText(1); });
+    int sessionsAtRequest = 0;
+    bus.AddListener<Call_Scene_Load>([&] {
+        textAtRequest = TextManager::GetText(1);
+        sessionsAtRequest = device.analytics.sessions;
+    });
     Add<GameInit>();
+    EXPECT_TRUE(device.analytics.collecting);
+    EXPECT_EQ(device.analytics.sessions, 0);
     EXPECT_EQ(GameUtil::ServerTime(), UtcNow());
     EXPECT_EQ(logged, Lines{"version:" + AppSettings::Version()});
     EXPECT_TRUE(device.screen.neverSleep && !device.screen.multiTouch && !device.screen.runInBackground);
 
     StepFrames(10);
     EXPECT_EQ(textAtRequest, "하나");
+    EXPECT_EQ(sessionsAtRequest, 1);
+    EXPECT_EQ(device.analytics.sessions, 1);
     EXPECT_EQ(loaded, Lines{"LogoScene"});
 }
 

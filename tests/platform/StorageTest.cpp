@@ -98,6 +98,7 @@ TEST_F(StorageTest, AFolderInUseOrUnwritableIsRefusedWithAMessage) {
 TEST_F(StorageTest, TheEventFileStaysBoundedAcrossRuns) {
     for (int run = 0; run < 30; ++run) {
         EventFile events(path, device.clock);
+        events.SetCollectionEnabled(true);
         events.Record("big", {{"text", std::string(EventFile::MaxBytes / 8, 'x')}});
         events.Record("last", {{"text", "two\nlines \xff"}});
     }
@@ -107,6 +108,22 @@ TEST_F(StorageTest, TheEventFileStaysBoundedAcrossRuns) {
     EXPECT_TRUE(ReadFile(path)->ends_with(
         R"({"event":"last","parameters":{"text":"two\nlines �"},"time":"2025/03/10 03:00:00"})"
         "\n"));
+}
+
+TEST_F(StorageTest, TheEventFileKeepsNothingUntilCollectionIsOn) {
+    EventFile events(path, device.clock);
+    events.Record("early", {});
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    events.SetCollectionEnabled(true);
+    events.StartSession();
+    events.Record("kept", {});
+    events.SetCollectionEnabled(false);
+    events.Record("late", {});
+    EXPECT_EQ(ReadFile(path), R"({"event":"session_start","parameters":{},"time":"2025/03/10 03:00:00"})"
+                              "\n"
+                              R"({"event":"kept","parameters":{},"time":"2025/03/10 03:00:00"})"
+                              "\n");
 }
 
 }  // namespace

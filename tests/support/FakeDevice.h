@@ -100,10 +100,15 @@ struct FakeSystem : OperatingSystem {
     void Quit() override { quit = true; }
 };
 
+/// Keeps every event, also while collection is off, so that tests need not switch it on.
 struct FakeAnalytics : AnalyticsSink {
     /// The latest few hundred.
     std::vector<std::pair<std::string, Parameters>> events;
+    bool collecting = false;
+    int sessions = 0;
 
+    void SetCollectionEnabled(bool enabled) override { collecting = enabled; }
+    void StartSession() override { ++sessions; }
     void Record(std::string_view event, const Parameters& parameters) override;
 };
 

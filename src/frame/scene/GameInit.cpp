@@ -3,6 +3,7 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Wait.h"
+#include "frame/Analytics.h"
 #include "frame/GameUtil.h"
 #include "frame/bus/MessageManager.h"
 #include "frame/define/ConstantSets.h"
@@ -10,6 +11,7 @@
 #include "frame/text/TextManager.h"
 
 void GameInit::Awake() {
+    Analytics::EnableCollection();
     GameUtil::SetServerTime(UtcNow());
     Screen& screen = Device::Current().screen;
     screen.SetRunInBackground(false);
@@ -20,6 +22,8 @@ void GameInit::Awake() {
 
 void GameInit::Start() {
     TextManager::Init();
+    // No platform of ours asks for tracking consent first.
+    Analytics::StartSession();
     Run(OpenLogo());
 }
 
