@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "GameTest.h"
 #include "engine/Numbers.h"
 #include "frame/bus/BusClient.h"
@@ -12,15 +14,25 @@ namespace {
 using GachaScreens = GameTest;
 using Inventory = GameTest;
 
-TEST_F(GachaScreens, AWindowThatIsOpenedAgainPresentsItsResultOnce) {
-    Play("battle new\ntap GachaTab\ntap SwordGacha/oneDraw\nback");
+TEST_F(GachaScreens, EachDrawIsPresentedOnceAlsoInAWindowOpenedAgain) {
+    auto presentations = [this, seen = size_t{0}]() mutable {
+        const auto count = std::ranges::count_if(logged.begin() + seen, logged.end(),
+                                                 [](const std::string& line) { return line.starts_with("Show:"); });
+        seen = logged.size();
+        return count;
+    };
+    Play("battle new Diamond=10000\ntap GachaTab\ntap SwordGacha/oneDraw\nwait 2");
+    EXPECT_EQ(presentations(), 1);
+    Play("tap UIPopup_GachaResult/one\nwait 2\nback");
+    EXPECT_EQ(presentations(), 1);
+
     int sounds = 0;
     int ends = 0;
     BusClient listener;
     listener.AddListener<MessageID::Call_Audio_SFX>([&](const std::string& clip) { sounds += clip == "SFX_Gacha"; });
     listener.AddListener<MessageID::Event_Gacha_ResultEnd>([&] { ++ends; });
-
     Play("tap SwordGacha/tenDraws\nwait 3");
+    EXPECT_EQ(presentations(), 1);
     EXPECT_EQ(sounds, 10);
     EXPECT_EQ(ends, 1);
 }

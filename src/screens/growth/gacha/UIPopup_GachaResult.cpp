@@ -1,6 +1,9 @@
 #include "screens/growth/gacha/UIPopup_GachaResult.h"
 
+#include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/Wait.h"
+#include "rules/Data_Gacha.h"
 #include "tables/Artifact.h"
 #include "tables/Equipment.h"
 #include "tables/Pet.h"
@@ -9,11 +12,18 @@
 
 int UIPopup_GachaResult::CellCount() { return GameDefine::GachaCount_30; }
 
-void UIPopup_GachaResult::SetData(const std::any& data) { Show(std::any_cast<const Msg_GachaResult&>(data)); }
+void UIPopup_GachaResult::SetData(const std::any& data) {
+    _openedOnFrame = Time::FrameCount();
+    Show(std::any_cast<const Msg_GachaResult&>(data));
+}
 
 void UIPopup_GachaResult::AddMessageListener() {
-    // While the window is open, only this tells it of a draw.
-    AddListener<MessageID::Event_Gacha_Play>(&UIPopup_GachaResult::Show);
+    // While the window is open, only this tells it of a draw. The draw that opens it is announced too, right after the
+    // opening has handed it over.
+    AddListener<MessageID::Event_Gacha_Play>([this](const Msg_GachaResult& result) {
+        if (_openedOnFrame == Time::FrameCount() && result.ItemIndexes == _currentResultMsg.ItemIndexes) return;
+        Show(result);
+    });
     AddListener<MessageID::Call_Gacha_ContinuouslyPlayStop>(
         [this] { _currentResultMsg.RequestMsg.Continuously = false; });
     AddListener<MessageID::Event_Gacha_Cancel>([this] { EnableButtons(true); });
@@ -25,7 +35,7 @@ void UIPopup_GachaResult::Show(const Msg_GachaResult& result) {
     _tenButton->Set(result.GachaType, GameDefine::GachaCount_10, false, false);
     _thirtyButton->Set(result.GachaType, GameDefine::GachaCount_30, false, false);
     _thirtyCButton->Set(result.GachaType, GameDefine::GachaCount_30, false, true);
-    // A window that is opened again hears of its first draw twice. The first presentation has shown nothing by then.
+    Log::Info(Format("Show:{0} x{1}", Data_Gacha::NameOf(result.GachaType), result.ItemIndexes.size()));
     StopAllRoutines();
     StartRoutine(Present());
 }

@@ -36,4 +36,5 @@ private:
     void EnableButtons(bool enable);
 
     Msg_GachaResult _currentResultMsg;
+    int64_t _openedOnFrame = -1;
 };
