@@ -66,6 +66,30 @@ TEST_F(ChatScreenTest, APlayerIsReportedBlockedAndUnblocked) {
             expect count UIChatBlock = 1)");
 }
 
+TEST_F(ChatScreenTest, TheBlockListShowsTheListOfItsLatestOpening) {
+    const auto block = [](const std::string& name) {
+        MessageManager::SendMessage<Call_Chat_UserBlock>({.Name = name, .PFID = "id-" + name});
+    };
+    const auto reopen = [] {
+        MessageManager::SendMessage<Call_Popup_Back>();
+        MessageManager::SendMessage<Call_Popup_Open>({.PopupName = "UIPopup_ChatBlockList"});
+    };
+    block("Old");
+    Play("open UIPopup_ChatBlockList\n wait 1\n expect count UIChatBlock = 1");
+
+    // Each opening makes its rows anew, and they come a frame later: this one is closed before they do.
+    block("New");
+    reopen();
+    ASSERT_FALSE(IsShown("UIChatBlock"));
+    MessageManager::SendMessage<Call_Chat_UserUnblock>("id-Old");
+    block("Newer");
+    reopen();
+    Play(R"(wait 1
+            expect count UIChatBlock = 2
+            expect text UIChatBlock[0]/player = New
+            expect text UIChatBlock[1]/player = Newer)");
+}
+
 TEST_F(ChatScreenTest, WhatIsTypedIsSentRedeemedOrRefused) {
     Join();
     std::string outcome;
