@@ -29,6 +29,11 @@ void MessageManager::RemoveListener(MessageID id, const MessageDelegate& handler
 
 void MessageManager::Clear() { _eventDic.clear(); }
 
+size_t MessageManager::ListenerCount(MessageID id) const {
+    const auto index = static_cast<size_t>(id);
+    return index < _eventDic.size() && _eventDic[index] ? _eventDic[index]->size() : 0;
+}
+
 MessageManager::MessageDelegate MessageManager::Share(std::function<void(const void*)> handler) {
     return std::make_shared<const std::function<void(const void*)>>(std::move(handler));
 }

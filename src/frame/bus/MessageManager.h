@@ -42,6 +42,8 @@ public:
     void AddListener(MessageID id, MessageDelegate handler);
     void RemoveListener(MessageID id, const MessageDelegate& handler);
     void Clear();
+    /// How many handlers the identifier has now.
+    size_t ListenerCount(MessageID id) const;
 
     // A null sender sends nothing. Payloads are taken by value: a handler may change what the sender read them from.
     template <MessageID ID>
