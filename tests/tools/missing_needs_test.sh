@@ -6,6 +6,7 @@ source "$(dirname "$0")/../../tools/lib/project.sh"
 # A system of these programs only: no Debian package manager, and no Ninja unless asked for.
 system=$(mktemp -d)
 trap 'rm -rf "$system"' EXIT
+shopt -s nullglob
 make_system() {
     rm -f "$system"/*
     local program
