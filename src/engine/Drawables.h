@@ -44,6 +44,8 @@ public:
 
     int Style = 0;
     std::string Text;
+    /// Lines above its fighter's spot, so that numbers that come together stack instead of covering each other.
+    int Lane = 0;
 };
 
 /// In shares of the screen from its lower left corner; what reaches past the edge is cut off.
@@ -57,6 +59,9 @@ class Camera : public Listed<Camera> {
 public:
     /// Vertical, in degrees.
     float FieldOfView = 45;
+    /// On a view narrower than this, width over height, the field of view grows to keep the width it has at this shape,
+    /// so that what stands at the sides stays in sight on a taller screen. 0 keeps the field of view as it is.
+    float NarrowestAspect = 0;
     Viewport Rect;
     Color Background{0, 0, 0, 1};
     /// Bit n set: objects on layer n are seen.

@@ -19,7 +19,8 @@ std::optional<Vec2> ProjectToScreen(const Camera& camera, Vec3 world, float scre
 
 Lens::Lens(const Camera& camera, float aspect)
     : eye(Placement::Of(camera.Object().Position(), camera.Object().Rotation())) {
-    const float half = std::tan(Radians(camera.FieldOfView / 2));
+    float half = std::tan(Radians(camera.FieldOfView / 2));
+    if (aspect > 0 && aspect < camera.NarrowestAspect) half *= camera.NarrowestAspect / aspect;
     spread = {half * aspect, half};
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <functional>
 #include <set>
 
 #include "battle/BattleTest.h"
@@ -176,7 +177,7 @@ TEST_F(StageTest, EffectsLastAsLongAsAskedAndAMissingOneIsLogged) {
     EXPECT_EQ(TakeErrors().back(), "PlayFx:Fx_Nothing");
 }
 
-TEST_F(StageTest, NumbersTakeTheStyleOfTheHitUnlessSwitchedOff) {
+TEST_F(StageTest, NumbersTakeTheStyleOfTheHitAndStackOverTheirSpotUnlessSwitchedOff) {
     StartWithLoot({});
     BattleMonster& monster = *Monsters()[0];
     const auto shown = [&] {
@@ -187,12 +188,41 @@ TEST_F(StageTest, NumbersTakeTheStyleOfTheHitUnlessSwitchedOff) {
         Hero().SetDamageMiss();
         std::string texts;
         for (const FloatingText* text : FloatingText::AllEnabled()) {
-            texts += std::to_string(text->Style) + ":" + text->Text + " ";
+            texts += fmt::format("{}:{}@{} ", text->Style, text->Text, text->Lane);
         }
         Play(1);
         return texts;
     };
-    EXPECT_EQ(shown(), "1:7 3:7 4:7 5:7 6:8 2:9 1:Miss 0:Miss ");
+    // Six lanes over the monster, and what comes on top of them is left out; the hero, far away, has a stack of its
+    // own.
+    EXPECT_EQ(shown(), "1:7@0 3:7@1 4:7@2 5:7@3 6:8@4 2:9@5 0:Miss@0 ");
+    const auto lanes = [&](const std::function<void()>& hits) {
+        hits();
+        std::string shown;
+        for (const FloatingText* text : FloatingText::AllEnabled())
+            shown += fmt::format("{}@{} ", text->Text, text->Lane);
+        Play(1);
+        return shown;
+    };
+    // A number gives up its lane once it has risen a line.
+    EXPECT_EQ(lanes([&] {
+                  monster.SetDamage(1, 0, false, 0);
+                  Play(0.25);
+                  monster.SetDamage(2, 0, false, 0);
+                  Play(0.25);
+                  monster.SetDamage(3, 0, false, 0);
+              }),
+              "1@0 2@1 3@0 ");
+    // Fighters that stand close share their lanes.
+    monster.Object().SetPosition(Hero().Object().Position() + Vec3{2, 0, 0});
+    EXPECT_EQ(lanes([&] {
+                  monster.SetDamage(1, 0, false, 0);
+                  Hero().SetDamageMiss();
+              }),
+              "1@0 Miss@1 ");
+    // Away again, so that it does not strike the hero while nothing is to be shown.
+    monster.Object().SetPosition({1000, 0, 1000});
+    Play(1);
     SettingManager::SetDamageShow(false);
     EXPECT_EQ(shown(), "");
 }

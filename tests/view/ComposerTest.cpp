@@ -39,6 +39,17 @@ TEST_F(ComposerTest, ProjectsIntoTheVisiblePartOfTheViewport) {
     expectAt({-50, -40, 0}, {0, 0.4f});
 }
 
+TEST_F(ComposerTest, ACameraThatKeepsItsWidthSeesTheSameSidesOnATallerScreen) {
+    camera.FieldOfView = 90;
+    camera.NarrowestAspect = 0.5f;
+    // At that shape and wider the field of view holds; on a screen half as wide it doubles upward and downward.
+    EXPECT_NEAR(ProjectToScreen(camera, {20, 40, 0}, 0.5f)->x, 1, 1e-4);
+    EXPECT_NEAR(ProjectToScreen(camera, {40, 40, 0}, 1)->y, 0, 1e-4);
+    const Vec2 tall = ProjectToScreen(camera, {20, 40, 0}, 0.25f).value();
+    EXPECT_NEAR(tall.x, 1, 1e-4);
+    EXPECT_NEAR(tall.y, 0.25f, 1e-4);
+}
+
 TEST_F(ComposerTest, DrawsOnlyActiveVisualsInViewOnTheCamerasLayers) {
     SceneObject& coin = Add<Visual>("Loot_Gold").Object();
     EXPECT_FALSE(Look().parts.empty());

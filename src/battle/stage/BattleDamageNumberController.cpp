@@ -1,5 +1,10 @@
 #include "battle/stage/BattleDamageNumberController.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "battle/Field.h"
 #include "engine/SceneObject.h"
 #include "frame/settings/SettingManager.h"
 
@@ -8,6 +13,12 @@ using enum MessageID;
 namespace {
 
 constexpr float NumberHeight = 6.5f;
+/// A number keeps its lane until it has risen about a line. A number that finds every lane of its spot taken is left
+/// out: in a crowd more could not be read, and they would only cover each other.
+constexpr float LaneHoldSeconds = 0.45f;
+constexpr int Lanes = 6;
+/// Fighters closer than this share their lanes: a hero and the monster it fights stand about an attack's reach apart.
+constexpr float NearSqrDistance = 4 * 4;
 
 }  // namespace
 
@@ -29,19 +40,36 @@ void BattleDamageNumberController::AddMessageListener() {
 
 void BattleDamageNumberController::Show(const Msg_Damage& damageMsg, const std::string& text, Style style) {
     if (!SettingManager::DamageShow() || !damageMsg.Target) return;
+    const Vec3 spot = damageMsg.Target->Position();
+    const std::optional<int> lane = FreeLane(spot);
+    if (!lane) return;
     if (_idle.empty()) _idle.push_back(&Object().AddChild("Number", false).AddComponent<FloatingText>());
-    FloatingText& number = *_shown.emplace_back(_idle.front());
+    FloatingText& number = *_idle.front();
     _idle.pop_front();
 
     number.Style = style;
     number.Text = text;
-    number.Object().SetPosition(damageMsg.Target->Position() + Vec3::Up() * NumberHeight);
+    number.Lane = *lane;
+    _shown.push_back({&number, spot});
+    number.Object().SetPosition(spot + Vec3::Up() * NumberHeight);
     number.Object().SetActive(true);
 }
 
+std::optional<int> BattleDamageNumberController::FreeLane(Vec3 spot) const {
+    std::array<bool, Lanes> taken{};
+    for (const auto& [text, over] : _shown) {
+        if (Field::FlatSqrDistance(over, spot) <= NearSqrDistance && text->Age() < LaneHoldSeconds) {
+            taken[static_cast<size_t>(text->Lane)] = true;
+        }
+    }
+    const auto free = std::ranges::find(taken, false);
+    if (free == taken.end()) return std::nullopt;
+    return static_cast<int>(free - taken.begin());
+}
+
 void BattleDamageNumberController::Update() {
-    while (!_shown.empty() && _shown.front()->Age() >= FloatingText::LifeSeconds) {
-        _idle.emplace_back(_shown.front())->Object().SetActive(false);
+    while (!_shown.empty() && _shown.front().text->Age() >= FloatingText::LifeSeconds) {
+        _idle.emplace_back(_shown.front().text)->Object().SetActive(false);
         _shown.pop_front();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/Drawables.h"
@@ -22,8 +23,15 @@ protected:
 private:
     void Update() override;
     void Show(const Msg_Damage& damageMsg, const std::string& text, Style style);
+    /// The lowest lane over the spot that no young number holds.
+    std::optional<int> FreeLane(Vec3 spot) const;
 
+    struct Shown {
+        FloatingText* text;
+        /// Where its fighter stood when it was hit.
+        Vec3 spot;
+    };
     /// Oldest first.
-    std::deque<FloatingText*> _shown;
+    std::deque<Shown> _shown;
     std::deque<FloatingText*> _idle;
 };

@@ -34,6 +34,8 @@ void TitleBackground::Build(SceneObject& root) {
     eye.LocalRotation = Quat::AngleAxis(5, Vec3::Right());
     auto& camera = eye.AddComponent<Camera>();
     camera.FieldOfView = 56;
+    // The heroes at the sides stay whole on screens taller than 9:16.
+    camera.NarrowestAspect = 9.0f / 16;
     camera.Background = {0.62f, 0.86f, 1, 1};
 
     SceneObject& object = root.AddChild("TitleBackground");

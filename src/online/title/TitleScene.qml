@@ -10,8 +10,8 @@ TitleScene {
         property real level
         property alias medal: badge.sprite
 
-        x: (scene.width - width) / 2 + offset * scene.height
-        y: level * scene.height - height / 2
+        x: (scene.width - width) / 2 + offset * scene.height * scene.fit
+        y: (0.5 + (level - 0.5) * scene.fit) * scene.height - height / 2
         width: 900
         height: 210
         visible: false
@@ -21,6 +21,9 @@ TitleScene {
         Icon { id: badge; x: -20; y: -15; width: 240; height: 240 }
         Label { id: caption; x: 220; width: parent.width - 270; height: parent.height; size: 96; literal: true }
     }
+
+    // Below 9:16 the camera keeps its width and sees more above and below, so the heroes come closer to the middle.
+    readonly property real fit: Math.min(1, width / height * 16 / 9)
 
     anchors.fill: parent
     login: signIn; terms: termsPanel; nameInput: namePanel

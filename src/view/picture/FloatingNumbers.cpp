@@ -33,6 +33,8 @@ constexpr std::array<Style, 8> Styles{{
 }};
 
 constexpr float PopShare = 0.16f, FadeShare = 0.25f;
+/// Each lane is a line higher and leans to the other side than the one below it.
+constexpr float LaneRise = 70, LaneLean = 40;
 
 }  // namespace
 
@@ -49,8 +51,9 @@ void AddFloatingText(Picture& picture, const FloatingText& text, float screenSha
     const float flight = EaseOut(life);
     const float fade = Clamp01((1 - life) / FadeShare);
     const float size = style.size * (1 + style.pop * (1 - EaseOut(life / PopShare))) * Lerp(0.75f, 1, fade);
-    const float x = anchor->x + chance.Signed() * style.scatter * flight * pixel.x;
-    const float y = anchor->y + style.rise * chance.Between(0.6f, 1.2f) * flight * pixel.y;
+    const float lean = text.Lane == 0 ? 0 : (text.Lane % 2 == 1 ? LaneLean : -LaneLean);
+    const float x = anchor->x + (chance.Signed() * style.scatter * flight + lean) * pixel.x;
+    const float y = anchor->y + (style.rise * chance.Between(0.85f, 1.15f) * flight + text.Lane * LaneRise) * pixel.y;
     const Vec2 half{size * pixel.x / 2, size * pixel.y / 2};
 
     GlyphAtlas& atlas = Engine::Service<GlyphAtlas>();
