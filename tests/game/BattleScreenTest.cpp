@@ -134,7 +134,13 @@ TEST_F(BattleScreenTest, TheLogKeepsTheLastFiveGains) {
     Advance(3);
     for (int amount = 101; amount <= 108; ++amount)
         Send<Call_Battle_Log>(std::make_shared<Item>(Type_Item::Dice, 0, amount));
-    Advance(0.5);
+    // Rows pushed out together do not fade on top of each other.
+    Advance(0.12);
+    int leaving = 0;
+    for (QQuickItem* row : FindItems(TestWindow::Get().Stage(), "UIBattleLog"))
+        leaving += row->isVisible() && row->y() < -208;
+    EXPECT_EQ(leaving, 1);
+    Advance(0.38);
     std::map<qreal, std::string> topDown;
     for (QQuickItem* row : FindItems(TestWindow::Get().Stage(), "UIBattleLog")) {
         topDown[row->y()] = FindItems(*row, "amount").at(0)->property("text").toString().toStdString();

@@ -15,6 +15,7 @@ constexpr float FadeOutSeconds = 0.2f;
 void UIBattleLog::Set(const Item& item, UISpawnPool& logManager) {
     _logManager = &logManager;
     _index = 0;
+    _leaving = false;
     KillTweens(this);
     setOpacity(0);
     setPosition({0, 0});
@@ -38,7 +39,18 @@ void UIBattleLog::Move() {
 void UIBattleLog::Remove() {
     _fade.Kill();
     Move();
-    _fade = Fade(this, 0, FadeOutSeconds).OnComplete([this] { _logManager->Despawn(this); });
+    _leaving = true;
+    _fade = Fade(this, 0, FadeOutSeconds).OnComplete([this] {
+        _leaving = false;
+        _logManager->Despawn(this);
+    });
+}
+
+void UIBattleLog::Drop() {
+    if (!_leaving) return;
+    _leaving = false;
+    KillTweens(this);
+    _logManager->Despawn(this);
 }
 
 void BattleLogManager::AddMessageListener() {
@@ -54,7 +66,9 @@ Task<> BattleLogManager::ShowLog(std::shared_ptr<Item> item) {
     if (!row) co_return;
     row->Set(*item, _pool);
     if (_logs.size() + 1 == MaxLog) {
-        _logs.front()->Remove();
+        if (UIBattleLog* left = _leaving) left->Drop();
+        _leaving = _logs.front();
+        _leaving->Remove();
         _logs.pop_front();
     }
     for (UIBattleLog* older : _logs) older->Move();

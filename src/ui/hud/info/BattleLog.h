@@ -19,9 +19,12 @@ public:
     void Move();
     /// Fades out, and returns to its pool.
     void Remove();
+    /// Returns to its pool at once if it is still fading out, so that rows pushed out together do not pile up.
+    void Drop();
 
 private:
     Handle<UISpawnPool> _logManager;
+    bool _leaving = false;
     /// How often it has moved up.
     int _index = 0;
     Tween _fade;
@@ -45,5 +48,7 @@ private:
     UISpawnPool _pool{this};
     /// Oldest first.
     std::deque<Handle<UIBattleLog>> _logs;
+    /// The row that was pushed out last, while it fades.
+    Handle<UIBattleLog> _leaving;
     bool _logReady = false;
 };
