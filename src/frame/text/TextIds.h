@@ -7,6 +7,9 @@ struct TextIds {
     static constexpr int Text_Notice = 180;
     static constexpr int Text_Yes = 181;
     static constexpr int Text_No = 182;
+    static constexpr int Text_Upgrade = 26;
+    /// Stands for a level cap that has been reached.
+    static constexpr int Text_Max = 183;
     static constexpr int Text_Min = 101;
     static constexpr int Text_PerMin = 204;
     static constexpr int Text_TransparentShield = 289;

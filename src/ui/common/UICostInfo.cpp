@@ -80,6 +80,7 @@ void UICostInfo::LoadIcon() {
 
 void UICostInfo::ShowFraction(const BigInt& have, const BigInt& of, bool lacking) {
     _isLack = lacking;
-    _valueText->SetText(
-        Format("{0} / {1}", Tinted(lacking ? GameDefine::LackColor : ToTextColor(_itemType), have.ToString()), of));
+    _valueText->SetText(Format("{0} / {1}",
+                               Tinted(lacking ? GameDefine::LackColor : ToTextColor(_itemType), ToStringNumber(have)),
+                               ToStringNumber(of)));
 }

@@ -27,7 +27,7 @@ public:
     // These take effect once the rows have been laid out.
     /// 1 is the top, 0 the bottom.
     void SetVerticalNormalizedPosition(float position);
-    /// Brings the row to the middle, as far as the ends allow.
+    /// Brings the row to the middle, as far as the ends and whole rows allow.
     void ScrollTo(QQuickItem* row);
 
 Q_SIGNALS:

@@ -37,8 +37,6 @@ bool UIArtifact_ItemButton::FindArtifact() {
 }
 
 void UIArtifact_ItemButton::UpdateInfo() {
-    constexpr int Text_Upgrade = 26;
-    constexpr int Text_Max = 183;
     if (!_artifactData && !FindArtifact()) return;
     const Data_Artifact& artifact = *_artifactData;
     _level->SetText(LevelText(artifact.Level()));
@@ -47,7 +45,7 @@ void UIArtifact_ItemButton::UpdateInfo() {
 
     const bool canRise = !artifact.IsMaxLevel();
     SetButtonInteractable(canRise);
-    _buttonText->SetTextId(canRise ? Text_Upgrade : Text_Max);
+    _buttonText->SetTextId(canRise ? TextManager::Text_Upgrade : TextManager::Text_Max);
     _nextValue->SetText(ToRateCPrecentString(artifact.NextValue()));
     _upgradeRate->SetText(ToRateCPrecentString(artifact.UpgradeRate()));
     for (auto* item : std::initializer_list<QQuickItem*>{_nextArrow, _nextValue, _upgradeRate, _upgradeRateName}) {

@@ -8,7 +8,7 @@ UICharacterAwakeningStat {
         width: parent.width
         height: 156
         statName: face.statName; curLevel: face.curLevel; maxLevel: face.maxLevel; icon: face.icon
-        curStat: face.curStat; nextStat: face.nextStat; nextStatArrow: face.arrow; costInfo: face.button.cost
+        curStat: face.curStat; nextStat: face.nextStat; nextStatArrow: face.arrow; buttonText: face.button.label; costInfo: face.button.cost
 
         StatFace { id: face }
     }

@@ -25,7 +25,8 @@ UICharacterDicePower {
             Label { id: nameText; x: 116; y: 6; width: 400; height: 44; align: Qt.AlignLeft }
             Label { id: total; x: row.width - 344; y: 6; width: 320; height: 44; color: Theme.highlight; align: Qt.AlignRight }
             Bar { id: fill; x: 112; y: 52; width: row.width - 132; height: 30 }
-            Label { id: gain; x: 440; width: 260; height: 56; size: 40; color: Theme.good }
+            // Beside the total, on the line of the name, where it rises without reaching the row above.
+            Label { id: gain; x: total.x - width; width: 260; height: 56; size: 40; color: Theme.good; align: Qt.AlignRight }
         }
     }
 

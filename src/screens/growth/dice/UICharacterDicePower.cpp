@@ -110,7 +110,7 @@ void UICharacterDicePower_Stat::ShowGain(int value) {
 
     constexpr float RestSeconds = 0.3f;
     constexpr float LeaveSeconds = 0.3f;
-    constexpr float Rise = 50;
+    constexpr float Rise = 24;
     KillTweens(_addStatValue);
     ::SetActive(_addStatValue, true);
     _addStatValue->SetText(GameUtil::ToStatValueString(ToStat(_stat), value));

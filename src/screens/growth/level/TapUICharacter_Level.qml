@@ -8,7 +8,7 @@ UICharacterLevelStat {
         width: parent.width
         height: 156
         statName: face.statName; curLevel: face.curLevel; maxLevel: face.maxLevel; icon: face.icon
-        curStat: face.curStat; nextStat: face.nextStat; nextStatArrow: face.arrow; buttonValue: face.step
+        curStat: face.curStat; nextStat: face.nextStat; nextStatArrow: face.arrow; buttonText: face.button.label; buttonValue: face.step
 
         StatFace { id: face; priced: false }
     }

@@ -11,6 +11,7 @@ void UIStatRow::UpdateInfo() {
     _nextStat->SetText(IsAtCap() ? "" : ValueText(_currentLevel + _multiple));
     ::SetActive(_nextStatArrow, !IsAtCap());
     SetButtonInteractable(!IsAtCap());
+    _buttonText->SetTextId(IsAtCap() ? TextManager::Text_Max : TextManager::Text_Upgrade);
     StopAtCap();
 }
 

@@ -10,6 +10,8 @@ class UIStatRow : public UIGrowButton {
     UI_WIDGET(Label, maxLevel)
     UI_WIDGET(QQuickItem, nextStatArrow)
     UI_WIDGET(QQuickItem, icon)
+    /// The button's word, which says when the stat has reached its cap.
+    UI_WIDGET(Label, buttonText)
 
 protected:
     UI_ENUM(Type_Stat, stat)
