@@ -41,8 +41,12 @@ void Survey::Walk(QQuickItem& item, QRectF clip, size_t identity, size_t family)
 
     if (item.acceptedMouseButtons() & Qt::LeftButton) {
         const QRectF area = item.mapRectToScene(item.boundingRect()) & clip;
-        std::erase_if(targets, [&](const Target& behind) { return area.contains(behind.at); });
-        const bool onlyBlocks = qobject_cast<Blocker*>(&item) || qobject_cast<Panel*>(&item);
+        // A plate that does not block lets presses through to what lies beneath.
+        const auto* panel = qobject_cast<Panel*>(&item);
+        if (!panel || panel->property("blocks").toBool()) {
+            std::erase_if(targets, [&](const Target& behind) { return area.contains(behind.at); });
+        }
+        const bool onlyBlocks = qobject_cast<Blocker*>(&item) || panel;
         if (!onlyBlocks && !area.isEmpty()) targets.push_back({&item, area.center(), identity, family});
     }
 
