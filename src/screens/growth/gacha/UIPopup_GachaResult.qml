@@ -20,10 +20,10 @@ UIPopup_GachaResult {
             GradientStop { position: 1; color: "#090b18" }
         }
     }
+    // The title keeps to the top and the buttons to the bottom; on a taller screen the cells sit in the middle between.
     Item {
-        anchors.centerIn: parent
+        anchors { top: parent.top; bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: 60; bottomMargin: 60 }
         width: 1000
-        height: 1800
 
         Rays { anchors.centerIn: cells; width: 1900; color: popup.mood; opacity: popup.rare ? 0.75 : 0.3 }
         Label { y: 10; width: parent.width; height: 96; size: 72; color: Theme.highlight; textId: Texts.GachaResult }
@@ -36,7 +36,7 @@ UIPopup_GachaResult {
             readonly property int pitch: 196
 
             x: parent.width / 2
-            y: 810
+            y: 810 + (parent.height - 1800) / 2
             scale: popup.count === 1 ? 2.4 : few ? 1.25 : 1
 
             Repeater {
@@ -57,7 +57,7 @@ UIPopup_GachaResult {
             }
         }
         Row {
-            y: 1470
+            y: parent.height - 330
             spacing: 14
 
             GachaButton { id: one; width: 324; color: Theme.blue; textId: Texts.GachaOne }
@@ -66,7 +66,7 @@ UIPopup_GachaResult {
         }
         UIGacha_Button {
             id: repeat
-            x: 507; y: 1626; width: 493; height: 124
+            x: 507; y: parent.height - 174; width: 493; height: 124
             checkMark: running
 
             ActionButton {
@@ -82,7 +82,7 @@ UIPopup_GachaResult {
         }
         UIPopup_CloseButton {
             id: ok
-            y: 1626; width: 493; height: 124
+            y: parent.height - 174; width: 493; height: 124
 
             ActionButton { anchors.fill: parent; color: Theme.green; textId: Texts.ButtonOk }
         }
