@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "drive/TestWindow.h"
 #include "engine/LifeCycle.h"
 #include "frame/bus/MessageManager.h"
@@ -28,6 +31,19 @@ TEST(RichTextTest, ReadsTheGamesTagsAndNothingElse) {
 
     const std::string hostile = "<color=#00FF00><size=200><sprite=0><br>";
     EXPECT_EQ(RichText::Parse(QString::fromStdString(EscapeTags(hostile)), 30).plain.toStdString(), hostile);
+}
+
+TEST_F(WidgetsTest, PreloadingCompilesEveryLayoutInTurnWhileTheGamePlays) {
+    UIStage& stage = UIStage::Current();
+    stage.Preload();
+    EXPECT_TRUE(stage.IsPreloading());
+    // The game's own layouts are made at once meanwhile, and the preloading carries on to the end.
+    EnterBattle();
+    QElapsedTimer waited;
+    waited.start();
+    while (stage.IsPreloading() && waited.elapsed() < 120'000) QCoreApplication::processEvents();
+    EXPECT_FALSE(stage.IsPreloading());
+    Step();
 }
 
 TEST_F(WidgetsTest, AReusedItemCellKeepsNothingOfItsLastItem) {

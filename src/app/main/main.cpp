@@ -1,5 +1,6 @@
 #include <csignal>
 #include <iostream>
+#include <memory>
 
 #include <QGuiApplication>
 
@@ -66,8 +67,16 @@ int Play(const Options& options) {
         if (!focused) device.Flush();
     };
     window.OnBackKey = [&] { stage.PressBackKey(); };
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &stage, &UIStage::Preload,
-                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The other layouts compile in the background once the first scene has been made, so as not to hold it up.
+    auto preload = std::make_shared<QMetaObject::Connection>();
+    *preload = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &stage,
+        [&stage, preload] {
+            if (!stage.HasLayouts()) return;
+            QObject::disconnect(*preload);
+            stage.Preload();
+        },
+        Qt::QueuedConnection);
     window.Open();
     for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
 

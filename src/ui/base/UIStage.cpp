@@ -71,14 +71,32 @@ UIComponent& UIStage::Create(const std::string& address, QQuickItem& parent) {
 }
 
 void UIStage::Preload() {
-    if (!_preloading.empty()) return;
+    if (_preloadStarted) return;
+    _preloadStarted = true;
     for (const auto& file : std::filesystem::directory_iterator(ShippedFile("qml/assets"))) {
-        _preloading.push_back(std::make_unique<QQmlComponent>(&_qml, UrlOf(file.path()), QQmlComponent::Asynchronous));
+        _toPreload.push_back(file.path());
+    }
+    PreloadNext();
+}
+
+void UIStage::PreloadNext() {
+    // One layout at a time: the loader takes them in turn, so a layout that the game asks for meanwhile waits behind
+    // at most one other instead of all of them, and the first scene is not held up.
+    while (!_toPreload.empty()) {
+        auto& layout = *_preloading.emplace_back(
+            std::make_unique<QQmlComponent>(&_qml, UrlOf(_toPreload.back()), QQmlComponent::Asynchronous));
+        _toPreload.pop_back();
+        if (!layout.isLoading()) continue;
+        connect(
+            &layout, &QQmlComponent::statusChanged, this, [this] { PreloadNext(); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        return;
     }
 }
 
 bool UIStage::IsPreloading() const {
-    return std::ranges::any_of(_preloading, [](const auto& layout) { return layout->isLoading(); });
+    return !_toPreload.empty() ||
+           std::ranges::any_of(_preloading, [](const auto& layout) { return layout->isLoading(); });
 }
 
 void UIStage::ShowWorld(float resolutionScale) {

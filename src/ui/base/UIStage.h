@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ public:
     /// Compiles every layout in the background, so that no window is slow to open.
     void Preload();
     bool IsPreloading() const;
+    /// Whether a layout has been made yet, as the first scene does.
+    bool HasLayouts() const { return !_layouts.empty(); }
     /// Where a layout wakes before it has a place: active, but never drawn or touched.
     QQuickItem& Backstage() { return _backstage; }
 
@@ -42,10 +45,13 @@ public:
 
 private:
     void Fit();
+    void PreloadNext();
 
     QQmlEngine _qml;
     std::map<std::string, std::unique_ptr<QQmlComponent>> _layouts;
     std::vector<std::unique_ptr<QQmlComponent>> _preloading;
+    std::vector<std::filesystem::path> _toPreload;
+    bool _preloadStarted = false;
     QQuickItem _backstage;
     SceneView* _world;
 };
