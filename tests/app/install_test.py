@@ -100,6 +100,14 @@ class Installed(unittest.TestCase):
         self.assertNotRegex(output, r"\[(warning|error|critical)\]|\.qml:\d+|Tireless cannot start", output)
         self.assertTrue((data / "preferences.sqlite").is_file(), sorted(os.listdir(data)))
 
+    def test_without_a_display_the_game_says_what_it_needs(self):
+        bare = {name: value for name, value in os.environ.items()
+                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        game = self.run_installed("tireless", "--data-dir", self.folder / "bare", env=bare)
+        output = game.communicate(timeout=PATIENCE)[0]
+        self.assertEqual(game.returncode, 1, output)
+        self.assertIn("needs a display", output)
+
     def test_the_server_answers_and_the_admin_tool_reads_its_database(self):
         database = self.folder / "server.db"
         server = self.run_installed("tireless-server", "--port", "0", "--database", database)

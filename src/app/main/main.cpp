@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -38,6 +39,9 @@ struct Backend {
         connection = embedded->Connect(std::make_unique<WebDownloader>());
     }
 };
+
+/// A platform chosen by hand, such as offscreen, may need none.
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM"); }
 
 int Play(const Options& options) {
     const std::filesystem::path folder =
@@ -92,6 +96,12 @@ int Play(const Options& options) {
 int main(int argc, char** argv) {
     const auto parsed = Options::Parse(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
+    // Without this Qt aborts with a hint to reinstall, which does not help.
+    if (!HasDisplay()) {
+        std::cerr << "Tireless needs a display: start it in a desktop session, or on a virtual screen such as "
+                     "\"xvfb-run -a\" gives.\n";
+        return 1;
+    }
 
     int qtArguments = 1;
     QGuiApplication application(qtArguments, argv);
