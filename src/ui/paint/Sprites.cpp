@@ -1,7 +1,11 @@
 #include "ui/paint/Sprites.h"
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
+
+#include <QThreadPool>
 
 #include "engine/ShippedFiles.h"
 
@@ -20,18 +24,48 @@ const std::map<std::string, std::filesystem::path>& Files() {
     return files;
 }
 
+/// One picture, read by whichever thread comes first: a worker that fetches it ahead, or the painter that needs it.
+struct Picture {
+    std::filesystem::path file;
+    std::once_flag read;
+    std::atomic<bool> done = false;
+    QImage image;
+
+    const QImage& Read() {
+        std::call_once(read, [this] {
+            image = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            done = true;
+        });
+        return image;
+    }
+};
+
+/// Null for an unknown name.
+std::shared_ptr<Picture> PictureOf(const std::string& name) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<Picture>> pictures;
+    const auto file = Files().find(name);
+    if (file == Files().end()) return nullptr;
+    const std::lock_guard lock(mutex);
+    std::shared_ptr<Picture>& picture = pictures[name];
+    if (!picture) {
+        picture = std::make_shared<Picture>();
+        picture->file = file->second;
+    }
+    return picture;
+}
+
 }  // namespace
 
 bool Sprites::Exists(const std::string& name) { return Files().contains(name); }
 
 QImage Sprites::Get(const std::string& name) {
-    static std::mutex mutex;
-    static std::map<std::string, QImage> images;
-    if (!Exists(name)) return {};
-    const std::lock_guard lock(mutex);
-    QImage& image = images[name];
-    if (image.isNull()) {
-        image = QImage(QString::fromStdString(Files().at(name))).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
-    return image;
+    const std::shared_ptr<Picture> picture = PictureOf(name);
+    return picture ? picture->Read() : QImage();
+}
+
+void Sprites::Fetch(const std::string& name) {
+    std::shared_ptr<Picture> picture = PictureOf(name);
+    if (picture && !picture->done)
+        QThreadPool::globalInstance()->start([picture = std::move(picture)] { picture->Read(); });
 }

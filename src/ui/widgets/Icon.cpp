@@ -27,16 +27,31 @@ void Icon::SetColor(Color color) { Write_color(ToQColor(color)); }
 void Icon::componentComplete() {
     Widget::componentComplete();
     if (!_sprite.isEmpty() && !Sprites::Exists(Sprite())) Log::Error("GetSprite:" + Sprite());
+    Fetch();
+}
+
+void Icon::SettingChanged() {
+    Fetch();
+    update();
 }
 
 // A hidden icon reads no file.
 void Icon::itemChange(ItemChange change, const ItemChangeData& data) {
     Widget::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue) update();
+    if (change == ItemVisibleHasChanged && data.boolValue) {
+        Fetch();
+        update();
+    }
+}
+
+// Read on another thread while the rest of the window is made, so that its first frame need not wait for each file
+// in turn.
+void Icon::Fetch() {
+    if (isVisible() && isComponentComplete() && !_sprite.isEmpty()) Sprites::Fetch(Sprite());
 }
 
 QSGNode* Icon::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (!isVisible()) return old;
+    if (!isVisible() || OutOfView()) return old;
     const QImage sprite = Sprites::Get(Sprite());
     if (sprite.isNull() || size().isEmpty()) {
         delete old;

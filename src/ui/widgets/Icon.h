@@ -28,9 +28,12 @@ public:
 
 protected:
     void componentComplete() override;
+    void SettingChanged() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    void Fetch();
+
     unsigned _requests = 0;
 };

@@ -93,7 +93,7 @@ QSGNode* Label::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
-    if (_stale) return old;
+    if (_stale || OutOfView()) return old;
 
     const QSizeF natural = _block->Size();
     const qreal scale =

@@ -6,6 +6,7 @@
 void Panel::SetColor(Color color) { SetColor(ToQColor(color)); }
 
 QSGNode* Panel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (OutOfView()) return old;
     Shapes shapes;
     if (size().isEmpty()) return shapes.ToNode(old);
 

@@ -15,8 +15,16 @@ public:
 protected:
     virtual void SettingChanged() { update(); }
 
-    void geometryChange(const QRectF& now, const QRectF& before) override {
-        QQuickItem::geometryChange(now, before);
-        if (now.size() != before.size()) SettingChanged();
-    }
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+    /// For updatePaintNode: true while a clipping ancestor hides the whole widget, as it does the rows of a long list
+    /// that lie beyond its ends. The widget is updated again in the frame in which it comes into view, so that a window
+    /// opens without painting what nobody sees.
+    bool OutOfView();
+
+private:
+    bool _waiting = false;
+
+    friend class WidgetsOutOfView;
 };
