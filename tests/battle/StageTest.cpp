@@ -207,9 +207,9 @@ TEST_F(StageTest, NumbersTakeTheStyleOfTheHitAndStackOverTheirSpotUnlessSwitched
     // A number gives up its lane once it has risen a line.
     EXPECT_EQ(lanes([&] {
                   monster.SetDamage(1, 0, false, 0);
-                  Play(0.25);
+                  Play(0.3);
                   monster.SetDamage(2, 0, false, 0);
-                  Play(0.25);
+                  Play(0.3);
                   monster.SetDamage(3, 0, false, 0);
               }),
               "1@0 2@1 3@0 ");

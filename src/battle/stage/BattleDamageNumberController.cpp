@@ -15,10 +15,11 @@ namespace {
 constexpr float NumberHeight = 6.5f;
 /// A number keeps its lane until it has risen about a line. A number that finds every lane of its spot taken is left
 /// out: in a crowd more could not be read, and they would only cover each other.
-constexpr float LaneHoldSeconds = 0.45f;
+constexpr float LaneHoldSeconds = 0.55f;
 constexpr int Lanes = 6;
-/// Fighters closer than this share their lanes: a hero and the monster it fights stand about an attack's reach apart.
-constexpr float NearSqrDistance = 4 * 4;
+/// Fighters closer than this share their lanes: a hero and the monster it fights stand an attack's reach apart, and
+/// under an open tab the camera is far enough away for neighbours in a crowd to cover each other's numbers.
+constexpr float NearSqrDistance = 5 * 5;
 
 }  // namespace
 

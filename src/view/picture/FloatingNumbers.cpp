@@ -34,7 +34,7 @@ constexpr std::array<Style, 8> Styles{{
 
 constexpr float PopShare = 0.16f, FadeShare = 0.25f;
 /// Each lane is a line higher and leans to the other side than the one below it.
-constexpr float LaneRise = 70, LaneLean = 40;
+constexpr float LaneRise = 76, LaneLean = 40;
 
 }  // namespace
 
