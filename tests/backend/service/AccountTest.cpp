@@ -104,6 +104,19 @@ TEST_P(ServiceTest, ACallThatCrossedATokenRefreshIsRepeatedOnceWithTheNewToken) 
     EXPECT_EQ(faults.Count(Call::GetNews), 3);
 }
 
+TEST_P(ServiceTest, ARefreshKeepsTheRetiredTokenOfAPlayerWhoStartsOften) {
+    Device("ann");
+    for (int start = 0; start < 64; ++start) {
+        now = now.AddSeconds(60);
+        TokenOf("ann");
+    }
+    now = now.AddSeconds(60);
+    const std::string retired = TokenOf("ann");
+    const std::string successor = Raw(Call::RefreshToken, retired, "{}").at("result").at("token");
+    EXPECT_TRUE(Raw(Call::GetNews, retired, "{}").contains("result"));
+    EXPECT_TRUE(Raw(Call::GetNews, successor, "{}").contains("result"));
+}
+
 TEST_P(ServiceTest, AnAccountCannotPileUpTokens) {
     TestPlayer &ann = Device("ann"), &bob = Device("bob");
     for (int round = 0; round < 100; ++round) {

@@ -35,9 +35,12 @@ std::string Issue(Store& store, const std::string& account, Purpose purpose, int
     return token;
 }
 
+// The successor comes first: while it is trimming, the retiring token still ranks among the account's newest, and calls
+// that are on their way with it go through.
 std::string Refresh(Store& store, const Caller& caller) {
+    std::string successor = Issue(store, caller.account, Purpose::Calls, caller.session);
     SetExpiry(store, caller.tokenHash, ShortLifetime);
-    return Issue(store, caller.account, Purpose::Calls, caller.session);
+    return successor;
 }
 
 Caller Authenticate(Store& store, const std::string& token, Purpose purpose) {
