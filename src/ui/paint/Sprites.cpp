@@ -28,13 +28,13 @@ const std::map<std::string, std::filesystem::path>& Files() {
 struct Picture {
     std::filesystem::path file;
     std::once_flag read;
-    std::atomic<bool> done = false;
+    /// Whether a worker has been asked to read it.
+    std::atomic<bool> fetched = false;
     QImage image;
 
     const QImage& Read() {
         std::call_once(read, [this] {
             image = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            done = true;
         });
         return image;
     }
@@ -66,6 +66,7 @@ QImage Sprites::Get(const std::string& name) {
 
 void Sprites::Fetch(const std::string& name) {
     std::shared_ptr<Picture> picture = PictureOf(name);
-    if (picture && !picture->done)
+    // Many icons of a window show the same picture: one worker reads it.
+    if (picture && !picture->fetched.exchange(true))
         QThreadPool::globalInstance()->start([picture = std::move(picture)] { picture->Read(); });
 }
