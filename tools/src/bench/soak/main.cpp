@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int Hours = 8, RoundsPerHour = 6;
+constexpr int DefaultHours = 8, RoundsPerHour = 6;
 constexpr float FrameSeconds = 1.0f / 30;
 
 using Taps = std::vector<std::string>;
@@ -105,12 +105,12 @@ private:
     Driver _driver;
 };
 
-void Measure() {
+void Measure(int hours) {
     Soak soak;
     soak.PlayHour();
     const double settled = ResidentMegabytes();
     double highest = settled;
-    for (int hour = 1; hour < Hours; ++hour) {
+    for (int hour = 1; hour < hours; ++hour) {
         const int killsBefore = soak.kills;
         soak.PlayHour();
         if (soak.kills == killsBefore) throw std::runtime_error("the battle has stopped");
@@ -123,8 +123,11 @@ void Measure() {
 
 }  // namespace
 
-int main() try {
-    Measure();
+/// An hour count may be given to look into the growth sooner; the figure is for the default.
+int main(int argc, char** argv) try {
+    const int hours = argc > 1 ? std::stoi(argv[1]) : DefaultHours;
+    if (hours < 2) throw std::invalid_argument("the soak needs at least two hours");
+    Measure(hours);
     TestWindow::Shut();
     return 0;
 } catch (const std::exception& error) {
