@@ -100,8 +100,10 @@ Bot::Bot(uint64_t seed, bool trace) : _trace(trace) {
     watcher.AddListener<Event_Gacha_Play>([this] {
         if (_pace.firstDrawMinutes < 0) _pace.firstDrawMinutes = _played / 60;
     });
-    watcher.AddListener<Event_Battle_Ready>(
-        [this](const std::shared_ptr<Data_Stage>& stage) { _mode = stage->StageType(); });
+    watcher.AddListener<Event_Battle_Ready>([this](const std::shared_ptr<Data_Stage>& stage) {
+        _mode = stage->StageType();
+        if (_mode != Type_Stage::Normal) ++_modesEntered;
+    });
 }
 
 Pace Bot::Play(int days) {
@@ -109,7 +111,8 @@ Pace Bot::Play(int days) {
         PlayDay();
         const int stages = _driver.User().LastClearStageIndex() + 1;
         _pace.stagesByDay.push_back(stages);
-        fmt::print(stderr, "day {}: stage {}, level {}\n", _day, stages, _driver.User().Level());
+        fmt::print(stderr, "day {}: stage {}, level {}, grade {}, arena points {}, modes entered {}\n", _day, stages,
+                   _driver.User().Level(), ToIndex(_driver.User().Grade()), _driver.User().PvPPoint(), _modesEntered);
         if (stages > Stage300) break;
         SleepUntilTomorrow();
     }
@@ -322,8 +325,12 @@ void Bot::EnterModes() {
     }
     if (!_pvpToday && user.Level() >= GameDefine::Lock_PvP_NeedLevel) {
         _pvpToday = true;
+        CloseWindows();
         for (const char* path : {"PvPButton", "UIpopupPvP_OtherSlot[0]", "UIPopupPvPReady_BattleButton"}) {
-            if (!_driver.IsShown(path) || _driver.IsCovered(path)) return;
+            if (!_driver.IsShown(path) || _driver.IsCovered(path)) {
+                fmt::print(stderr, "day {}: the arena was not entered, as {} could not be pressed\n", _day, path);
+                return;
+            }
             _driver.Tap(path);
             _driver.Advance(1, FrameSeconds);
         }
@@ -367,6 +374,9 @@ void Bot::Trace() {
                user.GetItemValue(Type_Item::UpgradeStone).ToDouble(), ability.GetStatLevel(Type_Stat::Attack),
                ability.GetStatLevel(Type_Stat::HP), ability.GetStatLevel(Type_Stat::CriticalRate),
                user.GuideQuestIndex());
+    fmt::print(stderr, "  in mode {}, showing", ToIndex(_mode));
+    for (const std::string& place : Survey(TestWindow::Get().Stage()).places) fmt::print(stderr, " {}", place);
+    fmt::print(stderr, "\n");
 }
 
 void Bot::CloseWindows() {
@@ -374,7 +384,8 @@ void Bot::CloseWindows() {
         const Survey survey(TestWindow::Get().Stage());
         if (!survey.hasWindow) return;
         // Result windows go with their button, the others with the back key.
-        std::string button;
+        std::string button = "UIPopupPvPResult_CloseButton";
+        if (!_driver.IsShown(button) || _driver.IsCovered(button)) button.clear();
         for (const std::string& place : survey.places) {
             for (const std::string& path : {place + "/ok", place + "_CloseButton"}) {
                 if (_driver.IsShown(path) && !_driver.IsCovered(path)) button = path;

@@ -60,6 +60,7 @@ private:
     int _shownQuest = -1;
     Type_Stage _mode = Type_Stage::Normal;
     int _draws = 0;
+    int _modesEntered = 0;
     int _points = 0;
     /// Skills and pets that were put into a slot once; a full slot is not asked again.
     std::set<int> _triedSkills, _triedPets;

@@ -65,7 +65,7 @@ void WriteCsv(const std::string& file, const std::vector<uint64_t>& seeds, const
 /// Stages cleared by day, a line for each seed, with the goal band for stage 300 shaded.
 void WritePlot(const std::string& file, const std::vector<uint64_t>& seeds, const std::vector<Pace>& paces) {
     constexpr int Width = 900, Height = 540, Margin = 60;
-    constexpr int Days = 32, Stages = 600;
+    constexpr int Days = 32, Stages = 350;
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(QColor(24, 28, 36));
     QPainter painter(&image);
@@ -80,7 +80,7 @@ void WritePlot(const std::string& file, const std::vector<uint64_t>& seeds, cons
         painter.drawLine(at(day, 0), at(day, Stages));
         painter.drawText(at(day, 0) + QPointF(-6, 20), QString::number(day));
     }
-    for (int stages = 0; stages <= Stages; stages += 100) {
+    for (int stages = 0; stages <= Stages; stages += 50) {
         painter.drawLine(at(0, stages), at(Days, stages));
         painter.drawText(at(0, stages) + QPointF(-40, 5), QString::number(stages));
     }
