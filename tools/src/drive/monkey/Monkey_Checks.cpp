@@ -54,6 +54,9 @@ void Monkey::CheckBattleGoesOn() {
         } else if (survey.hasWindow) {
             // Some windows answer only to their buttons.
             second % 4 == 3 ? Touch() : Back();
+        } else if (_driver.IsShown("UIChat_CloseButton") && !_driver.IsCovered("UIChat_CloseButton")) {
+            // The chat lies over the tabs, and is no window that the back key closes.
+            _driver.Tap("UIChat_CloseButton");
         } else if (_watcher->ordinaryKills >= Kills && _watcher->mode == Type_Stage::Normal) {
             if (_driver.IsShown("CharacterTab") && survey.CanPress(_driver.Find("CharacterTab"))) return;
             Touch();
