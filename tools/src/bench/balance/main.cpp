@@ -96,7 +96,8 @@ void WritePlot(const std::string& file, const std::vector<uint64_t>& seeds, cons
             painter.drawLine(previous, point);
             previous = point;
         }
-        painter.drawText(QPointF(Margin + 10, Margin + 20 * static_cast<double>(run + 1)),
+        // In the lower right, which the lines reach last.
+        painter.drawText(QPointF(Width - Margin - 70, Height - Margin - 20 * static_cast<double>(paces.size() - run)),
                          QString("seed %1").arg(seeds[run]));
     }
     painter.setPen(QColor(230, 230, 230));
