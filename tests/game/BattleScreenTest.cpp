@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/monster/BattleMonster.h"
 #include "drive/ItemPaths.h"
 #include "drive/TestWindow.h"
@@ -10,8 +12,10 @@
 #include "tables/Costume.h"
 #include "tables/Stage.h"
 #include "tables/TableFixture.h"
+#include "ui/base/Items.h"
 #include "ui/base/Requests.h"
 #include "ui/base/UIStage.h"
+#include "ui/hud/bars/UIBattleHpBar.h"
 #include "ui/popup/PopupNames.h"
 #include "ui/profile/UIProfilePhoto.h"
 
@@ -115,7 +119,7 @@ TEST_F(BattleScreenTest, EveryLivingMonsterHasOneBarAndNoBarArrivesLate) {
     EXPECT_EQ(bars(), living());
     Play("expect count UIBattlePetHpBar = 3");
 
-    // With the pool emptied, each new bar has to be loaded first.
+    // A bar asked for just before a clear, or for a monster that dies at once, does not show.
     const auto monsters = MessageManager::Ask<Get_Battle_Monsters>().value();
     Send<Event_Battle_MonsterCreated>(monsters[0]);
     Send<Call_Battle_RemoveAllPetCreateHpBar>(Handle<BattlePet>());
@@ -126,6 +130,35 @@ TEST_F(BattleScreenTest, EveryLivingMonsterHasOneBarAndNoBarArrivesLate) {
         EXPECT_EQ(bars(), 0);
     }
     Play("expect hidden UIBattlePetHpBar");
+}
+
+// A long session clears the field thousands of times: its bars are made once and serve every wave.
+TEST_F(BattleScreenTest, ClearedBarsServeTheNextWave) {
+    Play("battle mid\n wait 2");
+    Time::SetTimeScale(0);
+    StepFrames(30);
+    const auto made = [] {
+        std::vector<UIBattleHpBar_Monster*> all;
+        CollectAll(&TestWindow::Get().Stage(), all);
+        return std::set<UIBattleHpBar_Monster*>(all.begin(), all.end());
+    };
+    const auto shown = [] { return std::ssize(FindItems(TestWindow::Get().Stage(), "UIBattleMonsterHpBar")); };
+    const std::set<UIBattleHpBar_Monster*> first = made();
+    const std::ptrdiff_t living = shown();
+    ASSERT_GT(living, 1);
+
+    for (int wave = 0; wave < 3; ++wave) {
+        Send<Call_Battle_RemoveAllPetCreateHpBar>(Handle<BattlePet>());
+        StepFrames(2);
+        EXPECT_EQ(shown(), 0);
+        const auto monsters = MessageManager::Ask<Get_Battle_Monsters>().value();
+        for (const auto& monster : monsters) {
+            if (IsAlive(monster.Get())) Send<Event_Battle_MonsterCreated>(monster);
+        }
+        StepFrames(2);
+        EXPECT_EQ(shown(), living);
+    }
+    EXPECT_EQ(made(), first);
 }
 
 TEST_F(BattleScreenTest, TheLogKeepsTheLastFiveGains) {

@@ -34,6 +34,16 @@ public:
         return true;
     }
 
+    /// Takes back every handed-out instance, oldest first, to be handed out again.
+    void DespawnAll() {
+        std::map<uint64_t, Handle<Node>> handedOut;
+        for (const auto& [node, record] : _spawnObjects) handedOut[record.order] = record.instance;
+        for (const auto& [order, node] : handedOut) {
+            if (node) Despawn(node);
+        }
+        std::erase_if(_spawnObjects, [](const auto& entry) { return !entry.second.instance; });
+    }
+
     /// Destroys every instance, idle or handed out.
     void Clear() {
         std::map<uint64_t, Handle<Node>> handedOut;

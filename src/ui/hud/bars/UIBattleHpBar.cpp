@@ -108,9 +108,11 @@ Task<> UIHpBarController::CreateBar(std::string address, Handle<Actor> actor) {
 }
 
 void UIHpBarController::AddMessageListener() {
+    // The bars go back to the pool to serve the next wave, rather than a layout being made and destroyed for each
+    // monster of a long session.
     const auto clear = [this] {
         _spawns.CancelAll();
-        _pool.Clear();
+        _pool.DespawnAll();
     };
     AddListener<Event_Battle_Reset>(clear);
     AddListener<Call_Battle_RemoveAllPetCreateHpBar>(clear);
