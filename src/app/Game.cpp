@@ -13,6 +13,7 @@
 #include "online/OnlineServices.h"
 #include "online/title/TitleBackground.h"
 #include "player/UserController.h"
+#include "ui/base/MemoryKeeper.h"
 #include "ui/base/UICanvas.h"
 
 void RegisterQmlTypes_ui();
@@ -39,6 +40,7 @@ void BuildBaseScene(SceneObject& root, backend::Connection& connection) {
     Add<OfflineRewardController>(root, "OfflineRewardController");
     Add<GameEventController>(root, "GameEventController");
     AddOnlineServices(root, connection);
+    Add<MemoryKeeper>(root, "MemoryKeeper");
 }
 
 /// A content scene is one root object of its name: its 3D world, then the layout of the same name.

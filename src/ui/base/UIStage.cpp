@@ -48,6 +48,8 @@ UIStage& UIStage::Current() {
     return *current;
 }
 
+UIStage* UIStage::Existing() { return current; }
+
 qreal UIStage::PixelScale() { return Current().scale() * Current().window()->effectiveDevicePixelRatio(); }
 
 UIComponent& UIStage::Create(const std::string& address, QQuickItem& parent) {

@@ -23,6 +23,8 @@ public:
     ~UIStage() override;
 
     static UIStage& Current();
+    /// The same, or null while there is none.
+    static UIStage* Existing();
     /// Screen pixels to one layout pixel.
     static qreal PixelScale();
 
