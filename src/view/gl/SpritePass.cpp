@@ -1,5 +1,8 @@
 #include "view/gl/SpritePass.h"
 
+#include <QPainter>
+
+#include "engine/Log.h"
 #include "view/effects/Stamps.h"
 
 namespace {
@@ -10,13 +13,15 @@ layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 paint;
 layout(location = 3) in float shine;
 uniform mat4 toClip;
+// Where the layer's picture lies on the sheet: its size, then its corner.
+uniform vec4 area;
 out vec4 tint;
 out vec3 uvAndCover;
 
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
     tint = paint;
-    uvAndCover = vec3(texel, 1.0 - shine);
+    uvAndCover = vec3(texel * area.xy + area.zw, 1.0 - shine);
 })";
 
 constexpr const char* FragmentShader = R"(
@@ -46,10 +51,40 @@ const QImage& Stamps() {
     return stamps;
 }
 
+/// The stamps fill the top of the sheet, and the characters' texture, at most this large, lies below them.
+constexpr QSize GlyphRoom{1024, 768};
+
+QImage SheetOf(const QImage& stamps) {
+    QImage sheet(std::max(stamps.width(), GlyphRoom.width()), stamps.height() + GlyphRoom.height(), stamps.format());
+    sheet.fill(Qt::black);
+    QPainter(&sheet).drawImage(0, 0, stamps);
+    return sheet;
+}
+
+QVector4D AreaOf(QRect rect, QSize sheet) {
+    const auto share = [](int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); };
+    return {share(rect.width(), sheet.width()), share(rect.height(), sheet.height()), share(rect.x(), sheet.width()),
+            share(rect.y(), sheet.height())};
+}
+
 }  // namespace
 
-SpritePass::SpritePass() : Pass(VertexShader, FragmentShader), _stamps(TextureOf(Stamps())) {
+SpritePass::SpritePass() : Pass(VertexShader, FragmentShader), _sheet(SheetOf(Stamps())), _texture(TextureOf(_sheet)) {
     _corners.setUsagePattern(QOpenGLBuffer::StreamDraw);
+}
+
+void SpritePass::Prepare(const Picture& picture) {
+    const QImage& glyphs = picture.glyphs;
+    if (picture.text.empty() || std::exchange(_glyphsKey, glyphs.cacheKey()) == glyphs.cacheKey()) return;
+    if (glyphs.width() > GlyphRoom.width() || glyphs.height() > GlyphRoom.height()) {
+        Log::Error("The characters do not fit on the sprite sheet");
+        return;
+    }
+    QPainter painter(&_sheet);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, Stamps().height(), glyphs);
+    painter.end();
+    _texture = TextureOf(_sheet);
 }
 
 void SpritePass::Draw(const Picture& picture, const QMatrix4x4& worldToClip) {
@@ -60,17 +95,16 @@ void SpritePass::Draw(const Picture& picture, const QMatrix4x4& worldToClip) {
     glActiveTexture(GL_TEXTURE0);
     _program.bind();
     _program.setUniformValue("toClip", worldToClip);
-    _stamps->bind();
+    _program.setUniformValue("area", AreaOf(Stamps().rect(), _sheet.size()));
+    _texture->bind();
     DrawLayer(picture.shadows);
     DrawLayer(picture.decals);
     glDisable(GL_DEPTH_TEST);
     DrawLayer(picture.sprites);
 
     if (!picture.text.empty()) {
-        if (std::exchange(_glyphsKey, picture.glyphs.cacheKey()) != picture.glyphs.cacheKey())
-            _glyphs = TextureOf(picture.glyphs);
-        _glyphs->bind();
         _program.setUniformValue("toClip", QMatrix4x4());
+        _program.setUniformValue("area", AreaOf(picture.glyphs.rect().translated(0, Stamps().height()), _sheet.size()));
         DrawLayer(picture.text);
     }
     StopFeeding(AttributeCount);

@@ -68,6 +68,7 @@ private:
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
         glClearColor(picture.background.r, picture.background.g, picture.background.b, picture.background.a);
+        _sprites.Prepare(picture);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         _solids.Draw(picture, worldToClip);
         _sprites.Draw(picture, worldToClip);
