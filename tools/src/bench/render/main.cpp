@@ -18,6 +18,8 @@
 #include "rules/Data_Skill.h"
 #include "tables/Monster.h"
 #include "ui/base/UIStage.h"
+#include "view/Lens.h"
+#include "view/picture/Composer.h"
 
 namespace {
 
@@ -33,6 +35,68 @@ int CountVisuals(std::string_view prefix) {
 
 int CountPickUps() { return CountVisuals("Loot_Shadow"); }
 
+/// What one frame of the battle asks of the rasteriser.
+struct Load {
+    double triangles = 0, groundTriangles = 0, calls = 0, parts = 0;
+    /// Covered by blended quads, counted as often as they overlap.
+    double blendedPixels = 0;
+};
+
+/// Of a quad on a picture of `pixels`, cut to its edges; `onScreen` quads are already where they are seen.
+double PixelArea(const Lens& lens, const SpriteCorner* quad, Vec2 pixels, bool onScreen) {
+    std::array<Vec2, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 p = quad[corner].position;
+        if (onScreen) {
+            corners[corner] = {p.x, p.y};
+        } else {
+            const std::optional<Vec2> seen = lens.Project(p);
+            if (!seen) return 0;
+            corners[corner] = *seen;
+        }
+        corners[corner] = {std::clamp(corners[corner].x, -1.f, 1.f) * pixels.x / 2,
+                           std::clamp(corners[corner].y, -1.f, 1.f) * pixels.y / 2};
+    }
+    double twice = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 a = corners[corner], b = corners[(corner + 1) % 4];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// Composes the screen's cameras again, as the view has just drawn them.
+Load Measure(Vec2 pixels) {
+    Load load;
+    for (const Camera* camera : Camera::AllEnabled()) {
+        if (camera->Offscreen) continue;
+        Picture picture = Compose(*camera, pixels.x / pixels.y);
+        std::ranges::sort(picture.parts, {}, &PartDraw::order);
+        const ModelBone* last = nullptr;
+        for (const PartDraw& part : picture.parts) {
+            const double triangles = static_cast<double>(part.bone->indices.size()) / 3;
+            load.triangles += triangles;
+            // The bones of a ground are named after their patch of it.
+            if (part.bone->name.starts_with("(")) load.groundTriangles += triangles;
+            if (std::exchange(last, part.bone) != part.bone) ++load.calls;
+        }
+        load.parts += static_cast<double>(picture.parts.size());
+        for (const Quads* layer : {&picture.shadows, &picture.decals, &picture.sprites, &picture.text}) {
+            if (!layer->empty()) ++load.calls;
+            load.triangles += static_cast<double>(layer->size()) / 2;
+            for (size_t quad = 0; quad + 3 < layer->size(); quad += 4)
+                load.blendedPixels += PixelArea(picture.lens, &(*layer)[quad], pixels, layer == &picture.text);
+        }
+    }
+    return load;
+}
+
+double MainThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 class Bench {
@@ -47,14 +111,21 @@ public:
             Msg_Buff{MessageManager::Ask<MessageID::Get_Battle_Hero>().value(),
                      std::make_shared<Data_Buff>(Type_Stat::Unbeatable, 1, WholeRun)});
         Fight(WarmUpSeconds, PlayRate);
-        const double start = ProcessorSeconds();
+        const double start = ProcessorSeconds(), mainStart = MainThreadSeconds();
         const std::vector<double> frames = Fight(MeasuredSeconds, PlayRate);
-        const double playing = ProcessorSeconds() - start;
+        const double playing = ProcessorSeconds() - start, mainPlaying = MainThreadSeconds() - mainStart;
         Note("fps_mean", "fps",
              static_cast<double>(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0));
         Note("fps_p99", "fps", 1 / Percentile(frames, 0.99));
         Note("frame_cpu_ms", "ms", playing * 1000 / static_cast<double>(frames.size()));
+        Note("frame_main_thread_ms", "ms", mainPlaying * 1000 / static_cast<double>(frames.size()));
         Note("rss_mb", "MB", ResidentMegabytes());
+        const Load load = Measure({540, 960});
+        Note("frame_triangles", "count", load.triangles);
+        Note("frame_ground_triangles", "count", load.groundTriangles);
+        Note("frame_parts", "count", load.parts);
+        Note("frame_draw_calls", "count", load.calls);
+        Note("frame_blended_screens", "screens", load.blendedPixels / (540.0 * 960.0));
 
         MessageManager::SendMessage<MessageID::Call_SleepMode_On>();
         Fight(WarmUpSeconds, SleepRate);
