@@ -14,7 +14,20 @@
 
 namespace {
 
-using WidgetsTest = GameTest;
+class WidgetsTest : public GameTest {
+protected:
+    /// Plays the script, which opens the stat page, and gives the middle of the attack row's upgrade button.
+    QPointF UpgradeButtonAfter(const std::string& script) {
+        Play(script);
+        TestWindow::Get().Settle();
+        return UpgradeButtonCentre();
+    }
+
+    QPointF UpgradeButtonCentre() {
+        QQuickItem& button = Find("Attack/upgrade");
+        return button.mapToScene(button.boundingRect().center());
+    }
+};
 
 template <class T>
 Task<> SpawnAs(UISpawnPool* pool, std::string address, QQuickItem* parent, T** spawned) {
@@ -94,25 +107,19 @@ TEST_F(WidgetsTest, ALayoutOfAnotherKindIsLoggedAndGoesBackToItsPool) {
 }
 
 TEST_F(WidgetsTest, AFingerThatScrollsTheListBuysNothing) {
-    Play("battle mid\n tap CharacterTab\n mark text Attack/level");
+    const QPointF start = UpgradeButtonAfter("battle mid\n tap CharacterTab\n mark text Attack/level");
     TestWindow& window = TestWindow::Get();
-    window.Settle();
-    QQuickItem& button = Find("Attack/upgrade");
-    const QPointF start = button.mapToScene(button.boundingRect().center());
     window.Press(start);
     for (int step = 1; step <= 6; ++step) window.Move(start - QPointF(0, 8 * step));
     Advance(0.5);
     window.Release(start - QPointF(0, 48));
-    EXPECT_LT(button.mapToScene(button.boundingRect().center()).y(), start.y());
+    EXPECT_LT(UpgradeButtonCentre().y(), start.y());
     Play("expect text Attack/level same");
 }
 
 TEST_F(WidgetsTest, AHoldEndsWithTheButtonThatGoesAway) {
-    Play("battle new Gold=100000\n tap CharacterTab\n mark stat Attack");
+    const QPointF at = UpgradeButtonAfter("battle new Gold=100000\n tap CharacterTab\n mark stat Attack");
     TestWindow& window = TestWindow::Get();
-    window.Settle();
-    QQuickItem& button = Find("Attack/upgrade");
-    const QPointF at = button.mapToScene(button.boundingRect().center());
     window.Press(at);
     Advance(0.3);
     Play("expect stat Attack rose");
