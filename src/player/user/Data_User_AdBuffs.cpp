@@ -6,7 +6,7 @@
 
 bool Data_User::IsEnableAdBuff(Type_ADBuff buff) const {
     const int* uses = ElementAt(AdBuffCount(), buff);
-    return uses && buff<Type_ADBuff::Max&& * uses> 0;
+    return uses && (buff < Type_ADBuff::Max) && (*uses > 0);
 }
 
 void Data_User::AddADBuffSecond(Type_ADBuff buff, int second) {
