@@ -8,15 +8,26 @@ from hero import wardrobe
 from items import stock
 from kit.catalogue import Catalogue
 from kit.pack import pack
+from kit.solids import coarser
 from monsters import bestiary
 from pets import litter
 
 
+# Small on the screen, so they have twins with fewer sides.
+CROWD = ("Monster_", "Pet_")
+FAR_DETAIL = 0.7
+
+
 def main(game_pack, props_pack, shot_list):
-    catalogue = Catalogue()
-    for subject in (wardrobe, armoury, bestiary, litter, stock):
+    subjects = (wardrobe, armoury, bestiary, litter, stock)
+    catalogue, far = Catalogue(), Catalogue()
+    for subject in subjects:
         subject.register(catalogue)
-    game_pack.write_bytes(pack(catalogue.models))
+    with coarser(FAR_DETAIL):
+        for subject in subjects:
+            subject.register(far)
+    crowd = {name: figure for name, figure in far.models.items() if name.startswith(CROWD)}
+    game_pack.write_bytes(pack(catalogue.models, crowd))
     props_pack.write_bytes(pack(catalogue.props))
     shot_list.write_text(catalogue.shot_list())
 

@@ -68,6 +68,33 @@ TEST_F(ComposerTest, DrawsOnlyActiveVisualsInViewOnTheCamerasLayers) {
     EXPECT_TRUE(Look().parts.empty());
 }
 
+TEST_F(ComposerTest, AFigureSmallOnThePictureIsDrawnWithItsCoarserTwin) {
+    const ::Look& look = *Looks::Shipped().Find("Monster_Slime-Green");
+    ASSERT_TRUE(look.far);
+    ASSERT_EQ(look.far->bones.size(), look.model->bones.size());
+    const auto triangles = [](const Picture& picture) {
+        size_t count = 0;
+        for (const PartDraw& part : picture.parts) count += part.bone->indices.size() / 3;
+        return count;
+    };
+    const auto drawsBonesOf = [](const Picture& picture, const Model& model) {
+        return !picture.parts.empty() && std::ranges::all_of(picture.parts, [&](const PartDraw& part) {
+            return part.bone >= model.bones.data() && part.bone <= &model.bones.back();
+        });
+    };
+
+    Add<Visual>("Monster_Slime-Green");
+    camera.Object().LocalPosition = {0, 0, -4};
+    const Picture near = Look();
+    EXPECT_TRUE(drawsBonesOf(near, *look.model));
+    camera.Object().LocalPosition = {0, 0, -40};
+    const Picture far = Look();
+    EXPECT_TRUE(drawsBonesOf(far, *look.far));
+    EXPECT_LT(triangles(far), triangles(near));
+    // A twin has its own drawing order, so that its draws never interleave with its near model's.
+    EXPECT_NE(far.parts.front().order, near.parts.front().order);
+}
+
 TEST_F(ComposerTest, WhatIsCarriedFollowsTheSocketOfTheMovingFigure) {
     SceneObject& hero = Add<Visual>("Hero").Object();
     hero.LocalPosition = {5, 0, 0};

@@ -7,6 +7,8 @@ from kit.motion import REST
 from kit.paint import channels
 from kit.space import cross, dot, quaternion, times
 
+# Ends the name of a figure's coarser twin.
+FAR = "@far"
 # A multiple of 6, so that the key times 1/3, 1/2 and 2/3 fall on samples.
 CLIP_STEPS = 24
 VERTEX = struct.Struct("<6f4B")
@@ -65,7 +67,7 @@ def _track(clip, bone):
     return _list(_floats(*key[3:6], *quaternion(*key[:3]), *key[6:]) for key in keys if moves)
 
 
-def _model(name, figure):
+def _model(name, figure, moves=True):
     names, bones, every_vertex = list(figure.bones), [], []
     for bone_name, (parent, pivot, shape) in figure.bones.items():
         vertices, indices = _flatten(shape)
@@ -77,9 +79,12 @@ def _model(name, figure):
     sockets = (_text(socket) + struct.pack("<H", names.index(bone)) + _floats(*sum(matrix, ()))
                for socket, (bone, matrix) in figure.sockets.items())
     clips = (_text(clip_name) + b"".join(_track(clip, bone) for bone in names)
-             for clip_name, clip in figure.clips.items())
+             for clip_name, clip in figure.clips.items() if moves)
     return _text(name) + _floats(*map(min, axes), *map(max, axes)) + _list(bones) + _list(sockets) + _list(clips)
 
 
-def pack(figures):
-    return b"TLM1" + _list(_model(name, figure) for name, figure in figures.items())
+def pack(figures, far=None):
+    """`far` holds coarser figures of the same bones, seen from afar; they move as their near figures do."""
+    far = far or {}
+    return b"TLM1" + _list([_model(name, figure) for name, figure in figures.items()] +
+                           [_model(name + FAR, figure, moves=False) for name, figure in far.items()])

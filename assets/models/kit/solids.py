@@ -1,5 +1,6 @@
 """The modelling vocabulary. Every solid takes its paint first; `n` is the number of sides."""
 
+from contextlib import contextmanager
 from functools import lru_cache
 
 from kit.paint import dark, light
@@ -8,6 +9,22 @@ from kit.space import add, cos, cross, dot, sin, sub, times, triple, unit
 
 SMOOTH = 62
 FACETED = 0
+
+_detail = [1.0]
+
+
+@contextmanager
+def coarser(share):
+    """Round solids made meanwhile have that share of their sides, for figures seen from afar."""
+    _detail.append(share)
+    try:
+        yield
+    finally:
+        _detail.pop()
+
+
+def _sides(n, least=3):
+    return max(min(n, least), round(n * _detail[-1]))
 
 
 def _skin(rings, crease, capped=True):
@@ -28,7 +45,7 @@ def _lathe(profile, n, crease, capped=True):
 
 def lathe(paint, profile, n=10, flat=False, capped=True):
     """Spins (radius, height) points, given from the foot upward, about the vertical axis."""
-    return Shape.of(_lathe(tuple(profile), n, FACETED if flat else SMOOTH, capped), paint)
+    return Shape.of(_lathe(tuple(profile), _sides(n), FACETED if flat else SMOOTH, capped), paint)
 
 
 def _arc(start, steps):
@@ -37,7 +54,9 @@ def _arc(start, steps):
 
 
 def ball(paint, radii, n=8, flat=False):
-    return Shape.of(_lathe(_arc(-90, max(3, round(n * 0.6))), n, FACETED if flat else 89), paint).scale(*triple(radii))
+    # From afar it loses rings rather than sides, so that what lies over it keeps covering it.
+    rings = _arc(-90, max(3, round(_sides(n) * 0.6)))
+    return Shape.of(_lathe(rings, n, FACETED if flat else 89), paint).scale(*triple(radii))
 
 
 def dome(paint, radii, n=10, start=0, flat=False):
@@ -46,7 +65,7 @@ def dome(paint, radii, n=10, start=0, flat=False):
 
 
 def cone(paint, radius, height, n=6, flat=False):
-    return Shape.of(_lathe(((1, 0), (0, 4)), n, FACETED if flat else 91), paint).scale(radius, height / 4, radius)
+    return Shape.of(_lathe(((1, 0), (0, 4)), _sides(n), FACETED if flat else 91), paint).scale(radius, height / 4, radius)
 
 
 def rod(paint, radius, height, n=8, flat=False):
@@ -56,23 +75,25 @@ def rod(paint, radius, height, n=8, flat=False):
 def hoop(paint, radius, thickness, n=12, m=4):
     """A ring lying flat, with `m` sides to its wire."""
     wire = tuple((radius + thickness * cos(360 * i / m), thickness * sin(360 * i / m)) for i in range(m + 1))
-    return Shape.of(_lathe(wire, n, 100, False), paint)
+    return Shape.of(_lathe(wire, _sides(n, 6), 100, False), paint)
 
 
 def crystal(paint, radius, height, n=5):
-    return lathe(paint, ((0.6, 0), (1, 0.68), (0, 1)), n, flat=True).scale(radius, height, radius)
+    # Cut stones keep their facets from afar.
+    return Shape.of(_lathe(((0.6, 0), (1, 0.68), (0, 1)), n, FACETED), paint).scale(radius, height, radius)
 
 
 def jewel(paint, width, height=None, n=6):
     """A cut stone that faces forward."""
     facets = paint if isinstance(paint, tuple) else (dark(paint, 0.2), light(paint, 0.25))
-    cut = lathe(facets, ((1, 0), (0.55, 0.5)), n, flat=True)
+    cut = Shape.of(_lathe(((1, 0), (0.55, 0.5)), n, FACETED), facets)
     return cut.turn(x=90).scale(width, height or width, width).glowing(0.15)
 
 
 def spot(paint, width, height=None, n=8):
     """A thin oval that faces forward, for eyes and markings."""
-    cap = lathe(paint, ((1, 0), (0, 0.12)), n, capped=False)
+    # Eyes keep their roundness from afar.
+    cap = Shape.of(_lathe(((1, 0), (0, 0.12)), n, SMOOTH, False), paint)
     return cap.turn(x=90).scale(width, height or width, min(width, height or width))
 
 
@@ -109,12 +130,12 @@ def _tube(path, n, crease):
 
 def tube(paint, *path, n=6, flat=False):
     """A limb, horn or tail through (x, y, z, radius) points."""
-    return Shape.of(_tube(path, n, FACETED if flat else 80), paint)
+    return Shape.of(_tube(path, _sides(n, 4), FACETED if flat else 80), paint)
 
 
 def striped_tube(paints, *path, n=6):
     """An open tube whose stretches take the paints in turn."""
-    rings = _sweep(path, n)
+    rings = _sweep(path, _sides(n, 4))
     return group(Shape.of(_skin(rings[i:i + 2], 80, capped=False), paints[i % len(paints)])
                  for i in range(len(rings) - 1))
 
@@ -196,6 +217,7 @@ def symmetric(*half):
 
 
 def circle(radius, n=12):
+    n = _sides(n, 6)
     return tuple((radius * sin(360 * i / n), radius * cos(360 * i / n)) for i in range(n))
 
 

@@ -25,6 +25,11 @@ Sphere Around(const ModelBone& bone) {
 
 bool IsGround(std::string_view name) { return name.starts_with("Ground_"); }
 
+/// Ends the name of a model's coarser twin.
+constexpr std::string_view FarSuffix = "@far";
+
+bool IsTwin(std::string_view name) { return name.ends_with(FarSuffix); }
+
 }  // namespace
 
 const Looks& Looks::Shipped() {
@@ -37,7 +42,10 @@ Looks::Looks() : _figures(ModelPack::Shipped()), _scenery(ModelPack::Load(Shippe
     for (const bool grounds : {false, true})
         for (const ModelPack* pack : {&_figures, &_scenery})
             for (const auto& [name, model] : pack->All())
-                if (IsGround(name) == grounds) Add(model);
+                if (IsGround(name) == grounds && !IsTwin(name)) Add(model);
+    for (const ModelPack* pack : {&_figures, &_scenery})
+        for (const auto& [name, model] : pack->All())
+            if (IsTwin(name)) AddTwin(model);
 
     for (const auto& [name, effect] : AllEffects()) {
         Look& look = _looks[name];
@@ -65,6 +73,18 @@ void Looks::Add(const Model& model) {
     for (const ModelBone& bone : model.bones) look.boneBounds.push_back(Around(bone));
     look.order = _boneCount;
     _boneCount += static_cast<int>(model.bones.size());
+}
+
+void Looks::AddTwin(const Model& twin) {
+    const std::string_view name = std::string_view(twin.name).substr(0, twin.name.size() - FarSuffix.size());
+    const auto found = _looks.find(name);
+    if (found == _looks.end() || !found->second.model || found->second.model->bones.size() != twin.bones.size()) {
+        Log::Error(twin.name + " is not the twin of a model");
+        return;
+    }
+    found->second.far = &twin;
+    found->second.farOrder = _boneCount;
+    _boneCount += static_cast<int>(twin.bones.size());
 }
 
 const Look* Looks::Find(std::string_view name) const {

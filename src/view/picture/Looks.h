@@ -21,13 +21,15 @@ struct Look {
     };
 
     const Model* model = nullptr;
+    /// The model's coarser twin, with the same bones, for when it is small on the picture; or none.
+    const Model* far = nullptr;
     Effect effect;
     /// Around the model in any pose, and the effect.
     Sphere bounds;
     /// By bone, at rest.
     std::vector<Sphere> boneBounds;
-    /// The drawing order of the first bone.
-    int order = 0;
+    /// The drawing order of the first bone, and of the first bone of the twin.
+    int order = 0, farOrder = 0;
     std::vector<Fixture> fixtures;
 };
 
@@ -46,6 +48,7 @@ public:
 private:
     Looks();
     void Add(const Model& model);
+    void AddTwin(const Model& twin);
 
     ModelPack _figures, _scenery;
     ByName _looks;

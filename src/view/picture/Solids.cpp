@@ -9,6 +9,15 @@ Sphere Placed(const Sphere& sphere, const Placement& placement) {
     return {placement.Point(sphere.centre), sphere.radius * std::sqrt(stretch)};
 }
 
+/// A figure whose bounds span less than this share of the picture's height is drawn with its coarser twin.
+constexpr float FarShare = 0.25f;
+
+bool SeenFromAfar(const Lens& lens, const Look& look, const Placement& placement) {
+    if (!look.far) return false;
+    const Sphere placed = Placed(look.bounds, placement);
+    return placed.radius < FarShare * lens.spread.y * lens.Depth(placed.centre);
+}
+
 }  // namespace
 
 bool Sees(const Lens& lens, const Sphere& bounds, const Placement& placement) {
@@ -17,12 +26,14 @@ bool Sees(const Lens& lens, const Sphere& bounds, const Placement& placement) {
 }
 
 void AddSolid(Picture& picture, const Look& look, const Placement& placement, const ModelPose& pose, bool flash) {
-    for (size_t index = 0; index < look.model->bones.size(); ++index) {
+    const bool far = SeenFromAfar(picture.lens, look, placement);
+    const Model& shown = far ? *look.far : *look.model;
+    const int order = far ? look.farOrder : look.order;
+    for (size_t index = 0; index < shown.bones.size(); ++index) {
         const Placement bone = pose.empty() ? placement : placement * pose[index];
         const Sphere bounds = Placed(look.boneBounds[index], bone);
         if (bounds.radius <= 0 || !picture.lens.Sees(bounds.centre, bounds.radius)) continue;
         picture.depth = std::max(picture.depth, picture.lens.Depth(bounds.centre) + bounds.radius);
-        picture.parts.push_back(
-            {look.order + static_cast<int>(index), &look.model->bones[index], {bone, flash ? 1.0f : 0.0f}});
+        picture.parts.push_back({order + static_cast<int>(index), &shown.bones[index], {bone, flash ? 1.0f : 0.0f}});
     }
 }
