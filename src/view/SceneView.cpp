@@ -17,13 +17,15 @@ void SceneView::SetCamera(const Camera& camera) {
 
 void SceneView::SetResolutionScale(float scale) { _resolutionScale = scale; }
 
-void SceneView::Sync() {
+void SceneView::Sync(bool lagging) {
     const bool drawable =
         isVisible() && window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
     const Camera* camera = drawable ? ShownCamera() : nullptr;
     const Viewport rect = camera ? VisibleRect(*camera) : Viewport{0, 0, 0, 0};
     const QRectF area(rect.x * width(), (1 - rect.y - rect.height) * height(), rect.width * width(),
                       rect.height * height());
+    // What comes back into view is shown at once, never as it was when it left.
+    const bool shownBefore = _surface->isVisible();
     _surface->setVisible(!area.isEmpty());
     if (area.isEmpty()) return;
 
@@ -32,7 +34,7 @@ void SceneView::Sync() {
     // A preview keeps its own size while its window grows in, which spares it a new texture on every frame.
     const QSizeF pixels = camera->Offscreen ? area.size() : mapRectToScene(area).size() * window()->devicePixelRatio();
     _surface->Show(Compose(*camera, static_cast<float>(area.width() / area.height()), rect.height),
-                   (pixels * _resolutionScale).toSize().expandedTo({1, 1}));
+                   (pixels * _resolutionScale).toSize().expandedTo({1, 1}), lagging && shownBefore);
 }
 
 const Camera* SceneView::ShownCamera() const {

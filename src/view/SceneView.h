@@ -17,8 +17,10 @@ public:
     /// Pixels drawn for each pixel of the window, along one side.
     void SetResolutionScale(float scale);
 
-    /// Takes over the state of the running engine. Call it before each frame that is drawn.
-    void Sync();
+    /// Takes over the state of the running engine. Call it before each frame that is drawn. `lagging` is for frames
+    /// drawn one after another: without a graphics card the screen may then show the picture a frame late, which spares
+    /// each frame the wait for its picture to be finished.
+    void Sync(bool lagging = false);
 
 private:
     const Camera* ShownCamera() const;

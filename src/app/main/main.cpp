@@ -63,7 +63,7 @@ int Play(const Options& options) {
     window.OnFrame = [&](float seconds) {
         engine.Step(seconds);
         device.AfterFrame();
-        stage.ShowWorld(window.ResolutionScale());
+        stage.ShowWorld(window.ResolutionScale(), true);
         if (stopRequested) QCoreApplication::quit();
     };
     window.OnFocus = [&](bool focused) {

@@ -101,9 +101,9 @@ bool UIStage::IsPreloading() const {
            std::ranges::any_of(_preloading, [](const auto& layout) { return layout->isLoading(); });
 }
 
-void UIStage::ShowWorld(float resolutionScale) {
+void UIStage::ShowWorld(float resolutionScale, bool lagging) {
     _world->SetResolutionScale(resolutionScale);
-    _world->Sync();
+    _world->Sync(lagging);
 }
 
 void UIStage::PressBackKey() { Engine::Service<BackKey>().frame = Time::FrameCount() + 1; }

@@ -38,8 +38,9 @@ public:
     /// Where a layout wakes before it has a place: active, but never drawn or touched.
     QQuickItem& Backstage() { return _backstage; }
 
-    /// Brings the 3D picture behind the layouts up to date. Call it before each frame that is drawn.
-    void ShowWorld(float resolutionScale = 1);
+    /// Brings the 3D picture behind the layouts up to date. Call it before each frame that is drawn; `lagging` as for
+    /// SceneView::Sync.
+    void ShowWorld(float resolutionScale = 1, bool lagging = false);
 
     /// The device's back key; it reads as pressed during the next frame.
     void PressBackKey();

@@ -44,6 +44,7 @@ private:
     void synchronize(QQuickFramebufferObject* item) override {
         const auto& surface = *static_cast<Surface*>(item);
         _picture = surface._picture;
+        _lagging = surface._lagging;
         if (std::exchange(_pixels, surface._pixels) != surface._pixels && framebufferObject())
             invalidateFramebufferObject();
     }
@@ -60,7 +61,26 @@ private:
         return QByteArray(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).contains("llvmpipe");
     }
 
+    /// Software OpenGL finishes a picture before the screen may show it. A lagging picture is drawn into a texture of
+    /// our own instead, where it is finished while the window is drawn, and the one finished before it is shown.
     void render() override {
+        QOpenGLFramebufferObject& shown = *framebufferObject();
+        if (!_lagging || shown.format().samples() > 0 || !IsSoftware()) {
+            _finished.reset();
+            return Paint();
+        }
+        const bool ready = _finished && _finished->size() == shown.size();
+        if (ready) QOpenGLFramebufferObject::blitFramebuffer(&shown, _finished.get());
+        if (!_drawing || _drawing->size() != shown.size())
+            _drawing = std::make_unique<QOpenGLFramebufferObject>(shown.size(), shown.format());
+        _drawing->bind();
+        Paint();
+        if (!ready) QOpenGLFramebufferObject::blitFramebuffer(&shown, _drawing.get());
+        std::swap(_finished, _drawing);
+        shown.bind();
+    }
+
+    void Paint() {
         const Picture& picture = *_picture;
         const QMatrix4x4 worldToClip = WorldToClip(picture);
         QOpenGLVertexArrayObject::Binder bound(&_attributes);
@@ -79,6 +99,8 @@ private:
 
     std::shared_ptr<const Picture> _picture;
     QSize _pixels;
+    bool _lagging = false;
+    std::unique_ptr<QOpenGLFramebufferObject> _finished, _drawing;
     QOpenGLVertexArrayObject _attributes;
     SolidPass _solids;
     SpritePass _sprites;
@@ -89,10 +111,11 @@ Surface::Surface(QQuickItem* parent) : QQuickFramebufferObject(parent) {
     setMirrorVertically(true);
 }
 
-void Surface::Show(Picture picture, QSize pixels) {
+void Surface::Show(Picture picture, QSize pixels, bool lagging) {
     std::ranges::sort(picture.parts, {}, &PartDraw::order);
     _picture = std::make_shared<const Picture>(std::move(picture));
     _pixels = pixels;
+    _lagging = lagging;
     update();
 }
 

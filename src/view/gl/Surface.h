@@ -10,7 +10,8 @@ class Surface : public QQuickFramebufferObject {
 public:
     explicit Surface(QQuickItem* parent);
 
-    void Show(Picture picture, QSize pixels);
+    /// A `lagging` picture may be shown on the next frame, and the one before it on this.
+    void Show(Picture picture, QSize pixels, bool lagging = false);
     Renderer* createRenderer() const override;
 
 private:
@@ -20,4 +21,5 @@ private:
 
     std::shared_ptr<const Picture> _picture;
     QSize _pixels;
+    bool _lagging = false;
 };

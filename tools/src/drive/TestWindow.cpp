@@ -76,7 +76,7 @@ void TestWindow::Idle() {
 }
 
 void TestWindow::Draw() {
-    _stage->ShowWorld();
+    _stage->ShowWorld(1, true);
     Settle();
     QEvent draw(QEvent::UpdateRequest);
     if (QQuickWindowPrivate::get(_window)->dirtyItemList) QCoreApplication::sendEvent(_window, &draw);
