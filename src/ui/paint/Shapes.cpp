@@ -1,6 +1,7 @@
 #include "ui/paint/Shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +15,36 @@ namespace {
 constexpr int PointsPerCorner = 7;
 constexpr int PointsPerRing = 4 * PointsPerCorner;
 
+/// Each point of an outline as seen from its corner's centre, for a radius of 1.
+const std::array<QPointF, PointsPerRing>& UnitOutline() {
+    static const std::array<QPointF, PointsPerRing> points = [] {
+        std::array<QPointF, PointsPerRing> made;
+        for (int point = 0; point < PointsPerRing; ++point) {
+            const int corner = point / PointsPerCorner, step = point % PointsPerCorner;
+            const qreal angle = (corner + qreal(step) / (PointsPerCorner - 1)) * std::numbers::pi / 2;
+            made[point] = QPointF(std::sin(angle), -std::cos(angle));
+        }
+        return made;
+    }();
+    return points;
+}
+
+/// Shapes::Mix for one channel and then to 8 bits, exactly as QColor rounds, without making a colour for each point.
+struct Blend {
+    std::array<float, 4> from, to;
+
+    Blend(QColor a, QColor b)
+        : from{a.redF(), a.greenF(), a.blueF(), a.alphaF()}, to{b.redF(), b.greenF(), b.blueF(), b.alphaF()} {}
+
+    QRgb At(float t) const {
+        const auto channel = [&](int i) {
+            const int wide = qRound(std::lerp(from[i], to[i], t) * 65535.0f);
+            return (wide + 128) / 257;
+        };
+        return qRgba(channel(0), channel(1), channel(2), channel(3));
+    }
+};
+
 }  // namespace
 
 Shapes::Ring Shapes::Ring::Inset(qreal by, QColor newTop, QColor newBottom) const {
@@ -22,6 +53,8 @@ Shapes::Ring Shapes::Ring::Inset(qreal by, QColor newTop, QColor newBottom) cons
 }
 
 void Shapes::AddRings(const std::vector<Ring>& rings) {
+    _vertices.reserve(_vertices.size() + rings.size() * PointsPerRing);
+    _indices.reserve(_indices.size() + rings.size() * PointsPerRing * 6);
     for (size_t i = 0; i < rings.size(); ++i) {
         const auto first = static_cast<int>(_vertices.size());
         AddOutline(rings[i]);
@@ -77,8 +110,10 @@ QColor Shapes::Mix(QColor a, QColor b, float t) {
                             std::lerp(a.blueF(), b.blueF(), t), std::lerp(a.alphaF(), b.alphaF(), t));
 }
 
-void Shapes::AddVertex(QPointF at, QColor color) {
-    const QRgb rgb = qPremultiply(color.rgba());
+void Shapes::AddVertex(QPointF at, QColor color) { AddVertex(at, color.rgba()); }
+
+void Shapes::AddVertex(QPointF at, QRgb color) {
+    const QRgb rgb = qPremultiply(color);
     _vertices.emplace_back().set(static_cast<float>(at.x()), static_cast<float>(at.y()), qRed(rgb), qGreen(rgb),
                                  qBlue(rgb), qAlpha(rgb));
 }
@@ -89,12 +124,10 @@ void Shapes::AddOutline(const Ring& ring) {
     const qreal radius = std::min({ring.radius, rect.width() / 2, rect.height() / 2});
     const QRectF inner = rect.adjusted(radius, radius, -radius, -radius);
     const QPointF centres[] = {inner.topRight(), inner.bottomRight(), inner.bottomLeft(), inner.topLeft()};
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int step = 0; step < PointsPerCorner; ++step) {
-            const qreal angle = (corner + qreal(step) / (PointsPerCorner - 1)) * std::numbers::pi / 2;
-            const QPointF at = centres[corner] + QPointF(std::sin(angle), -std::cos(angle)) * radius;
-            const qreal down = rect.height() > 0 ? std::clamp((at.y() - rect.top()) / rect.height(), 0.0, 1.0) : 0;
-            AddVertex(at, Mix(ring.top, ring.bottom, static_cast<float>(down)));
-        }
+    const Blend shade(ring.top, ring.bottom);
+    for (int point = 0; point < PointsPerRing; ++point) {
+        const QPointF at = centres[point / PointsPerCorner] + UnitOutline()[point] * radius;
+        const qreal down = rect.height() > 0 ? std::clamp((at.y() - rect.top()) / rect.height(), 0.0, 1.0) : 0;
+        AddVertex(at, shade.At(static_cast<float>(down)));
     }
 }

@@ -36,6 +36,7 @@ public:
 
 private:
     void AddVertex(QPointF at, QColor color);
+    void AddVertex(QPointF at, QRgb color);
     void AddOutline(const Ring& ring);
 
     std::vector<QSGGeometry::ColoredPoint2D> _vertices;
