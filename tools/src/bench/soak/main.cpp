@@ -64,9 +64,12 @@ private:
         }
     }
 
-    /// The battle goes on meanwhile, and may hide or cover what was to be tapped; the next round gets to it.
+    /// The battle goes on meanwhile, and may hide or cover what was to be tapped; the next round gets to it. Like a
+    /// player, it waits for a stage to finish loading first.
     void Tap(const Taps& paths) {
+        constexpr double LongestLoading = 30;
         for (const std::string& path : paths) {
+            _driver.Until([this] { return !_driver.IsShown("InputLock"); }, LongestLoading, "the stage to load");
             if (!_driver.IsShown(path) || _driver.IsCovered(path)) return;
             _driver.Tap(path);
             Run(1);
@@ -76,7 +79,10 @@ private:
     void CloseWindows() {
         _driver.Until(
             [this] {
-                if (!Survey(TestWindow::Get().Stage()).hasWindow) return true;
+                const Survey survey(TestWindow::Get().Stage());
+                if (!survey.hasWindow) return true;
+                // Results are put away with their own button rather than the back key.
+                for (const std::string& place : survey.places) Tap({place + "/ok"});
                 Tap({"UIPopupPvPResult_CloseButton"});
                 if (Survey(TestWindow::Get().Stage()).hasWindow) _driver.Back();
                 return false;
