@@ -222,5 +222,7 @@ def circle(radius, n=12):
 
 
 def starburst(outer, inner, points=5):
-    return tuple((x * (inner if i % 2 else outer), y * (inner if i % 2 else outer))
-                 for i, (x, y) in enumerate(circle(1, points * 2)))
+    # Keeps all its points from afar, or the spikes would no longer alternate.
+    n = points * 2
+    return tuple((sin(360 * i / n) * (inner if i % 2 else outer), cos(360 * i / n) * (inner if i % 2 else outer))
+                 for i in range(n))
