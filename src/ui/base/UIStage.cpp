@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/ShippedFiles.h"
 #include "engine/Time.h"
+#include "ui/base/ScriptHeap.h"
 #include "ui/base/UIComponent.h"
 #include "view/SceneView.h"
 
@@ -105,6 +106,8 @@ void UIStage::ShowWorld(float resolutionScale, bool lagging) {
     _world->SetResolutionScale(resolutionScale);
     _world->Sync(lagging);
 }
+
+void UIStage::TidyScripts() { ScriptHeap::Tidy(_qml); }
 
 void UIStage::PressBackKey() { Engine::Service<BackKey>().frame = Time::FrameCount() + 1; }
 

@@ -42,6 +42,10 @@ public:
     /// SceneView::Sync.
     void ShowWorld(float resolutionScale = 1, bool lagging = false);
 
+    /// Gives the layouts' scripts room to make a large window without pausing, at a quiet moment such as a window
+    /// going away.
+    void TidyScripts();
+
     /// The device's back key; it reads as pressed during the next frame.
     void PressBackKey();
     static bool BackKeyDown();

@@ -87,6 +87,7 @@ void UIPopupLoader::Back() {
 void UIPopupLoader::Remove(UIComponent* window) {
     std::erase_if(_listPopups, [window](const Shown& shown) { return shown.window == window; });
     _pool.Despawn(window);
+    UIStage::Current().TidyScripts();
 }
 
 // What these windows change reaches the battle only once they close.
