@@ -12,21 +12,34 @@
 
 namespace {
 
-constexpr int PointsPerCorner = 7;
-constexpr int PointsPerRing = 4 * PointsPerCorner;
+/// How far a corner's chords may fall inside its arc, in screen pixels: a quarter of a pixel is lost in the blended
+/// edge.
+constexpr qreal ChordTolerance = 0.25;
+constexpr int MostPointsPerCorner = 16;
 
-/// Each point of an outline as seen from its corner's centre, for a radius of 1.
-const std::array<QPointF, PointsPerRing>& UnitOutline() {
-    static const std::array<QPointF, PointsPerRing> points = [] {
-        std::array<QPointF, PointsPerRing> made;
-        for (int point = 0; point < PointsPerRing; ++point) {
-            const int corner = point / PointsPerCorner, step = point % PointsPerCorner;
-            const qreal angle = (corner + qreal(step) / (PointsPerCorner - 1)) * std::numbers::pi / 2;
-            made[point] = QPointF(std::sin(angle), -std::cos(angle));
+/// Points on each corner of a ring whose largest corner has `radius` screen pixels, so that no chord strays further
+/// from the arc than ChordTolerance. A sharp corner is one point.
+int PointsPerCorner(qreal radius) {
+    if (radius <= ChordTolerance) return 1;
+    const qreal widestStep = 2 * std::acos(1 - ChordTolerance / radius);
+    return std::clamp(static_cast<int>(std::ceil(std::numbers::pi / 2 / widestStep)) + 1, 2, MostPointsPerCorner);
+}
+
+/// Each point of an outline with that many points on a corner, as seen from its corner's centre, for a radius of 1.
+const std::vector<QPointF>& UnitOutline(int perCorner) {
+    static const auto outlines = [] {
+        std::array<std::vector<QPointF>, MostPointsPerCorner + 1> made;
+        for (int count = 1; count <= MostPointsPerCorner; ++count) {
+            for (int point = 0; point < 4 * count; ++point) {
+                const int corner = point / count, step = point % count;
+                const qreal along = count > 1 ? qreal(step) / (count - 1) : 0.5;
+                const qreal angle = (corner + along) * std::numbers::pi / 2;
+                made[count].emplace_back(std::sin(angle), -std::cos(angle));
+            }
         }
         return made;
     }();
-    return points;
+    return outlines[perCorner];
 }
 
 /// Shapes::Mix for one channel and then to 8 bits, exactly as QColor rounds, without making a colour for each point.
@@ -53,22 +66,28 @@ Shapes::Ring Shapes::Ring::Inset(qreal by, QColor newTop, QColor newBottom) cons
 }
 
 void Shapes::AddRings(const std::vector<Ring>& rings) {
-    _vertices.reserve(_vertices.size() + rings.size() * PointsPerRing);
-    _indices.reserve(_indices.size() + rings.size() * PointsPerRing * 6);
+    if (rings.empty()) return;
+    // Every ring of a shape has as many points, so that each blends into the next point by point.
+    const Ring& outermost = rings.front();
+    const qreal radius = std::min({outermost.radius, outermost.rect.width() / 2, outermost.rect.height() / 2});
+    const int perCorner = PointsPerCorner(radius * UIStage::PixelScale());
+    const int perRing = 4 * perCorner;
+    _vertices.reserve(_vertices.size() + rings.size() * perRing);
+    _indices.reserve(_indices.size() + rings.size() * perRing * 6);
     for (size_t i = 0; i < rings.size(); ++i) {
         const auto first = static_cast<int>(_vertices.size());
-        AddOutline(rings[i]);
+        AddOutline(rings[i], perCorner);
         const auto triangle = [&](int a, int b, int c) {
             for (int corner : {a, b, c}) _indices.push_back(static_cast<quint16>(first + corner));
         };
-        for (int point = 0; i > 0 && point < PointsPerRing; ++point) {
-            const int next = (point + 1) % PointsPerRing;
-            triangle(point - PointsPerRing, next - PointsPerRing, point);
-            triangle(next - PointsPerRing, next, point);
+        for (int point = 0; i > 0 && point < perRing; ++point) {
+            const int next = (point + 1) % perRing;
+            triangle(point - perRing, next - perRing, point);
+            triangle(next - perRing, next, point);
         }
         // The fill is cut into level bands, between each point on the right and its mirror image.
-        for (int right = 0; i + 1 == rings.size() && right + 1 < PointsPerRing / 2; ++right) {
-            const int left = PointsPerRing - 1 - right;
+        for (int right = 0; i + 1 == rings.size() && right + 1 < perRing / 2; ++right) {
+            const int left = perRing - 1 - right;
             triangle(right, right + 1, left);
             triangle(right + 1, left - 1, left);
         }
@@ -119,14 +138,15 @@ void Shapes::AddVertex(QPointF at, QRgb color) {
 }
 
 // Clockwise from the top of the upper right corner.
-void Shapes::AddOutline(const Ring& ring) {
+void Shapes::AddOutline(const Ring& ring, int perCorner) {
     const QRectF& rect = ring.rect;
     const qreal radius = std::min({ring.radius, rect.width() / 2, rect.height() / 2});
     const QRectF inner = rect.adjusted(radius, radius, -radius, -radius);
     const QPointF centres[] = {inner.topRight(), inner.bottomRight(), inner.bottomLeft(), inner.topLeft()};
     const Blend shade(ring.top, ring.bottom);
-    for (int point = 0; point < PointsPerRing; ++point) {
-        const QPointF at = centres[point / PointsPerCorner] + UnitOutline()[point] * radius;
+    const std::vector<QPointF>& outline = UnitOutline(perCorner);
+    for (size_t point = 0; point < outline.size(); ++point) {
+        const QPointF at = centres[point / perCorner] + outline[point] * radius;
         const qreal down = rect.height() > 0 ? std::clamp((at.y() - rect.top()) / rect.height(), 0.0, 1.0) : 0;
         AddVertex(at, shade.At(static_cast<float>(down)));
     }

@@ -37,7 +37,7 @@ public:
 private:
     void AddVertex(QPointF at, QColor color);
     void AddVertex(QPointF at, QRgb color);
-    void AddOutline(const Ring& ring);
+    void AddOutline(const Ring& ring, int perCorner);
 
     std::vector<QSGGeometry::ColoredPoint2D> _vertices;
     std::vector<quint16> _indices;
