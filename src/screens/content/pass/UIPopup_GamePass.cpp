@@ -61,7 +61,11 @@ void UIPopup_GamePass::Start() {
     SendMessage<MessageID::Event_GamePass_SelectionTap>(Type_GamePass::Level1);
 }
 
-int UIPopup_GamePass::MostSteps() const {
+void UIPopup_GamePass::Update() {
+    if (_rows.MakeLater()) UpdateList();
+}
+
+int UIPopup_GamePass::MostSteps() {
     size_t steps = 0;
     for (const Table::GamePass& row : Table::GamePass::Entities()) steps = std::max(steps, row.check_number.size());
     return static_cast<int>(steps);
@@ -76,6 +80,7 @@ void UIPopup_GamePass::UpdateList() {
     _mileageValue->SetText(std::to_string(_gameData->Mileage()));
     ResourceLoad::SetSprite(_icon, ToIconName(_gameData->PassItemType()), true);
 
+    _rows.NeedUpTo(std::max(0, _gameData->EnableIndex()), _scrollRect->height());
     const auto rows = FindAll<UIPopup_GamePass_ItemButton>(_scrollRect->Content());
     for (int step = 0; step < std::ssize(rows); ++step) {
         step < _gameData->Count() ? rows[step]->Set(_gameData->Type(), step) : rows[step]->Unbind();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/base/UIBaseButton.h"
+#include "ui/common/DeferredRows.h"
 #include "ui/common/UIItem.h"
 
 /// One step of a pass, with its free and its paid reward.
@@ -38,8 +39,8 @@ private:
 class UIPopup_GamePass : public UIBasePopup {
     Q_OBJECT
     QML_ELEMENT
-    /// The steps of the longest pass: the layout makes that many rows.
-    Q_PROPERTY(int mostSteps READ MostSteps CONSTANT)
+    /// A row for each step of the longest pass.
+    Q_PROPERTY(DeferredRows* rows READ Rows CONSTANT)
     UI_WIDGET(Label, title)
     UI_WIDGET(Label, description)
     UI_WIDGET(Label, targetName)
@@ -52,11 +53,14 @@ protected:
     void AddMessageListener() override;
     void OnEnable() override { UpdateList(); }
     void Start() override;
+    void Update() override;
 
 private:
-    int MostSteps() const;
+    static int MostSteps();
+    DeferredRows* Rows() { return &_rows; }
     void UpdateList();
 
     /// Null until a pass has been chosen.
     std::shared_ptr<Data_GamePass> _gameData;
+    DeferredRows _rows{MostSteps()};
 };

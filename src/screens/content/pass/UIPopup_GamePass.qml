@@ -44,6 +44,11 @@ UIPopup_GamePass {
         }
     }
 
+    // A GamePassStep's height and the gap below it.
+    rows.pitch: 130 + steps.spacing
+
+    Component { id: step; GamePassStep {} }
+
     anchors.fill: parent
     title: heading; description: about; targetName: measure; currentValue: progress; mileageValue: bonus.label
     icon: emblem; scrollRect: steps
@@ -97,7 +102,8 @@ UIPopup_GamePass {
             id: steps
             anchors { fill: parent; topMargin: 512; bottomMargin: Theme.buttonHeight + 22 }
 
-            Repeater { model: popup.mostSteps; GamePassStep {} }
+            Repeater { model: popup.rows.first; delegate: step }
+            Repeater { model: popup.rows.later; delegate: step }
         }
         UIPopup_GamePass_AllGetButton {
             anchors.bottom: parent.bottom

@@ -57,11 +57,19 @@ void UIPopup_Stage::ChooseWorld(const World* world) {
     SendMessage<Event_Stage_WorldIndexUpdate>(_currentWorldID);
 }
 
+void UIPopup_Stage::Update() {
+    if (_rows.MakeLater()) UpdateInfo(_currentWorldID);
+}
+
 void UIPopup_Stage::UpdateInfo(int worldID) {
     const World& world = World::GetEntity(worldID);
     _worldName->SetTextId(world.name_key);
     ResourceLoad::SetSprite(_worldImage, world.icon_name);
 
+    const int next = UserData()->LastClearStageIndex() + 1;
+    const auto shown = std::ranges::find(world.stages, next);
+    _rows.NeedUpTo(shown == world.stages.end() ? 0 : static_cast<int>(shown - world.stages.begin()),
+                   _scrollView->height());
     const auto buttons = FindAll<UIPopup_Stage_Button>(this);
     size_t current = 0;
     for (size_t i = 0; i < buttons.size(); ++i) {

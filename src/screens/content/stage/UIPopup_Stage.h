@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/DeferredRows.h"
 #include "ui/common/UISelectionTab.h"
 #include "ui/popup/UIPopup_Common.h"
 
@@ -26,9 +27,9 @@ private:
 class UIPopup_Stage : public UIBasePopup {
     Q_OBJECT
     QML_ELEMENT
-    /// For the layout: the stages of the longest world, and the entries of the longest loot list.
-    Q_PROPERTY(int stageCount READ StageCount CONSTANT)
+    /// For the layout: the entries of the longest loot list, and a row for each stage of the longest world.
     Q_PROPERTY(int lootCount READ LootCount CONSTANT)
+    Q_PROPERTY(DeferredRows* rows READ Rows CONSTANT)
     UI_WIDGET(Label, worldName)
     UI_WIDGET(Icon, worldImage)
     UI_WIDGET(ScrollView, scrollView)
@@ -38,14 +39,17 @@ public:
 
 protected:
     void AddMessageListener() override;
+    void Update() override;
 
 private:
     static int StageCount();
     static int LootCount();
+    DeferredRows* Rows() { return &_rows; }
     void ChooseWorld(const Table::World* world);
     void UpdateInfo(int worldID);
 
     int _currentWorldID = 0;
+    DeferredRows _rows{StageCount()};
 };
 
 /// Jumps to the first world of a difficulty; `tap` is its Type_WorldLevel.

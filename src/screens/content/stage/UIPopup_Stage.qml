@@ -15,6 +15,10 @@ UIPopup_Stage {
 
     anchors.fill: parent
     worldName: heading; worldImage: island; scrollView: stages
+    // A StageRow's height and the gap below it.
+    rows.pitch: 176 + stages.spacing
+
+    Component { id: stageRow; StageRow { width: stages.cellWidth; lootCount: popup.lootCount } }
 
     PopupWindow {
         titleId: Texts.StageSelectTitle
@@ -61,11 +65,8 @@ UIPopup_Stage {
             id: stages
             anchors { fill: parent; topMargin: 558 }
 
-            Repeater {
-                model: popup.stageCount
-
-                StageRow { width: stages.cellWidth; lootCount: popup.lootCount }
-            }
+            Repeater { model: popup.rows.first; delegate: stageRow }
+            Repeater { model: popup.rows.later; delegate: stageRow }
         }
     }
 }
