@@ -8,8 +8,11 @@
 #include "engine/Log.h"
 #include "ui/base/UIStage.h"
 
-// The system's font and graphics libraries keep what they allocate until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:_dri.so\nleak:libGLX\n"; }
+// The system's font, graphics and desktop-bus libraries keep what they allocate until the process ends; the bus is
+// opened by the windowing platform of a real display.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:_dri.so\nleak:libGLX\nleak:libdbus\n";
+}
 
 namespace {
 
