@@ -3,6 +3,7 @@
 #include "drive/TestWindow.h"
 #include "game/GameTest.h"
 #include "ui/base/Items.h"
+#include "ui/widgets/Icon.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ScrollView.h"
 
@@ -30,6 +31,29 @@ TEST_F(ListPaintingTest, RowsArePaintedAsTheyComeIntoView) {
     }
     EXPECT_TRUE(Painted(labels.front()));
     EXPECT_TRUE(Painted(labels.back()));
+}
+
+// A window put back in its pool lets go of its pictures, so that the windows kept for reuse do not fill the texture
+// that pictures share; shown again, it paints them again.
+TEST_F(ListPaintingTest, AWindowPutAwayLetsGoOfItsPicturesAndPaintsThemWhenShownAgain) {
+    Play("battle late\n tap StageButton");
+    TestWindow& window = TestWindow::Get();
+    window.Draw();
+    QQuickItem& popup = Find("UIPopup_Stage");
+    const QQuickItem* rows = FindAll<ScrollView>(&popup).front()->Content();
+    std::vector<QQuickItem*> pictures;
+    for (QQuickItem* item : FindAll<QQuickItem>(&popup)) {
+        const bool picture = qobject_cast<Label*>(item) || qobject_cast<Icon*>(item);
+        if (picture && Painted(item) && !rows->isAncestorOf(item)) pictures.push_back(item);
+    }
+    ASSERT_GT(pictures.size(), 5u);
+
+    Play("back");
+    window.Draw();
+    EXPECT_TRUE(std::ranges::none_of(pictures, Painted));
+    Play("tap StageButton");
+    window.Draw();
+    EXPECT_TRUE(std::ranges::all_of(pictures, Painted));
 }
 
 }  // namespace

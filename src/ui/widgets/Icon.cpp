@@ -35,13 +35,12 @@ void Icon::SettingChanged() {
     update();
 }
 
-// A hidden icon reads no file.
+// A hidden icon reads no file, and lets go of its picture.
 void Icon::itemChange(ItemChange change, const ItemChangeData& data) {
     Widget::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue) {
-        Fetch();
-        update();
-    }
+    if (change != ItemVisibleHasChanged) return;
+    if (data.boolValue) Fetch();
+    update();
 }
 
 // Read on another thread while the rest of the window is made, so that its first frame need not wait for each file
@@ -51,8 +50,8 @@ void Icon::Fetch() {
 }
 
 QSGNode* Icon::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (!isVisible() || OutOfView()) return old;
-    const QImage sprite = Sprites::Get(Sprite());
+    if (isVisible() && OutOfView()) return old;
+    const QImage sprite = isVisible() ? Sprites::Get(Sprite()) : QImage();
     if (sprite.isNull() || size().isEmpty()) {
         delete old;
         return nullptr;

@@ -48,7 +48,13 @@ void Label::SettingChanged() {
 
 void Label::itemChange(ItemChange change, const ItemChangeData& data) {
     Widget::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue && _stale) polish();
+    if (change != ItemVisibleHasChanged) return;
+    // Hidden, it lets go of its picture, and painting it again waits for it to be shown.
+    if (data.boolValue && _stale) {
+        polish();
+    } else {
+        update();
+    }
 }
 
 void Label::updatePolish() {
@@ -89,7 +95,7 @@ void Label::Lay(qreal wrapWidth) {
 }
 
 QSGNode* Label::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (!_block || _text.isEmpty() || _block->Size().isEmpty()) {
+    if (!_block || _text.isEmpty() || _block->Size().isEmpty() || !isVisible()) {
         delete old;
         return nullptr;
     }
