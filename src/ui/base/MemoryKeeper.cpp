@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 
 #include "engine/Time.h"
+#include "ui/base/RendererRenewal.h"
 #include "ui/base/UIStage.h"
 
 void MemoryKeeper::Update() {
@@ -15,8 +16,10 @@ void MemoryKeeper::Update() {
     if (_sinceGraphics >= GraphicsSeconds) {
         _sinceGraphics = 0;
         // What is dropped is made again for the next frame that needs it: a few pipelines and buffers.
-        if (QQuickWindow* window = UIStage::Existing() ? UIStage::Existing()->window() : nullptr)
+        if (QQuickWindow* window = UIStage::Existing() ? UIStage::Existing()->window() : nullptr) {
             window->releaseResources();
+            RenewRenderer(*window);
+        }
     }
     if (_sinceHeap >= HeapSeconds) {
         _sinceHeap = 0;
