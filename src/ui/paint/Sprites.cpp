@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <QThreadPool>
 
@@ -30,13 +31,19 @@ struct Picture {
     std::once_flag read;
     /// Whether a worker has been asked to read it.
     std::atomic<bool> fetched = false;
-    QImage image;
+    /// The picture, then each half as large as the one before, down to the smallest that is still worth keeping.
+    std::vector<QImage> sizes;
 
-    const QImage& Read() {
+    const std::vector<QImage>& Read() {
         std::call_once(read, [this] {
-            image = QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            constexpr int Smallest = 48;
+            sizes = {QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_ARGB32_Premultiplied)};
+            while (std::min(sizes.back().width(), sizes.back().height()) >= 2 * Smallest) {
+                const QImage& larger = sizes.back();
+                sizes.push_back(larger.scaled(larger.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            }
         });
-        return image;
+        return sizes;
     }
 };
 
@@ -59,9 +66,16 @@ std::shared_ptr<Picture> PictureOf(const std::string& name) {
 
 bool Sprites::Exists(const std::string& name) { return Files().contains(name); }
 
-QImage Sprites::Get(const std::string& name) {
+QImage Sprites::Get(const std::string& name, QSize atLeast) {
     const std::shared_ptr<Picture> picture = PictureOf(name);
-    return picture ? picture->Read() : QImage();
+    if (!picture) return {};
+    const std::vector<QImage>& sizes = picture->Read();
+    const QImage* chosen = &sizes.front();
+    for (const QImage& smaller : sizes) {
+        if (smaller.width() < atLeast.width() || smaller.height() < atLeast.height()) break;
+        chosen = &smaller;
+    }
+    return atLeast.isEmpty() ? sizes.front() : *chosen;
 }
 
 void Sprites::Fetch(const std::string& name) {

@@ -1,7 +1,9 @@
 #include "ui/paint/TextBlock.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -39,6 +41,43 @@ void KeepWordsWhole(RichText& text) {
     }
     for (int& sprite : text.sprites) sprite = moved[sprite];
     text.plain = joined;
+}
+
+/// a * b / 255, rounded, for bytes.
+constexpr std::uint32_t Times(std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t product = a * b + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// Puts `colour` behind the text wherever the text's silhouette, moved by any of `offsets`, covers: the same as
+/// stamping each moved silhouette behind it in turn, worked out on coverage alone.
+void PaintBehind(QImage& image, QColor colour, const std::vector<QPoint>& offsets) {
+    const int width = image.width(), height = image.height();
+    std::vector<std::uint8_t> coverage(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) coverage[y * width + x] = Times(qAlpha(row[x]), colour.alpha());
+    }
+    // What each stamp leaves uncovered, multiplied over all of them.
+    std::vector<std::uint8_t> open(coverage.size(), 255);
+    for (const QPoint offset : offsets) {
+        const int left = std::max(0, offset.x()), right = std::min(width, width + offset.x());
+        for (int y = std::max(0, offset.y()); y < std::min(height, height + offset.y()); ++y) {
+            const std::uint8_t* from = &coverage[(y - offset.y()) * width - offset.x()];
+            std::uint8_t* to = &open[y * width];
+            for (int x = left; x < right; ++x) to[x] = static_cast<std::uint8_t>(Times(to[x], 255 - from[x]));
+        }
+    }
+    const QRgb paint = colour.rgb();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t behind = Times(255 - open[y * width + x], 255 - qAlpha(row[x]));
+            if (behind == 0) continue;
+            row[x] = qRgba(qRed(row[x]) + Times(qRed(paint), behind), qGreen(row[x]) + Times(qGreen(paint), behind),
+                           qBlue(row[x]) + Times(qBlue(paint), behind), qAlpha(row[x]) + behind);
+        }
+    }
 }
 
 }  // namespace
@@ -108,21 +147,15 @@ QImage TextBlock::Paint(qreal scale, QColor color, QColor outline, const std::st
     if (!outline.isValid() || outline.alpha() == 0) return image;
 
     // The outline is the text's own silhouette, stamped in a circle behind it and once further down as a shadow.
-    QImage silhouette = image.copy();
-    QPainter tint(&silhouette);
-    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    tint.fillRect(silhouette.rect(), outline);
-    tint.end();
-    painter.begin(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
     const qreal reach = std::max(1.0, OutlineWidth(_baseSize) * scale);
     const int stamps = reach < 2.5 ? 8 : 16;
+    std::vector<QPoint> offsets;
     for (int i = 0; i < stamps; ++i) {
         const qreal angle = 2 * std::numbers::pi * i / stamps;
-        painter.drawImage(QPoint(qRound(reach * std::cos(angle)), qRound(reach * std::sin(angle))), silhouette);
+        offsets.emplace_back(qRound(reach * std::cos(angle)), qRound(reach * std::sin(angle)));
     }
-    painter.drawImage(QPoint(0, qRound(reach * 1.7)), silhouette);
-    painter.end();
+    offsets.emplace_back(0, qRound(reach * 1.7));
+    PaintBehind(image, outline, offsets);
     return image;
 }
 

@@ -63,7 +63,8 @@ QSGNode* Icon::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
     node->Show(*window(), key, [&] {
-        return Recoloured(sprite.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), _color, _grey);
+        const QImage source = Sprites::Get(Sprite(), pixels);
+        return Recoloured(source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), _color, _grey);
     });
     node->SetRect({QPointF(width() - shown.width(), height() - shown.height()) / 2, shown});
     return node;
