@@ -1,5 +1,6 @@
 #include "view/gl/Surface.h"
 
+#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLVertexArrayObject>
 #include <QQuickOpenGLUtils>
@@ -39,10 +40,16 @@ QMatrix4x4 WorldToClip(const Picture& picture) {
 class Surface::Painter : public QQuickFramebufferObject::Renderer, private QOpenGLExtraFunctions {
 public:
     Painter() { initializeOpenGLFunctions(); }
+    ~Painter() override { QObject::disconnect(_frameEnd); }
 
 private:
     void synchronize(QQuickFramebufferObject* item) override {
         const auto& surface = *static_cast<Surface*>(item);
+        if (!_frameEnd && item->window()) {
+            _frameEnd = QObject::connect(
+                item->window(), &QQuickWindow::afterFrameEnd, item->window(), [this] { PaintLagging(); },
+                Qt::DirectConnection);
+        }
         _picture = surface._picture;
         _lagging = surface._lagging;
         if (std::exchange(_pixels, surface._pixels) != surface._pixels && framebufferObject())
@@ -62,22 +69,35 @@ private:
     }
 
     /// Software OpenGL finishes a picture before the screen may show it. A lagging picture is drawn into a texture of
-    /// our own instead, where it is finished while the window is drawn, and the one finished before it is shown.
+    /// our own instead once the window's frame is out, so that it is finished while the next frame is made, and that
+    /// frame shows it.
     void render() override {
         QOpenGLFramebufferObject& shown = *framebufferObject();
         if (!_lagging || shown.format().samples() > 0 || !IsSoftware()) {
             _finished.reset();
+            _lagPending = false;
             return Paint();
         }
+        // A frame that ended without drawing its picture says that this window cannot draw then: draw it here.
+        if (_lagPending) _drawsAfterFrame = false;
         const bool ready = _finished && _finished->size() == shown.size();
         if (ready) QOpenGLFramebufferObject::blitFramebuffer(&shown, _finished.get());
-        if (!_drawing || _drawing->size() != shown.size())
-            _drawing = std::make_unique<QOpenGLFramebufferObject>(shown.size(), shown.format());
+        _lagPending = true;
+        if (!ready || !_drawsAfterFrame) PaintLagging();
+        if (!ready) QOpenGLFramebufferObject::blitFramebuffer(&shown, _finished.get());
+        shown.bind();
+    }
+
+    void PaintLagging() {
+        if (!_lagPending || !QOpenGLContext::currentContext()) return;
+        _lagPending = false;
+        const QSize size = framebufferObject()->size();
+        if (!_drawing || _drawing->size() != size)
+            _drawing = std::make_unique<QOpenGLFramebufferObject>(size, framebufferObject()->format());
         _drawing->bind();
         Paint();
-        if (!ready) QOpenGLFramebufferObject::blitFramebuffer(&shown, _drawing.get());
+        glFlush();
         std::swap(_finished, _drawing);
-        shown.bind();
     }
 
     void Paint() {
@@ -101,6 +121,10 @@ private:
     QSize _pixels;
     bool _lagging = false;
     std::unique_ptr<QOpenGLFramebufferObject> _finished, _drawing;
+    /// This frame's picture, to be drawn as soon as the frame is out.
+    bool _lagPending = false;
+    bool _drawsAfterFrame = true;
+    QMetaObject::Connection _frameEnd;
     QOpenGLVertexArrayObject _attributes;
     SolidPass _solids;
     SpritePass _sprites;
