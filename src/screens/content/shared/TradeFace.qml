@@ -17,7 +17,7 @@ Card {
     Well {
         x: 14; y: 13; width: 164; height: face.height - 31
 
-        Icon { anchors.centerIn: picture; width: face.pictureSize * 1.2; height: width; sprite: "fx_glow"; color: Theme.highlight; opacity: 0.35 }
+        Icon { anchors.centerIn: picture; width: face.pictureSize * 1.2; height: width; sprite: "fx_glow"; color: Qt.rgba(Theme.highlight.r, Theme.highlight.g, Theme.highlight.b, 0.35) }
         Icon { id: picture; x: (164 - width) / 2; y: (parent.height - height - 36) / 2; width: face.pictureSize; height: width }
         Label { id: count; x: 8; y: picture.y + picture.height - 4; width: 148; height: 40 }
     }

@@ -15,7 +15,7 @@ Card {
     shade: Qt.darker(tint, 3.2)
     light: 0.35
 
-    Icon { anchors.centerIn: picture; width: Math.min(tile.width, picture.height * 1.6); height: width; sprite: "fx_glow"; color: Qt.lighter(tile.tint, 1.5); opacity: 0.8 }
+    Icon { anchors.centerIn: picture; width: Math.min(tile.width, picture.height * 1.6); height: width; sprite: "fx_glow"; color: { const glow = Qt.lighter(tile.tint, 1.5); return Qt.rgba(glow.r, glow.g, glow.b, 0.8) } }
     Label { id: heading; x: 14; y: 12; width: parent.width - 28; height: 44; size: 30 }
     Icon { id: picture; x: 20; y: 56; width: parent.width - 40; height: tile.amountY - 54 }
 }

@@ -8,5 +8,7 @@ Panel {
     radius: width * 0.15
     light: 0.4
 
-    Icon { anchors.fill: parent; sprite: "fx_glow"; opacity: 0.4 }
+    // The glow is faded in its own picture rather than by opacity, so that it is drawn together with the pictures
+    // over it.
+    Icon { anchors.fill: parent; sprite: "fx_glow"; color: "#66ffffff" }
 }
