@@ -63,9 +63,10 @@ void PaintBehind(QImage& image, QColor colour, const std::vector<QPoint>& offset
     for (const QPoint offset : offsets) {
         const int left = std::max(0, offset.x()), right = std::min(width, width + offset.x());
         for (int y = std::max(0, offset.y()); y < std::min(height, height + offset.y()); ++y) {
-            const std::uint8_t* from = &coverage[(y - offset.y()) * width - offset.x()];
-            std::uint8_t* to = &open[y * width];
-            for (int x = left; x < right; ++x) to[x] = static_cast<std::uint8_t>(Times(to[x], 255 - from[x]));
+            const std::uint8_t* from = coverage.data() + static_cast<ptrdiff_t>(y - offset.y()) * width;
+            std::uint8_t* to = open.data() + static_cast<ptrdiff_t>(y) * width;
+            for (int x = left; x < right; ++x)
+                to[x] = static_cast<std::uint8_t>(Times(to[x], 255 - from[x - offset.x()]));
         }
     }
     const QRgb paint = colour.rgb();
