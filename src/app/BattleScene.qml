@@ -7,7 +7,7 @@ UIMain {
 
     // Where the stage's displays begin, below the player bar.
     readonly property int stageTop: 156
-    readonly property int bossBarTop: stageTop + (tabs.open && progress.visible ? 12 : 132)
+    readonly property int bossBarTop: stageTop + (tabs.open && progress.counting ? 12 : 132)
 
     anchors.fill: parent
 

@@ -1,19 +1,28 @@
 import QtQuick
 import Tireless
 
-// The stage's name over its kill bar, between the auto-fight toggle and the boss button.
-UIBattleStageProgress {
+// The stage's name over its kill bar, between the auto-fight toggle and the boss button. The bar hides itself in the
+// modes that count no kills; the toggle and the button decide for themselves.
+Item {
+    // Whether the kill bar is shown, which only the modes that count kills do.
+    readonly property bool counting: bar.visible
+
     width: 740
     height: 116
-    slider: kills; stageName: title; mark: runner; point: pointer; autoButton: autoFight
 
-    Label { id: title; x: 140; width: parent.width - 280; height: 52; size: 38 }
-    Bar { id: kills; x: 136; y: 58; width: parent.width - 250; height: 32; color: value < 1 ? "#45c8ff" : Theme.gold }
-    Item {
-        id: runner
-        anchors.fill: kills
+    UIBattleStageProgress {
+        id: bar
+        anchors.fill: parent
+        slider: kills; stageName: title; mark: runner; point: pointer; autoButton: autoFight
 
-        Icon { x: 4 + (kills.width - 64) * kills.value; y: -12; width: 52; height: 52; sprite: "icon_monster_slime" }
+        Label { id: title; x: 140; width: parent.width - 280; height: 52; size: 38 }
+        Bar { id: kills; x: 136; y: 58; width: parent.width - 250; height: 32; color: value < 1 ? "#45c8ff" : Theme.gold }
+        Item {
+            id: runner
+            anchors.fill: kills
+
+            Icon { x: 4 + (kills.width - 64) * kills.value; y: -12; width: 52; height: 52; sprite: "icon_monster_slime" }
+        }
     }
     UIBattleBossAutoFight {
         id: autoFight
@@ -50,7 +59,7 @@ UIBattleStageProgress {
                 glow: callButton.interactable ? 22 : 0
                 glowColor: "#c0ffbe2e"
             }
-            Icon { x: 20; y: 10; width: 68; height: 68; sprite: "ui_skull"; grey: padlock.visible }
+            Icon { x: 20; y: 10; width: 68; height: 68; sprite: "ui_skull"; grey: !callButton.interactable }
             Label { y: 72; width: parent.width; height: 36; size: Theme.small; textId: Texts.HudBoss }
             Icon { id: padlock; x: 68; y: -4; width: 44; height: 44; sprite: "ui_lock" }
         }
