@@ -80,7 +80,6 @@ void UICostInfo::LoadIcon() {
 
 void UICostInfo::ShowFraction(const BigInt& have, const BigInt& of, bool lacking) {
     _isLack = lacking;
-    _valueText->SetText(Format("{0} / {1}",
-                               Tinted(lacking ? GameDefine::LackColor : ToTextColor(_itemType), ToStringNumber(have)),
-                               ToStringNumber(of)));
+    _valueText->SetText(Format(
+        "{0} / {1}", Tinted(lacking ? GameDefine::LackColor : ToTextColor(_itemType), have.ToString()), of.ToString()));
 }

@@ -42,7 +42,6 @@ void UIGachaPanel::UpdateInfo() {
     if (!HasLevels(_gachaType)) return;
     const auto gacha = UserData()->GetGachaData(_gachaType);
     _level->SetText(LevelText(gacha->Level()));
-    _exp->SetText(gacha->IsMaxLevel() ? TextManager::GetText(TextManager::Text_Max)
-                                      : Format("Lv{0} ({1} / {2})", gacha->Level(), gacha->CurExp(), gacha->NextExp()));
+    _exp->SetText(Format("Lv{0} ({1} / {2})", gacha->Level(), gacha->CurExp(), gacha->NextExp()));
     _expSlider->SetValue(gacha->ExpRate());
 }

@@ -20,7 +20,7 @@ void UIInventoryTotalLevelInfo::UpdateInfo() {
     const Data_EquipmentInfo& collection = *UserData()->EquipmentGroupInfos().at(_currentEquipmentType);
     const Type_Stat stat = Data_Equipment::StatTypeOf(_currentEquipmentType);
     _amountText->SetText(collection.IsMaxLevel()
-                             ? TextManager::GetText(TextManager::Text_Max)
+                             ? std::string("Max Level")
                              : Format("{0} / {1}", collection.CurrentExpValue(), collection.CurrentExpMaxValue()));
     _levelText->SetText(LevelText(collection.CurrentLevel()));
     _amountSlider->SetValue(collection.ValueRate());

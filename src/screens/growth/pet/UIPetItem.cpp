@@ -39,7 +39,8 @@ void UIPetItem::UpdateInfo() {
     const bool owned = pet.Level() != 0;
 
     ::SetActive(_equipped, !_onlyView && UserData()->PetSlots()->IsPlace(_currentGroupIndex, pet.ID()));
-    _amount->SetText(PetCopiesText(pet));
+    // A cell always shows the need, which is 0 once the stars are full; the detail window drops it there.
+    _amount->SetText(Format("{0} / {1}", CopiesText(pet.Amount()), GameFormula::GetPetCountFromStar(pet.Star())));
     _amountSlider->SetValue(PetCopiesRate(pet));
     ShowPetStars(_stars, pet.Star());
     _level->SetText(owned ? LevelText(pet.Level()) : "");

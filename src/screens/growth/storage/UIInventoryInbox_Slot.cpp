@@ -51,7 +51,7 @@ void UIInventoryInbox_Slot::UpdateInfo() {
     ::SetActive(_levelLock, tooLow);
     ::SetActive(_diamondLock, !tooLow && _inboxData->Lock());
     _levelLockInfo->SetText(
-        Format("{0} {1}", TextManager::GetText(TextManager::Text_LimitLevel), _inboxData->LimitLevel()));
+        Format("{0}:{1}", TextManager::GetText(TextManager::Text_LimitLevel), _inboxData->LimitLevel()));
     if (tooLow || _inboxData->Lock()) return;
 
     const auto& item = _inboxData->Equipment();

@@ -31,8 +31,8 @@ void UIUserInfo::UpdateExpInfo() {
     const float rate = user.IsMaxLevel() ? 1 : user.ExpRate();
     if (_expBar) _expBar->SetValue(rate);
     if (_expValue && !user.IsMaxLevel()) {
-        _expValue->SetText(Format("{0} / {1} ({2})", ToStringNumber(user.Exp()), ToStringNumber(user.NextExp()),
-                                  ToPrecentString(rate)));
+        _expValue->SetText(
+            Format("{0}/{1} ({2})", ToStringNumber(user.Exp()), ToStringNumber(user.NextExp()), ToPrecentString(rate)));
     }
     if (_statPoint) _statPoint->SetText(ToStringNumber(user.GetItemValue(Type_Item::LevelUpPoint)));
 }
