@@ -9,7 +9,7 @@ from effects import EFFECTS
 from synth import RATE
 from theme import theme
 
-# Ten effects may sound over the music at once, so each leaves room.
+# Effects sound over the music, so each leaves room; the mixer turns down what still sums too loud.
 MUSIC_PEAK = 0.5
 
 

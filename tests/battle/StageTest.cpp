@@ -193,9 +193,9 @@ TEST_F(StageTest, NumbersTakeTheStyleOfTheHitAndStackOverTheirSpotUnlessSwitched
         Play(1);
         return texts;
     };
-    // Six lanes over the monster, and what comes on top of them is left out; the hero, far away, has a stack of its
-    // own.
-    EXPECT_EQ(shown(), "1:7@0 3:7@1 4:7@2 5:7@3 6:8@4 2:9@5 0:Miss@0 ");
+    // Six lanes over the monster, and what comes on top of them goes into the first again; the hero, far away, has a
+    // stack of its own.
+    EXPECT_EQ(shown(), "1:7@0 3:7@1 4:7@2 5:7@3 6:8@4 2:9@5 1:Miss@0 0:Miss@0 ");
     const auto lanes = [&](const std::function<void()>& hits) {
         hits();
         std::string shown;
@@ -213,6 +213,16 @@ TEST_F(StageTest, NumbersTakeTheStyleOfTheHitAndStackOverTheirSpotUnlessSwitched
                   monster.SetDamage(3, 0, false, 0);
               }),
               "1@0 2@1 3@0 ");
+    // With every lane taken, a number goes into the one taken longest ago.
+    EXPECT_EQ(lanes([&] {
+                  for (int hit = 1; hit <= 6; ++hit) {
+                      monster.SetDamage(hit, 0, false, 0);
+                      Play(0.1);
+                  }
+                  monster.SetDamage(7, 0, false, 0);
+                  monster.SetDamage(8, 0, false, 0);
+              }),
+              "1@0 2@1 3@2 4@3 5@4 6@5 7@0 8@1 ");
     // Fighters that stand close share their lanes.
     monster.Object().SetPosition(Hero().Object().Position() + Vec3{2, 0, 0});
     EXPECT_EQ(lanes([&] {

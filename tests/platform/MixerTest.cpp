@@ -48,8 +48,14 @@ TEST_F(MixerTest, MusicLoopsUnderOverlappingEffects) {
     mixer.PlayEffect("Hit");
     mixer.PlayEffect("Hit");
     mixer.PlayEffect("Unknown");
-    EXPECT_EQ(RenderRight(4), (Samples{INT16_MAX, 203, 1, 2}));
+    // 40,102 is turned down to the ceiling rather than cut flat, and what follows is turned down less and less.
+    const Samples loud = RenderRight(4);
+    EXPECT_EQ(loud[0], Mixer::Ceiling);
+    EXPECT_GT(loud[1], 203 * Mixer::Ceiling / 40'102);
+    EXPECT_LT(loud[1], 203);
+    EXPECT_LE(loud[2], 1);
 
+    RenderRight(66 * 3);  // whole loops of the music, long enough for the gain to come back
     mixer.SetMute(true);
     EXPECT_EQ(RenderRight(1), Samples{0});
     mixer.SetMute(false);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "battle/Field.h"
 #include "engine/SceneObject.h"
@@ -13,8 +12,8 @@ using enum MessageID;
 namespace {
 
 constexpr float NumberHeight = 6.5f;
-/// A number keeps its lane until it has risen about a line. A number that finds every lane of its spot taken is left
-/// out: in a crowd more could not be read, and they would only cover each other.
+/// A number keeps its lane until it has risen about a line. A number that finds every lane of its spot taken goes
+/// into the one taken longest ago, over a number that has nearly risen out of its way.
 constexpr float LaneHoldSeconds = 0.55f;
 constexpr int Lanes = 6;
 /// Fighters closer than this share their lanes: a hero and the monster it fights stand an attack's reach apart, and
@@ -42,30 +41,29 @@ void BattleDamageNumberController::AddMessageListener() {
 void BattleDamageNumberController::Show(const Msg_Damage& damageMsg, const std::string& text, Style style) {
     if (!SettingManager::DamageShow() || !damageMsg.Target) return;
     const Vec3 spot = damageMsg.Target->Position();
-    const std::optional<int> lane = FreeLane(spot);
-    if (!lane) return;
+    const int lane = ChooseLane(spot);
     if (_idle.empty()) _idle.push_back(&Object().AddChild("Number", false).AddComponent<FloatingText>());
     FloatingText& number = *_idle.front();
     _idle.pop_front();
 
     number.Style = style;
     number.Text = text;
-    number.Lane = *lane;
+    number.Lane = lane;
     _shown.push_back({&number, spot});
     number.Object().SetPosition(spot + Vec3::Up() * NumberHeight);
     number.Object().SetActive(true);
 }
 
-std::optional<int> BattleDamageNumberController::FreeLane(Vec3 spot) const {
-    std::array<bool, Lanes> taken{};
+int BattleDamageNumberController::ChooseLane(Vec3 spot) const {
+    // How long ago each lane of this spot was last taken; a free lane counts as taken for ever.
+    std::array<float, Lanes> since;
+    since.fill(LaneHoldSeconds);
     for (const auto& [text, over] : _shown) {
-        if (Field::FlatSqrDistance(over, spot) <= NearSqrDistance && text->Age() < LaneHoldSeconds) {
-            taken[static_cast<size_t>(text->Lane)] = true;
-        }
+        if (Field::FlatSqrDistance(over, spot) > NearSqrDistance) continue;
+        float& lane = since[static_cast<size_t>(text->Lane)];
+        lane = std::min(lane, text->Age());
     }
-    const auto free = std::ranges::find(taken, false);
-    if (free == taken.end()) return std::nullopt;
-    return static_cast<int>(free - taken.begin());
+    return static_cast<int>(std::ranges::max_element(since) - since.begin());
 }
 
 void BattleDamageNumberController::Update() {

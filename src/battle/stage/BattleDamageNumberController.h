@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <string>
 
 #include "engine/Drawables.h"
@@ -24,7 +23,8 @@ private:
     void Update() override;
     void Show(const Msg_Damage& damageMsg, const std::string& text, Style style);
     /// The lowest lane over the spot that no young number holds.
-    std::optional<int> FreeLane(Vec3 spot) const;
+    /// The lowest free lane over the spot, or else the one taken longest ago.
+    int ChooseLane(Vec3 spot) const;
 
     struct Shown {
         FloatingText* text;

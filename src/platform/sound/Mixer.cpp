@@ -41,8 +41,22 @@ void Mixer::Render(std::span<int16_t> output, int sampleRate) {
         for (Voice& effect : _effects) effect.AddTo(mix, sampleRate, _mute ? 0 : _effectsVolume);
         std::erase_if(_effects, [](const Voice& effect) { return effect.IsOver(); });
     }
-    std::transform(mix.begin(), mix.end(), output.begin(),
-                   [](float sample) { return static_cast<int16_t>(std::clamp<float>(sample, INT16_MIN, INT16_MAX)); });
+    Limit(mix, sampleRate);
+    std::transform(mix.begin(), mix.end(), output.begin(), [](float sample) {
+        return static_cast<int16_t>(std::lround(std::clamp<float>(sample, INT16_MIN, INT16_MAX)));
+    });
+}
+
+void Mixer::Limit(std::span<float> mix, int sampleRate) {
+    constexpr float ReleaseSeconds = 0.05f;
+    const float release = 1 - std::exp(-1 / (ReleaseSeconds * static_cast<float>(sampleRate)));
+    for (size_t at = 0; at + Channels <= mix.size(); at += Channels) {
+        const std::span frame = mix.subspan(at, Channels);
+        const float peak = std::ranges::max(frame, {}, [](float sample) { return std::abs(sample); });
+        _gain = _gain < 0.999f ? _gain + (1 - _gain) * release : 1;
+        if (std::abs(peak) * _gain > Ceiling) _gain = Ceiling / std::abs(peak);
+        for (float& sample : frame) sample *= _gain;
+    }
 }
 
 void Mixer::Voice::AddTo(std::span<float> mix, int sampleRate, float volume) {

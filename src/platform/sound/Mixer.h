@@ -14,6 +14,9 @@
 class Mixer : public SoundOutput {
 public:
     static constexpr int Channels = 2;
+    /// The loudest sample written. Louder sums, such as a skill's hits all starting at once, are turned down to it at
+    /// once and come back up over about a twentieth of a second, instead of being cut flat.
+    static constexpr float Ceiling = 32'000;
 
     explicit Mixer(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
@@ -40,6 +43,8 @@ private:
         void AddTo(std::span<float> mix, int sampleRate, float volume);
     };
 
+    /// Keeps every frame within the ceiling, with one gain for both channels.
+    void Limit(std::span<float> mix, int sampleRate);
     /// Loads the clip on first use; null when there is none.
     const Wave* Find(std::string_view clip) const;
 
@@ -52,4 +57,6 @@ private:
     float _musicVolume = 1;
     float _effectsVolume = 1;
     bool _mute = false;
+    /// The limiter's gain, below 1 only after a sum above the ceiling. Touched by Render alone.
+    float _gain = 1;
 };

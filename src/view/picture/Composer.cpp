@@ -49,8 +49,9 @@ public:
         } else if (Sees(_picture.lens, look->bounds, placement)) {
             AddSolid(_picture, *look, placement, figure->second.pose, visual.Flash);
             AddShadow(*look->model, placement);
-            if (visual.Model.starts_with("Monster_") && placement.x.Length() >= BossScale)
-                Draw(*_looks.Find("Fx_BossMark"), placement, visual.Age(), 0);
+            if (visual.Model.starts_with("Monster_") && placement.x.Length() >= BossScale) {
+                if (const Look* mark = _looks.Find("Fx_BossMark")) Draw(*mark, placement, visual.Age(), 0);
+            }
         }
     }
 
