@@ -67,7 +67,9 @@ Sheet Skills() {
     for (const char* skill : {"Meteor", "Blizzard"})
         add(skill, {{"_Impact", 0.22f, Ahead}, {"_Projectile", 0.4f, {-4, 5, 2}, Slant}});
     add("BigMeteor", {{"_Projectile", 0.6f, {2, 4, 4}, Slant}});
+    sheet.cells.back().caption += " falling";
     add("BigMeteor", {{"_Impact", 0.3f, Ahead}});
+    sheet.cells.back().caption += " landing";
     sheet.cells.push_back(
         {"Dash", "Ground_Forest", {{"Fx_Dash", 0.15f, {}, Right}, {"Fx_SwordSlash1", 0.08f, {}, Right}}});
     return sheet;
