@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "drive/TestWindow.h"
+#include "game/Pictures.h"
 #include "ui/paint/Sprites.h"
 #include "ui/paint/TextBlock.h"
 
@@ -26,18 +27,6 @@ QImage StampedOutline(const QImage& text, QColor outline, qreal reach) {
     }
     painter.drawImage(QPoint(0, qRound(reach * 1.7)), silhouette);
     return image;
-}
-
-int LargestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
 }
 
 TEST(PicturePaintingTest, AnOutlineLooksAsIfTheSilhouetteWereStampedBehindTheText) {

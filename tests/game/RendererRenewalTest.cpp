@@ -4,6 +4,7 @@
 
 #include "drive/TestWindow.h"
 #include "game/GameTest.h"
+#include "game/Pictures.h"
 #include "ui/base/RendererRenewal.h"
 
 namespace {
@@ -21,7 +22,8 @@ TEST_F(RendererRenewalTest, TheNewRendererDrawsTheSamePictureAndKeepsDrawing) {
     const QImage after = window.Grab();
     EXPECT_FALSE(old);
     EXPECT_TRUE(QQuickWindowPrivate::get(&window.Window())->renderer);
-    EXPECT_EQ(after, before);
+    // A software rasteriser may round a batch that is cut otherwise by a step.
+    EXPECT_LE(LargestDifference(after, before), 1);
 
     // Windows still come and go, and the battle goes on, in the new one.
     Play("back\n tap StageButton\n back");
