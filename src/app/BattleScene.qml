@@ -72,7 +72,7 @@ UIMain {
             y: duelScreen.visible ? 226 : screen.bossBarTop + 56
             width: timeBar.width
 
-            TimeBar { id: timeBar; dragonNestPosY: 176 }
+            TimeBar { id: timeBar; dragonNestPosY: 196 }
         }
         BossBanner { y: parent.height * 0.24; width: parent.width }
         Blocker { id: inputBlocker; objectName: "InputLock"; anchors.fill: parent; visible: false }
