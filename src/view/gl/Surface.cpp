@@ -76,7 +76,7 @@ private:
         if (!_lagging || shown.format().samples() > 0 || !IsSoftware()) {
             _finished.reset();
             _lagPending = false;
-            return Paint();
+            return Paint(shown.size());
         }
         // A frame that ended without drawing its picture says that this window cannot draw then: draw it here.
         if (_lagPending) _drawsAfterFrame = false;
@@ -95,16 +95,18 @@ private:
         if (!_drawing || _drawing->size() != size)
             _drawing = std::make_unique<QOpenGLFramebufferObject>(size, framebufferObject()->format());
         _drawing->bind();
-        Paint();
+        Paint(size);
         glFlush();
         std::swap(_finished, _drawing);
     }
 
-    void Paint() {
+    /// Draws into the bound framebuffer, which is `size`. After the window's frame the viewport is still the window's.
+    void Paint(QSize size) {
         const Picture& picture = *_picture;
         const QMatrix4x4 worldToClip = WorldToClip(picture);
         QOpenGLVertexArrayObject::Binder bound(&_attributes);
 
+        glViewport(0, 0, size.width(), size.height());
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
         glClearColor(picture.background.r, picture.background.g, picture.background.b, picture.background.a);
