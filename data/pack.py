@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Checks the design tables, and packs them into the game's data file."""
+"""Checks the design tables and the shipped texts, and packs the tables into the game's data file."""
 
 import argparse
 import sys
 from pathlib import Path
 
-from tablegen import assets, database, packing, rules, sources
+from tablegen import assets, database, documents, packing, rules, sources
 
 
 def main():
@@ -16,6 +16,7 @@ def main():
     try:
         tables = database.build(sources.read_all())
         rules.check_all(tables)
+        documents.check()
         if arguments.assets:
             assets.check(tables, assets.BuiltAssets(arguments.assets))
     except sources.DataError as error:

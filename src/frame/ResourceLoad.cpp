@@ -6,9 +6,21 @@
 #include "engine/Log.h"
 #include "engine/ShippedFiles.h"
 #include "engine/Wait.h"
+#include "frame/text/TextManager.h"
+
+namespace {
+
+/// The folder of the current language's own texts, beside those that serve every language.
+std::filesystem::path LanguageFolder() {
+    return TextManager::CurrentLanguage() == TextManager::Language::EN ? "en" : "ko";
+}
+
+}  // namespace
 
 std::optional<std::string> ResourceLoad::GetResourceTextAsset(const std::string& resourceName) {
-    return ReadFile(ShippedFile("texts") / (resourceName + ".txt"));
+    const std::filesystem::path file = resourceName + ".txt";
+    if (auto translated = ReadFile(ShippedFile("texts") / LanguageFolder() / file)) return translated;
+    return ReadFile(ShippedFile("texts") / file);
 }
 
 Task<std::optional<std::string>> ResourceLoad::GetTable(std::string resourceName) {

@@ -21,6 +21,19 @@ TEST_F(TitleTest, ThePromptComesWithoutAnyRankedHero) {
     EnterBattle();
 }
 
+TEST_F(TitleTest, TheLegalTextsComeInTheChosenLanguage) {
+    Play(
+        "launch\n until 5 shown UITtile_GoogleLoginButton\n wait 1\n tap UITtile_GoogleLoginButton\n"
+        "until 5 shown termsPanel\n"
+        "expect text termsPanel/Document[0]/Caption has \"개인정보 처리방침\"\n"
+        "expect text termsPanel/Document[1]/Caption has 이용약관");
+    // The next start signs in by itself and asks again, since nothing was agreed to.
+    Play(
+        "language en\n launch\n until 5 shown termsPanel\n"
+        "expect text termsPanel/Document[0]/Caption has \"Privacy Policy\"\n"
+        "expect text termsPanel/Document[1]/Caption has \"Terms of Service\"");
+}
+
 TEST_F(TitleTest, APublishedUpdateEndsTheRunAtTheLogo) {
     Play("set store_update=available\n launch\n wait 4\n expect hidden TitleScene");
     EXPECT_TRUE(device.system.quit);

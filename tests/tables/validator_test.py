@@ -10,7 +10,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "data"))
 
-from tablegen import assets, database, rules, sources  # noqa: E402
+from tablegen import assets, database, documents, rules, sources  # noqa: E402
 from tablegen.rules import layouts  # noqa: E402
 
 SHIPPED = sources.read_all()
@@ -129,6 +129,23 @@ UIBase {
                          "tsv:24: row 22, column product_type: TapUIFixture.qml:11 shows it as a resource bundle"):
             self.assertIn(expected, faults)
         self.assertEqual(len(tables.Shop.faults), 6)  # row 22's price type as well
+
+    def test_a_shipped_text_that_lacks_a_language_is_refused(self):
+        documents.check()
+        with tempfile.TemporaryDirectory() as folder:
+            texts = Path(folder) / "texts"
+            shutil.copytree(documents.FOLDER, texts)
+            (texts / "en" / "TermsOfService.txt").unlink()
+            (texts / "ko" / "PrivacyPolicy.txt").write_text("\n", encoding="utf-8")
+            (texts / "fr").mkdir()
+            shutil.copy(texts / "ko" / "TermsOfService.txt", texts)
+            with self.assertRaises(sources.DataError) as caught:
+                documents.check(texts)
+        faults = str(caught.exception).split("\n")
+        self.assertEqual(faults, [f"{texts}/fr: no language of the text table is called fr",
+                                  f"{texts}/en/TermsOfService.txt: missing, so the text has no en version",
+                                  f"{texts}/TermsOfService.txt: also translated, so it cannot serve every language as it is",
+                                  f"{texts}/ko/PrivacyPolicy.txt: empty"])
 
     def test_every_text_that_the_code_names_exists(self):
         keys = {cells["key"] for cells in SHIPPED["Text"].rows}
