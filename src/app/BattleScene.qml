@@ -48,6 +48,7 @@ UIMain {
                     height: 44
                     slider: bossHealth
 
+                    KeepClear { anchors { fill: parent; leftMargin: -36; topMargin: -14; bottomMargin: -14 } }
                     Bar { id: bossHealth; anchors.fill: parent; color: "#ff3d4d" }
                     Icon { x: -36; y: -14; width: 72; height: 72; sprite: "ui_skull" }
                 }

@@ -22,8 +22,8 @@ protected:
 private:
     void Update() override;
     void Show(const Msg_Damage& damageMsg, const std::string& text, Style style);
-    /// The lowest lane over the spot that no young number holds.
-    /// The lowest free lane over the spot, or else the one taken longest ago.
+    /// The lowest free lane over the spot, or else the one taken longest ago. The picture then keeps the numbers of
+    /// neighbouring spots and of the taken lanes apart.
     int ChooseLane(Vec3 spot) const;
 
     struct Shown {

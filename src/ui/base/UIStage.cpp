@@ -2,12 +2,15 @@
 
 #include <stdexcept>
 
+#include <private/qquickwindow_p.h>
 #include <QFontDatabase>
 #include <QQuickWindow>
 
+#include "engine/Drawables.h"
 #include "engine/Engine.h"
 #include "engine/ShippedFiles.h"
 #include "engine/Time.h"
+#include "ui/base/KeepClear.h"
 #include "ui/base/ScriptHeap.h"
 #include "ui/base/UIComponent.h"
 #include "view/SceneView.h"
@@ -104,7 +107,21 @@ bool UIStage::IsPreloading() const {
 
 void UIStage::ShowWorld(float resolutionScale, bool lagging) {
     _world->SetResolutionScale(resolutionScale);
+    std::vector<QRectF> keepClear;
+    if (!FloatingText::AllEnabled().empty() && window()) {
+        // The bars over the fighters take their places when they are polished; the numbers go round where they are now.
+        QQuickWindowPrivate::get(window())->polishItems();
+        keepClear = KeepClearAreas();
+    }
+    _world->SetKeepClear(std::move(keepClear));
     _world->Sync(lagging);
+}
+
+std::vector<QRectF> UIStage::KeepClearAreas() const {
+    std::vector<QRectF> areas;
+    for (const KeepClear* area : KeepClear::AllShown())
+        if (!_backstage.isAncestorOf(area)) areas.push_back(area->mapRectToItem(this, area->boundingRect()));
+    return areas;
 }
 
 void UIStage::TidyScripts() { ScriptHeap::Tidy(_qml); }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -41,6 +42,10 @@ public:
     /// Brings the 3D picture behind the layouts up to date. Call it before each frame that is drawn; `lagging` as for
     /// SceneView::Sync.
     void ShowWorld(float resolutionScale = 1, bool lagging = false);
+    /// The 3D picture behind the layouts.
+    const SceneView& World() const { return *_world; }
+    /// Where the interface keeps the battle's floating numbers out, in this item's pixels: what KeepClear marks.
+    std::vector<QRectF> KeepClearAreas() const;
 
     /// Gives the layouts' scripts room to make a large window without pausing, at a quiet moment such as a window
     /// going away.

@@ -14,6 +14,7 @@ Item {
         anchors { fill: parent; topMargin: parent.height * 0.4 - 24; bottomMargin: parent.barHeight }
 
         Panel { anchors { fill: parent; leftMargin: -4; rightMargin: -4; bottomMargin: -40 } color: Theme.window; radius: 30; borderWidth: 4; light: 0.25; blocks: true }
+        KeepClear { anchors.fill: parent }
         UITap_Sub {
             id: subTabs
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 20 }
@@ -47,6 +48,8 @@ Item {
         radius: 0
         light: 0.25
         blocks: true
+
+        KeepClear { anchors.fill: parent }
     }
     Row {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

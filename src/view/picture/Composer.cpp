@@ -116,14 +116,16 @@ private:
 
 }  // namespace
 
-Picture Compose(const Camera& camera, float aspect, float screenShare) {
+Picture Compose(const Camera& camera, float aspect, float screenShare, std::span<const PictureBox> keepClear) {
     Picture picture{.lens = Lens(camera, aspect),
                     .background = camera.Offscreen ? Color{0, 0, 0, 0} : camera.Background,
                     .vignette = camera.Offscreen ? 0 : ScreenVignette};
     Composer composer(picture);
     for (const Visual* visual : Visual::AllEnabled())
         if (OnLayerOf(camera, *visual)) composer.Add(*visual);
+    std::vector<const FloatingText*> texts;
     for (const FloatingText* text : FloatingText::AllEnabled())
-        if (OnLayerOf(camera, *text)) AddFloatingText(picture, *text, screenShare);
+        if (OnLayerOf(camera, *text)) texts.push_back(text);
+    AddFloatingTexts(picture, texts, screenShare, keepClear);
     return picture;
 }

@@ -14,6 +14,7 @@ UIChat_EnterButton {
     height: 60
     chatText: latest; chatOn: lamp; chatOffText: offline; chatConnectText: connecting
 
+    KeepClear { anchors.fill: parent }
     Pill { anchors.fill: parent }
     Icon { x: 20; anchors.verticalCenter: parent.verticalCenter; width: 44; height: 44; sprite: "menu_chat" }
     RedDot { id: lamp; x: 50; y: bar.height / 2 - 24; width: 20; height: 20; color: Theme.green }

@@ -9,6 +9,7 @@ Item {
         height: 22
         slider: otherHealth
 
+        KeepClear { anchors.fill: parent }
         Bar { id: otherHealth; anchors.fill: parent; color: "#ff4f4f"; value: 1 }
     }
     UIBattleHpBar_Hero {
@@ -16,6 +17,7 @@ Item {
         height: 22
         slider: heroHealth
 
+        KeepClear { anchors.fill: parent }
         Bar { id: heroHealth; anchors.fill: parent; value: 1 }
     }
 }

@@ -6,5 +6,6 @@ UIBattleHpBar_Monster {
     height: 16
     slider: health
 
+    KeepClear { anchors.fill: parent }
     Bar { id: health; anchors.fill: parent; color: "#ff4f4f"; inset: 3 }
 }

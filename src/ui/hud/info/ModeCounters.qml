@@ -13,6 +13,7 @@ Item {
         height: 64
         color: "#d00e1220"
 
+        KeepClear { anchors { fill: parent; leftMargin: -14; topMargin: -10; bottomMargin: -10 } }
         Icon { id: picture; x: -14; y: -10; width: 84; height: 84 }
         Label { id: amount; anchors { fill: parent; leftMargin: 76; rightMargin: 30 } size: Theme.large; color: Theme.highlight }
     }
@@ -22,6 +23,7 @@ Item {
         icon: gathered.icon; value: gathered.label; stageName: dungeonName
 
         Label { id: dungeonName; x: 160; width: parent.width - 320; height: 52; size: 38 }
+        KeepClear { anchors.fill: dungeonName }
         Tally { id: gathered }
     }
     UIBattleStageEventInfo {
@@ -35,6 +37,7 @@ Item {
         totalDamage: damage.label
 
         Tally { id: damage; y: 104; width: 540; icon.sprite: "stat_attack" }
-        Label { y: 62; width: parent.width; height: 40; size: Theme.small; textId: Texts.HudTotalDamage }
+        Label { id: totalCaption; anchors.horizontalCenter: parent.horizontalCenter; y: 62; width: 540; height: 40; size: Theme.small; textId: Texts.HudTotalDamage }
+        KeepClear { anchors.fill: totalCaption }
     }
 }

@@ -16,6 +16,7 @@ Item {
 
     height: 150
 
+    KeepClear { anchors.fill: parent }
     UIUserInfo {
         x: 22
         y: 18

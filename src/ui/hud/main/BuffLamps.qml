@@ -10,6 +10,7 @@ Grid {
         height: width
         enable: lit
 
+        KeepClear { anchors.fill: parent }
         Pill { anchors.fill: parent }
         Icon { anchors.fill: lit; sprite: lit.sprite; grey: true; opacity: 0.45 }
         Icon { id: lit; anchors { fill: parent; margins: 3 } visible: false }

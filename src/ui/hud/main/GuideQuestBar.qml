@@ -21,6 +21,7 @@ UIGuideQuest_Button {
         Label { id: word; x: 14; height: parent.height; size: Theme.small }
     }
 
+    KeepClear { anchors { fill: parent; leftMargin: -40; topMargin: -20 } }
     Button {
         id: face
         anchors.fill: parent

@@ -44,6 +44,7 @@ Item {
         radius: 30
         light: 0.25
 
+        KeepClear { anchors.fill: parent }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 22
@@ -94,6 +95,7 @@ Item {
         my: mine; other: theirs
 
         EdgeShade { height: 380 }
+        KeepClear { anchors.fill: parent }
         Fighter { id: mine }
         Fighter { id: theirs; rival: true }
         Label { anchors.horizontalCenter: parent.horizontalCenter; y: 100; height: 68; size: 56; color: Theme.gold; textId: Texts.HudVersus }

@@ -12,7 +12,10 @@ Item {
 
     height: 244
 
+    KeepClear { anchors { fill: parent; topMargin: 100 } }
+    KeepClear { anchors.fill: topRow }
     Row {
+        id: topRow
         anchors { right: parent.right; rightMargin: 16 }
         spacing: 8
 

@@ -30,6 +30,7 @@ UIBossBanner {
         color: "#e01c0609"
         visible: false
 
+        KeepClear { anchors.fill: parent }
         Icon { id: light; anchors { fill: parent; leftMargin: -300; rightMargin: -300 } sprite: "fx_glow"; color: "#ff2626"; stretch: true }
         Stripes { id: upper }
         Stripes { id: lower; y: parent.height - height }

@@ -15,6 +15,7 @@ Item {
         anchors.fill: parent
         slider: kills; stageName: title; mark: runner; point: pointer; autoButton: autoFight
 
+        KeepClear { x: 136; width: parent.width - 250; height: 100 }
         Label { id: title; x: 140; width: parent.width - 280; height: 52; size: 38 }
         Bar { id: kills; x: 136; y: 58; width: parent.width - 250; height: 32; color: value < 1 ? "#45c8ff" : Theme.gold }
         Item {
@@ -33,6 +34,7 @@ Item {
         height: 62
         enableImage: lit
 
+        KeepClear { anchors.fill: parent }
         Pill { anchors.fill: parent; border: "#40ffffff"; borderWidth: 2 }
         Panel { id: lit; anchors.fill: parent; color: Theme.green; radius: 31; light: 0.45; glow: 12; glowColor: "#9052c768"; visible: false }
         Label { anchors { fill: parent; margins: 8 } size: Theme.small; color: lit.visible ? Theme.text : Theme.muted; textId: Texts.HudAuto }
@@ -46,6 +48,7 @@ Item {
         height: 108
         lock: padlock
 
+        KeepClear { anchors { fill: parent; topMargin: -4; rightMargin: -4 } }
         Button {
             id: callButton
             anchors.fill: parent
@@ -71,6 +74,7 @@ Item {
         height: 96
         visible: false
 
+        KeepClear { anchors { fill: parent; topMargin: 8; bottomMargin: -40 } }
         Icon { y: 22 + 14 * Math.sin(pointer.time * 9); width: 96; height: 96; sprite: "ui_up" }
     }
 }

@@ -1,0 +1,84 @@
+#include "view/picture/NumberLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// A number goes round what is near it, this many of its own heights up or down and widths to either side, and no
+/// further: a number far from its fighter would say nothing.
+constexpr float ReachInHeights = 4, ReachInWidths = 1;
+/// Moving sideways costs this much more than moving up or down the same length: numbers stack.
+constexpr float SidewaysCost = 1.5f;
+/// Beyond the exact edge of what a number moves next to, so that rounding does not make them overlap.
+constexpr float Nudge = 1e-4f;
+
+/// How far it reaches past the edges of the picture.
+float Outside(const PictureBox& box) {
+    return std::max(0.0f, -1 - box.low.x) + std::max(0.0f, box.high.x - 1) + std::max(0.0f, -1 - box.low.y) +
+           std::max(0.0f, box.high.y - 1);
+}
+
+struct Candidate {
+    float cost;
+    Vec2 move;
+};
+
+}  // namespace
+
+std::vector<std::optional<Vec2>> NumberLayout::Place(std::span<const Wish> wishes,
+                                                     std::span<const PictureBox> keepClear) {
+    for (auto& entry : _moves) entry.second.seen = false;
+    std::vector<PictureBox> taken(keepClear.begin(), keepClear.end());
+    std::vector<std::optional<Vec2>> placed;
+    placed.reserve(wishes.size());
+    std::vector<float> xs, ys;
+    std::vector<Candidate> candidates;
+
+    for (const auto& [key, born, box] : wishes) {
+        Memory& memory = _moves.try_emplace(key, Memory{born, {}, false}).first->second;
+        if (memory.born != born) memory = {born, {}, false};
+        memory.seen = true;
+        const Vec2 from = memory.move;
+        const Vec2 size{box.high.x - box.low.x, box.high.y - box.low.y};
+        const Vec2 reach{size.x * ReachInWidths, size.y * ReachInHeights};
+        const PictureBox near{{box.low.x - reach.x, box.low.y - reach.y}, {box.high.x + reach.x, box.high.y + reach.y}};
+
+        // Where it stands now, or just beside one of its neighbours; only the interface pushes numbers sideways.
+        xs.assign({from.x});
+        ys.assign({from.y});
+        for (size_t index = 0; index < taken.size(); ++index) {
+            const PictureBox& other = taken[index];
+            if (!other.Overlaps(near)) continue;
+            ys.insert(ys.end(), {other.high.y - box.low.y + Nudge, other.low.y - box.high.y - Nudge});
+            if (index < keepClear.size())
+                xs.insert(xs.end(), {other.high.x - box.low.x + Nudge, other.low.x - box.high.x - Nudge});
+        }
+        candidates.clear();
+        for (const float x : xs)
+            for (const float y : ys)
+                candidates.push_back({std::abs(x - from.x) * SidewaysCost + std::abs(y - from.y), {x, y}});
+        std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+            return a.cost != b.cost ? a.cost < b.cost : a.move.y > b.move.y;
+        });
+
+        // Near where it would be, and no further out of the picture than it would be anyway.
+        const float allowedOutside = std::max(Outside(box), Outside(box.Moved(from))) + Nudge;
+        const auto fits = [&](Vec2 move) {
+            const PictureBox at = box.Moved(move);
+            return std::abs(move.x) <= reach.x && std::abs(move.y) <= reach.y && Outside(at) <= allowedOutside &&
+                   std::ranges::none_of(taken, [&](const PictureBox& other) { return other.Overlaps(at); });
+        };
+        const auto found =
+            std::ranges::find_if(candidates, [&](const Candidate& candidate) { return fits(candidate.move); });
+        if (found == candidates.end()) {
+            placed.emplace_back();
+            continue;
+        }
+        memory.move = found->move;
+        taken.push_back(box.Moved(found->move));
+        placed.emplace_back(found->move);
+    }
+    std::erase_if(_moves, [](const auto& entry) { return !entry.second.seen; });
+    return placed;
+}
