@@ -7,7 +7,7 @@
 namespace backend {
 
 struct ServerOptions {
-    Settings service{.database = DefaultServerDatabase, .threads = 8, .playersPerAddress = 50};
+    Settings service{.database = DefaultServerDatabase, .threads = 32, .playersPerAddress = 50};
     std::string address = "127.0.0.1";
     /// 0 takes a free one.
     unsigned short port = 8470;

@@ -14,6 +14,8 @@ namespace {
 constexpr size_t MaxWaitingJobs = 4096;
 /// SQLite has one writer, so the jobs that are waiting share a commit and with it the wait for the disk.
 constexpr size_t MaxJobsPerSqliteCommit = 64;
+/// Beside the writer, of the threads that the settings allow.
+constexpr int MaxSqliteReaders = 3;
 
 Error Unavailable() { return {ErrorCode::Unavailable, "The service is not available. Please try again."}; }
 
@@ -32,7 +34,14 @@ Service::Service(Settings settings, Post post)
     }
     Migrate(*_databases.front());
     if (_settings.threads == 0) return;
+    if (!IsPostgres(_settings.database)) {
+        for (int index = 1; index < std::min(_settings.threads, 1 + MaxSqliteReaders); ++index) {
+            _readers.push_back(std::make_unique<Database>(_settings.database, true));
+        }
+    }
     for (const auto& database : _databases) _threads.emplace_back(&Service::Serve, this, std::ref(*database));
+    _readersRunning = static_cast<int>(_readers.size());
+    for (const auto& database : _readers) _readerThreads.emplace_back(&Service::Read, this, std::ref(*database));
 }
 
 Service::~Service() {
@@ -40,7 +49,9 @@ Service::~Service() {
         const std::lock_guard lock(_mutex);
         _stopping = true;
     }
+    _wakeReaders.notify_all();
     _wake.notify_all();
+    for (std::thread& thread : _readerThreads) thread.join();
     for (std::thread& thread : _threads) thread.join();
 }
 
@@ -56,26 +67,32 @@ void Service::Call(Request request, std::string address, Connection::AnswerHandl
     } catch (const Refusal& refusal) {
         return Report({{}, std::move(outcome), refusal.error});
     }
+    const bool reads = OnlyReads(request.call);
     Run([this, answer, request = std::move(request)](
             Store& store) { *answer = Dispatch(store, _settings, _limits.accountCalls, request); },
-        std::move(outcome));
+        std::move(outcome), reads);
 }
 
-void Service::Run(Work work, Outcome outcome) {
-    Job job{std::move(work), std::move(outcome)};
+void Service::Run(Work work, Outcome outcome, bool reads) {
+    Job job{std::move(work), std::move(outcome), std::nullopt, reads};
     if (_threads.empty()) {
-        job.error = Attempt(*_databases.front(), job.work);
+        job.error = Attempt(*_databases.front(), job);
         return Report(std::move(job));
     }
+    Enqueue(std::move(job));
+}
+
+void Service::Enqueue(Job job) {
+    const bool toReaders = job.reads && !_readers.empty();
     std::unique_lock lock(_mutex);
-    if (_waiting.size() >= MaxWaitingJobs) {
+    if (_waiting.size() + _reading.size() >= MaxWaitingJobs) {
         lock.unlock();
         job.error = Unavailable();
         return Report(std::move(job));
     }
-    _waiting.push_back(std::move(job));
+    (toReaders ? _reading : _waiting).push_back(std::move(job));
     lock.unlock();
-    _wake.notify_one();
+    (toReaders ? _wakeReaders : _wake).notify_one();
 }
 
 void Service::Sweep() {
@@ -93,7 +110,7 @@ void Service::Serve(Database& database) {
         std::vector<Job> jobs;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_waiting.empty(); });
+            _wake.wait(lock, [this] { return (_stopping && _readersRunning == 0) || !_waiting.empty(); });
             if (_waiting.empty()) return;
             for (; !_waiting.empty() && jobs.size() < batch; _waiting.pop_front()) {
                 jobs.push_back(std::move(_waiting.front()));
@@ -104,9 +121,37 @@ void Service::Serve(Database& database) {
     }
 }
 
+void Service::Read(Database& database) {
+    while (true) {
+        Job job;
+        {
+            std::unique_lock lock(_mutex);
+            _wakeReaders.wait(lock, [this] { return _stopping || !_reading.empty(); });
+            if (_reading.empty()) {
+                --_readersRunning;
+                _wake.notify_all();
+                return;
+            }
+            job = std::move(_reading.front());
+            _reading.pop_front();
+        }
+        try {
+            job.error = Attempt(database, job, true);
+        } catch (const WriterNeeded&) {
+            // Taken from the reads, so it fits among the jobs waiting.
+            const std::lock_guard lock(_mutex);
+            job.reads = false;
+            _waiting.push_back(std::move(job));
+            _wake.notify_one();
+            continue;
+        }
+        Report(std::move(job));
+    }
+}
+
 void Service::CarryOut(Database& database, std::vector<Job>& jobs) {
     const auto attemptAll = [&] {
-        for (Job& job : jobs) job.error = Attempt(database, job.work);
+        for (Job& job : jobs) job.error = Attempt(database, job);
     };
     if (jobs.size() == 1) return attemptAll();
     try {
@@ -117,17 +162,18 @@ void Service::CarryOut(Database& database, std::vector<Job>& jobs) {
     }
 }
 
-std::optional<Error> Service::Attempt(Database& database, const Work& work) {
+std::optional<Error> Service::Attempt(Database& database, const Job& job, bool reader) {
     const auto run = [&] {
-        Store store{database, Now()};
-        work(store);
+        Store store{database, Now(), reader};
+        job.work(store);
     };
+    const auto attempt = [&] { job.reads ? database.Statements(run) : database.Transaction(run); };
     try {
         try {
-            database.Transaction(run);
+            attempt();
         } catch (const DatabaseError&) {
             // A connection that died while idle, a deadlock and a lost race all pass at the second try.
-            database.Transaction(run);
+            attempt();
         }
         return std::nullopt;
     } catch (const Refusal& refusal) {

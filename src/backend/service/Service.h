@@ -29,8 +29,9 @@ public:
 
     /// Answers a player's call. `address` is where it came from.
     void Call(Request request, std::string address, Connection::AnswerHandler handler);
-    /// The work runs a second time when the database fails it.
-    void Run(Work work, Outcome outcome);
+    /// The work runs a second time when the database fails it. Work that `reads` only may run on a reader's
+    /// connection, and throws WriterNeeded to move to the writer's.
+    void Run(Work work, Outcome outcome, bool reads = false);
     /// Deletes expired tokens and old player events.
     void Sweep();
 
@@ -44,23 +45,34 @@ private:
         Work work;
         Outcome outcome;
         std::optional<Error> error;
+        bool reads = false;
     };
 
+    void Enqueue(Job job);
     void Serve(Database& database);
+    void Read(Database& database);
     void CarryOut(Database& database, std::vector<Job>& jobs);
-    std::optional<Error> Attempt(Database& database, const Work& work);
+    std::optional<Error> Attempt(Database& database, const Job& job, bool reader = false);
     void Report(Job job);
 
     const Settings _settings;
     const Post _post;
     RateLimits _limits;
     std::vector<std::unique_ptr<Database>> _databases;
+    /// SQLite has one writer, whose reads would wait for the disk with its writes, so reads have connections of their
+    /// own. PostgreSQL's connections all read and write.
+    std::vector<std::unique_ptr<Database>> _readers;
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _wakeReaders;
     std::deque<Job> _waiting;
+    std::deque<Job> _reading;
     bool _stopping = false;
+    /// Readers hand work on to the writers, which stop only after them.
+    int _readersRunning = 0;
     std::vector<std::thread> _threads;
+    std::vector<std::thread> _readerThreads;
 };
 
 }  // namespace backend

@@ -150,6 +150,39 @@ TEST_P(ServerTest, OfFiftySimultaneousClaimsOverTwoInstancesExactlyOneSucceeds) 
     EXPECT_EQ(*positions.rbegin(), Claims - 1);
 }
 
+TEST_P(ServerTest, ScoresRacingOverTwoInstancesKeepEveryPositionRight) {
+    constexpr int Players = 40, Rounds = 4;
+    const ServerProcess servers[] = {ServerProcess(database, ManyPlayersPerAddress),
+                                     ServerProcess(database, ManyPlayersPerAddress)};
+    std::deque<RawSocket> sockets;
+    std::vector<RawAccount> accounts;
+    for (int index = 0; index < Players; ++index) {
+        accounts.push_back(RawSignIn(sockets.emplace_back(servers[index % 2].port), std::to_string(index)));
+    }
+    // Every round sends all scores before it reads an answer; some rise, some fall back, many tie.
+    std::vector<int> best(Players, 0);
+    for (int round = 0; round < Rounds; ++round) {
+        for (int index = 0; index < Players; ++index) {
+            const int value = (index * 7 + round * 13) % 10 + round;
+            best[index] = std::max(best[index], value);
+            sockets[index].SendCall(Call::UpdateStatistics, accounts[index].token,
+                                    ToText({{"statistics", {Statistic{Board::Stage, value}}}}));
+        }
+        for (RawSocket& socket : sockets) ASSERT_EQ(ErrorCodeOf(socket.ReadResponse().body), 0);
+    }
+    const Json top =
+        ResultOf(sockets[0].Call(Call::GetLeaderboard, accounts[0].token, R"({"board":"Stage","count":100})"));
+    ASSERT_EQ(std::ssize(top["entries"]), Players);
+    for (const Json& entry : top["entries"]) {
+        const auto owner = std::ranges::find(accounts, entry["accountId"].get<std::string>(), &RawAccount::id);
+        const auto index = owner - accounts.begin();
+        const Json own = ResultOf(
+            sockets[index].Call(Call::GetLeaderboardAroundPlayer, owner->token, R"({"board":"Stage","count":1})"));
+        EXPECT_EQ(entry["value"], best[index]);
+        EXPECT_EQ(own["entries"][0], entry);
+    }
+}
+
 TEST_P(ServerTest, FiftyKillsUnderLoadLoseNoAcknowledgedSave) {
     std::optional<ServerProcess> server(std::in_place, database);
     Savers savers(*server);

@@ -35,16 +35,19 @@ Json SignIn(Store& store, const Settings& settings, const Arguments& arguments) 
     const Values tags = arguments.Has("tags") ? arguments.TextMap("tags", MaxTags, MaxTagBytes) : Values();
 
     std::optional<std::string> id = Accounts::FindByCredential(store, credential);
-    if (!id) {
+    SignInResult account;
+    std::vector<Statistic> statistics;
+    if (id) {
+        Accounts::RequireAdmitted(store, *id);
+        account = Accounts::RecordSignIn(store, *id);
+        statistics = Accounts::Consents(store, *id);
+        std::ranges::move(Boards::ScoresOf(store, *id), std::back_inserter(statistics));
+    } else {
         if (!arguments.Flag("createAccount")) throw Refusal(ErrorCode::AccountNotFound, "There is no such account.");
-        id = Accounts::Create(store, ToText(tags));
+        // A new account has no name, ban, consent or score yet.
+        id = Accounts::Create(store, ToText(tags), store.now);
         Accounts::AddCredential(store, *id, credential);
     }
-    Accounts::RequireAdmitted(store, *id);
-
-    const SignInResult account = Accounts::RecordSignIn(store, *id);
-    std::vector<Statistic> statistics = Accounts::Consents(store, *id);
-    std::ranges::move(Boards::ScoresOf(store, *id), std::back_inserter(statistics));
     Json result{{"accountId", *id},
                 {"token", Tokens::Issue(store, *id, Tokens::Purpose::Calls)},
                 {"displayName", account.displayName},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "backend/service/calls/Calls.h"
 #include "backend/service/records/Accounts.h"
@@ -74,14 +75,22 @@ Json GetNews(const Context& context, const Arguments&) {
 }
 
 Json UpdateStatistics(const Context& context, const Arguments& arguments) {
-    Accounts::Lock(context.store, context.caller.account);
+    const std::string& account = context.caller.account;
+    // Most scores sent are no better than those held, and those change nothing, so they need no lock and no write.
+    bool locked = false;
+    const auto lock = [&] {
+        if (!std::exchange(locked, true)) Accounts::Lock(context.store, account);
+    };
     for (const Json& item : arguments.List("statistics", MaxKeys)) {
         const Statistic statistic{Arguments(item).Text("name", MaxKeyBytes), Arguments(item).Int("value")};
         if (Boards::IsBoard(statistic.name)) {
-            Boards::Submit(context.store, statistic.name, context.caller.account, statistic.value);
+            if (!Boards::Improves(context.store, statistic.name, account, statistic.value)) continue;
+            lock();
+            Boards::Submit(context.store, statistic.name, account, statistic.value);
         } else {
             Require(IsConsent(statistic.name), "There is no such statistic.");
-            Accounts::SetConsent(context.store, context.caller.account, statistic);
+            lock();
+            Accounts::SetConsent(context.store, account, statistic);
         }
     }
     return Json::object();

@@ -38,6 +38,11 @@ Json ResultOf(Store& store, const Settings& settings, RateLimit& accountCalls, c
 
 }  // namespace
 
+bool OnlyReads(std::string_view call) {
+    return call == Call::GetUserData || call == Call::GetTitleData || call == Call::GetNews ||
+           call == Call::GetLeaderboard || call == Call::GetLeaderboardAroundPlayer;
+}
+
 std::string Dispatch(Store& store, const Settings& settings, RateLimit& accountCalls, const Request& request) {
     return ToText({{"result", ResultOf(store, settings, accountCalls, request)}});
 }

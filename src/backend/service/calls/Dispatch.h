@@ -12,4 +12,7 @@ inline constexpr size_t MaxBodyBytes = 256 * 1024;
 /// Checks the request's token and carries it out. Returns the answer, or throws a Refusal.
 std::string Dispatch(Store& store, const Settings& settings, RateLimit& accountCalls, const Request& request);
 
+/// Whether the call changes nothing but, now and then, its token's expiry.
+bool OnlyReads(std::string_view call);
+
 }  // namespace backend

@@ -17,10 +17,10 @@ std::string HashOf(const Credential& credential) {
 
 }  // namespace
 
-std::string Create(Store& store, const std::string& tags) {
+std::string Create(Store& store, const std::string& tags, int64_t lastLogin) {
     const std::string account = RandomHex(IdLength / 2);
-    store.database.Execute("INSERT INTO accounts (id, tags, created_at, last_login_at) VALUES (:1, :2, :3, 0)", account,
-                           tags, store.now);
+    store.database.Execute("INSERT INTO accounts (id, tags, created_at, last_login_at) VALUES (:1, :2, :3, :4)",
+                           account, tags, store.now, lastLogin);
     return account;
 }
 
@@ -47,6 +47,10 @@ void RequireAdmitted(Store& store, const std::string& account) {
         "SELECT ban_reason, banned_until FROM accounts WHERE id = :1", account);
     if (!ban) throw NotFound();
     const auto& [reason, until] = *ban;
+    RequireUnbanned(store, reason, until);
+}
+
+void RequireUnbanned(const Store& store, const std::string& reason, int64_t until) {
     if (until <= store.now) return;
     const std::string end = until == Forever ? IndefiniteBan : DateTime::FromUnixMilliseconds(until).ToString();
     throw Refusal(ErrorCode::AccountBanned, "The account is banned.", {{reason, {end}}});

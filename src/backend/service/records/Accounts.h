@@ -10,8 +10,8 @@ namespace backend::Accounts {
 inline constexpr size_t IdLength = 16;
 inline constexpr int64_t Forever = std::numeric_limits<int64_t>::max();
 
-/// Returns the new account's id. `tags` is kept as a note.
-std::string Create(Store& store, const std::string& tags);
+/// Returns the new account's id. `tags` is kept as a note; `lastLogin` is 0 for an account not signed in yet.
+std::string Create(Store& store, const std::string& tags, int64_t lastLogin = 0);
 void Delete(Store& store, const std::string& account);
 
 /// Refuses with AccountNotFound.
@@ -21,6 +21,8 @@ void RequireExisting(Store& store, const std::string& account);
 int64_t Lock(Store& store, const std::string& account);
 /// Refuses with AccountNotFound or AccountBanned.
 void RequireAdmitted(Store& store, const std::string& account);
+/// Refuses with AccountBanned while the account's ban, read with its other columns, lasts.
+void RequireUnbanned(const Store& store, const std::string& reason, int64_t until);
 /// `until` is in Unix milliseconds; a time in the past lifts the ban.
 void Ban(Store& store, const std::string& account, const std::string& reason, int64_t until);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "backend/protocol/Names.h"
 
 namespace backend::Boards {
@@ -19,46 +21,109 @@ using EntryRow = std::tuple<std::string, int64_t, std::string, std::string>;
 
 int ScoreAt(int64_t standing) { return static_cast<int>(MaxScore - (standing >> ArrivalBits)); }
 
-/// Changes to one board take turns, which keeps its totals right. Returns the next number of arrival.
-int64_t LockBoard(Store& store, std::string_view board) { return store.NextNumber("board " + std::string(board)); }
+std::string CounterOf(std::string_view board) { return "board " + std::string(board); }
+
+/// Makes a reset of the board wait, and returns the next number of arrival. SQLite has one writer, so the board's
+/// counter serves. On PostgreSQL that lock would make each score wait for the commit of the one before, so the scores
+/// share the board's lock and their numbers come from a sequence, counted on from the board's counter.
+int64_t EnterBoard(Store& store, std::string_view board) {
+    if (!store.database.IsPostgres()) return store.NextNumber(CounterOf(board));
+    return *store.database.Value<int64_t>(
+        "SELECT COALESCE((SELECT value FROM counters WHERE name = :1), 0) + nextval('score_arrivals') "
+        "FROM (SELECT pg_advisory_xact_lock_shared(hashtext(:1))) AS entered",
+        CounterOf(board));
+}
+
+/// Waits for the scores under way, and makes new ones wait.
+void LockBoard(Store& store, std::string_view board) {
+    if (!store.database.IsPostgres()) {
+        store.NextNumber(CounterOf(board));
+        return;
+    }
+    store.database.Value<int64_t>("SELECT 1 FROM (SELECT pg_advisory_xact_lock(hashtext(:1))) AS locked",
+                                  CounterOf(board));
+}
 
 std::optional<int64_t> StandingOf(Store& store, std::string_view board, const std::string& account) {
     return store.database.Value<int64_t>("SELECT standing FROM scores WHERE account = :1 AND board = :2", account,
                                          board);
 }
 
-void Count(Store& store, std::string_view board, int64_t standing, int change) {
-    for (const int shift : CountShifts) {
-        const int64_t players = *store.database.Value<int64_t>(
-            "INSERT INTO score_counts VALUES (:1, :2, :3, :4) ON CONFLICT (board, shift, bucket) "
-            "DO UPDATE SET players = score_counts.players + excluded.players RETURNING players",
-            board, shift, standing >> shift, change);
+/// The shift of a level's total in a stripe.
+int StripedShift(size_t level, int stripe) {
+    return CountShifts[level] + (level < StripedLevels ? stripe * StripeStep : 0);
+}
+
+/// The changes to the totals that moving a player from one standing to another makes, as one statement: the counts of
+/// the buckets that both share stay as they are. :18 is the stripe's offset of the shift.
+std::string ChangeCountsStatement() {
+    std::string changes;
+    for (size_t index = 0; index < 2 * CountShifts.size(); ++index) {
+        const size_t level = index % CountShifts.size();
+        changes += fmt::format("{}(CAST({}{} AS BIGINT), CAST(:{} AS BIGINT), CAST(:{} AS BIGINT))", index ? ", " : "",
+                               CountShifts[level], level < StripedLevels ? " + :18" : "", 2 * index + 2, 2 * index + 3);
+    }
+    return fmt::format(
+        "INSERT INTO score_counts SELECT :1, column1, column2, SUM(column3) FROM (VALUES {}) AS changes WHERE true "
+        "GROUP BY column1, column2 HAVING SUM(column3) <> 0 ORDER BY column1, column2 ON CONFLICT (board, shift, "
+        "bucket) "
+        "DO UPDATE SET players = score_counts.players + excluded.players RETURNING shift, bucket, players",
+        changes);
+}
+
+/// Players keep to one stripe. SQLite has one writer and needs only the first.
+int StripeOf(const Store& store, const std::string& account) {
+    return store.database.IsPostgres() ? static_cast<int>(std::hash<std::string>{}(account) % Stripes) : 0;
+}
+
+/// Either standing may be absent. The board must be entered. Scores that go in at once lock the totals in the same
+/// order, so that none waits for another in a circle.
+void Count(Store& store, std::string_view board, const std::string& account, std::optional<int64_t> removed,
+           std::optional<int64_t> added) {
+    static const std::string statement = ChangeCountsStatement();
+    const auto bucket = [](std::optional<int64_t> standing, int shift) { return standing ? *standing >> shift : 0; };
+    const int64_t out = removed ? -1 : 0, in = added ? 1 : 0;
+    const auto [s0, s1, s2, s3] = CountShifts;
+    const auto totals = store.database.Rows<int64_t, int64_t, int64_t>(
+        statement.c_str(), board, bucket(removed, s0), out, bucket(removed, s1), out, bucket(removed, s2), out,
+        bucket(removed, s3), out, bucket(added, s0), in, bucket(added, s1), in, bucket(added, s2), in,
+        bucket(added, s3), in, int64_t{StripeOf(store, account)} * StripeStep);
+    for (const auto& [shift, bucket, players] : totals) {
         if (players != 0) continue;
         store.database.Execute("DELETE FROM score_counts WHERE board = :1 AND shift = :2 AND bucket = :3", board, shift,
-                               standing >> shift);
+                               bucket);
     }
 }
 
 void Remove(Store& store, std::string_view board, const std::string& account) {
     const auto standing = store.database.Value<int64_t>(
         "DELETE FROM scores WHERE account = :1 AND board = :2 RETURNING standing", account, board);
-    if (standing) Count(store, board, *standing, -1);
+    if (standing) Count(store, board, account, standing, std::nullopt);
 }
 
-int PlayersAhead(Store& store, const std::string& board, int64_t standing) {
-    int64_t ahead = 0;
+/// A player's position is read often, so the player's standing, name and avatar, the sums of the totals on every level
+/// and the count of the last bucket come in one statement. One without a score stands last.
+std::string PositionStatement() {
+    std::string ahead;
     int parentShift = StandingBits;
-    for (const int shift : CountShifts) {
-        const int64_t firstSibling = standing >> parentShift << (parentShift - shift);
-        ahead += *store.database.Value<int64_t>(
-            "SELECT SUM(players) FROM score_counts WHERE board = :1 AND shift = :2 AND bucket >= :3 AND bucket < :4",
-            board, shift, firstSibling, standing >> shift);
+    for (size_t level = 0; level < CountShifts.size(); ++level) {
+        const int shift = CountShifts[level];
+        std::string shifts;
+        for (int stripe = 0; stripe < (level < StripedLevels ? Stripes : 1); ++stripe) {
+            shifts += fmt::format("{}{}", stripe ? ", " : "", StripedShift(level, stripe));
+        }
+        ahead += fmt::format(
+            "(SELECT COALESCE(SUM(players), 0) FROM score_counts WHERE board = :2 AND shift IN ({}) "
+            "AND bucket >= standing >> {} << {} AND bucket < standing >> {}) + ",
+            shifts, parentShift, parentShift - shift, shift);
         parentShift = shift;
     }
-    ahead += *store.database.Value<int64_t>(
-        "SELECT COUNT(*) FROM scores WHERE board = :1 AND standing >= :2 AND standing < :3", board,
-        standing >> parentShift << parentShift, standing);
-    return static_cast<int>(ahead);
+    return fmt::format(
+        "SELECT COALESCE(name, ''), COALESCE(avatar, ''), standing, {}(SELECT COUNT(*) FROM scores "
+        "WHERE board = :2 AND standing >= player.standing >> {} << {} AND standing < player.standing) "
+        "FROM (SELECT COALESCE((SELECT standing FROM scores WHERE account = :1 AND board = :2), {}) AS standing) "
+        "AS player LEFT JOIN accounts ON id = :1",
+        ahead, parentShift, parentShift, Last);
 }
 
 std::vector<EntryRow> RowsAfter(Store& store, const std::string& board, int64_t standing, int count) {
@@ -90,13 +155,20 @@ Leaderboard Entries(const std::vector<EntryRow>& rows, int position) {
 
 bool IsBoard(std::string_view name) { return std::ranges::find(Names, name) != Names.end(); }
 
+bool Improves(Store& store, const std::string& board, const std::string& account, int value) {
+    if (value < 0) return false;
+    const auto held = StandingOf(store, board, account);
+    return !held || ScoreAt(*held) < value;
+}
+
 void Submit(Store& store, const std::string& board, const std::string& account, int value) {
-    if (value < 0) return;
-    if (const auto held = StandingOf(store, board, account); held && ScoreAt(*held) >= value) return;
-    const int64_t standing = (MaxScore - value) << ArrivalBits | (LockBoard(store, board) & ArrivalMask);
-    Remove(store, board, account);
+    if (!Improves(store, board, account, value)) return;
+    const int64_t standing = (MaxScore - value) << ArrivalBits | (EnterBoard(store, board) & ArrivalMask);
+    // Read again under the board's lock, since a reset may have taken the score away meanwhile.
+    const auto held = store.database.Value<int64_t>(
+        "DELETE FROM scores WHERE account = :1 AND board = :2 RETURNING standing", account, board);
     store.database.Execute("INSERT INTO scores VALUES (:1, :2, :3)", account, board, standing);
-    Count(store, board, standing, 1);
+    Count(store, board, account, held, standing);
 }
 
 std::vector<Statistic> ScoresOf(Store& store, const std::string& account) {
@@ -113,27 +185,29 @@ Leaderboard Top(Store& store, const std::string& board, int count) {
 }
 
 Leaderboard Around(Store& store, const std::string& board, const std::string& account, int count) {
-    const int64_t standing = StandingOf(store, board, account).value_or(Last);
+    static const std::string position = PositionStatement();
+    const auto [name, avatar, standing, playersAhead] =
+        *store.database.Row<std::string, std::string, int64_t, int64_t>(position.c_str(), account, board);
     const int others = count - 1;
-    std::vector<EntryRow> rows = RowsBefore(store, board, standing, others);
-    std::vector<EntryRow> after = RowsAfter(store, board, standing, others);
+    std::vector<EntryRow> rows, after;
+    if (others > 0) {
+        rows = RowsBefore(store, board, standing, others);
+        after = RowsAfter(store, board, standing, others);
+    }
     // What one side lacks of its half comes from the other.
     const auto ahead = std::min(std::ssize(rows), std::max<ptrdiff_t>(others / 2, others - std::ssize(after)));
     rows.resize(ahead);
     after.resize(std::min(std::ssize(after), others - ahead));
 
     std::ranges::reverse(rows);
-    const auto [name, avatar] =
-        store.database.Row<std::string, std::string>("SELECT name, avatar FROM accounts WHERE id = :1", account)
-            .value_or(std::tuple("", ""));
     rows.emplace_back(account, standing, name, avatar);
     rows.insert(rows.end(), after.begin(), after.end());
-    return Entries(rows, std::max(0, PlayersAhead(store, board, standing) - static_cast<int>(ahead)));
+    return Entries(rows, std::max(0, static_cast<int>(playersAhead - ahead)));
 }
 
 void Withdraw(Store& store, const std::string& account) {
     for (const std::string_view board : Names) {
-        LockBoard(store, board);
+        EnterBoard(store, board);
         Remove(store, board, account);
     }
 }

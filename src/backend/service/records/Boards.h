@@ -12,11 +12,20 @@
 // shift, how many standings share the bits above it. A position is the sum of the earlier siblings on the way down.
 namespace backend::Boards {
 
+//
+// Nearly every new score changes the totals of the top levels, whose buckets are few. So that scores of different
+// players need not wait for each other there, those levels are spread over stripes: the rows of stripe n have the shift
+// of their level plus n times StripeStep. Only the sum of a bucket's stripes counts, and one stripe may be negative.
 inline constexpr int ArrivalBits = 32;
 inline constexpr std::array CountShifts = {52, 42, ArrivalBits, 14};
+inline constexpr size_t StripedLevels = 2;
+inline constexpr int Stripes = 16;
+inline constexpr int StripeStep = 64;
 
 bool IsBoard(std::string_view name);
 
+/// Whether the value would replace the score held; a negative value is no score.
+bool Improves(Store& store, const std::string& board, const std::string& account, int value);
 /// Keeps the higher of the value and the score held; a negative value is no score. The account must be locked.
 void Submit(Store& store, const std::string& board, const std::string& account, int value);
 std::vector<Statistic> ScoresOf(Store& store, const std::string& account);

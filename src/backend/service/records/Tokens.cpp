@@ -45,18 +45,23 @@ std::string Refresh(Store& store, const Caller& caller) {
 
 Caller Authenticate(Store& store, const std::string& token, Purpose purpose) {
     const std::string hash = Sha256Hex(token);
-    const auto row = store.database.Row<std::string, int64_t, int64_t>(
-        "SELECT account, session, expires_at FROM tokens WHERE hash = :1 AND purpose = :2 AND expires_at > :3", hash,
-        static_cast<int>(purpose), store.now);
+    // Every call checks its token, so the token and the account's ban come in one read.
+    const auto row = store.database.Row<std::string, int64_t, int64_t, std::string, int64_t>(
+        "SELECT account, tokens.session, expires_at, ban_reason, banned_until FROM tokens JOIN accounts ON id = "
+        "account "
+        "WHERE hash = :1 AND purpose = :2 AND expires_at > :3",
+        hash, static_cast<int>(purpose), store.now);
     if (!row) throw Refusal(ErrorCode::NotAuthenticated, "Please sign in again.");
-    const auto& [account, session, expiry] = *row;
-    Accounts::RequireAdmitted(store, account);
+    const auto& [account, session, expiry, banReason, bannedUntil] = *row;
+    Accounts::RequireUnbanned(store, banReason, bannedUntil);
     if (purpose == Purpose::Calls) {
         // A refreshed token whose successor never reached the player keeps working while it is used. It is not renewed
         // in full, or it would outrank the player's newer tokens when an account's tokens are trimmed.
         if (expiry <= store.now + ShortLifetime) {
+            store.RequireWriter();
             SetExpiry(store, hash, ShortLifetime);
         } else if (expiry < store.now + CallsLifetime - RenewalInterval) {
+            store.RequireWriter();
             SetExpiry(store, hash, CallsLifetime);
         }
     }

@@ -86,7 +86,7 @@ bool IsPostgres(std::string_view location) {
     return location.starts_with("postgresql://") || location.starts_with("postgres://");
 }
 
-Database::Database(std::string location) : _location(std::move(location)) { Open(); }
+Database::Database(std::string location, bool reader) : _location(std::move(location)), _reader(reader) { Open(); }
 
 Database::~Database() = default;
 
@@ -107,7 +107,12 @@ void Database::Open() {
             connection << "PRAGMA journal_mode = WAL";
             connection << "PRAGMA synchronous = FULL";
             connection << "PRAGMA foreign_keys = ON";
-            connection << "PRAGMA cache_size = -65536";
+            if (_reader) {
+                connection << "PRAGMA query_only = ON";
+                connection << "PRAGMA cache_size = -16384";
+            } else {
+                connection << "PRAGMA cache_size = -65536";
+            }
             // Every call in a shared commit has a savepoint, whose journal would otherwise go to a file.
             connection << "PRAGMA temp_store = MEMORY";
         }
@@ -123,7 +128,7 @@ void Database::Transaction(const std::function<void()>& work) {
     ++_depth;
     try {
         // SQLite cannot wait for the write lock once a transaction has read, so it takes the lock first.
-        Execute(nested ? "SAVEPOINT nested" : IsPostgres() ? "BEGIN" : "BEGIN IMMEDIATE");
+        Execute(nested ? "SAVEPOINT nested" : IsPostgres() || _reader ? "BEGIN" : "BEGIN IMMEDIATE");
         work();
         Execute(nested ? "RELEASE nested" : "COMMIT");
     } catch (...) {
@@ -132,6 +137,18 @@ void Database::Transaction(const std::function<void()>& work) {
         throw;
     }
     --_depth;
+}
+
+void Database::Statements(const std::function<void()>& work) {
+    if (_depth > 0 || !IsPostgres()) return Transaction(work);
+    if (!_session) Open();
+    try {
+        work();
+    } catch (const DatabaseError&) {
+        // Whether the connection still works is not known; the next transaction opens another.
+        _session.reset();
+        throw;
+    }
 }
 
 void Database::RollBack(bool nested) {

@@ -30,11 +30,15 @@ bool IsPostgres(std::string_view location);
 /// transaction. Statements are literals with the parameters :1, :2 and so on; each is prepared once.
 class Database {
 public:
-    explicit Database(std::string location);
+    /// A reader's transactions only read, and may run beside the writer's on SQLite.
+    explicit Database(std::string location, bool reader = false);
     ~Database();
 
     /// Commits durably, or undoes the work when it throws. Transactions nest.
     void Transaction(const std::function<void()>& work);
+    /// For work that reads: on PostgreSQL each statement is then a transaction of its own, which reads as much as one
+    /// around them all would at its level of isolation and saves two trips to the database.
+    void Statements(const std::function<void()>& work);
 
     /// Columns are integers or std::string; NULL reads as 0 or as the empty text.
     template <class... Columns, class... Parameters>
@@ -88,6 +92,7 @@ private:
     std::vector<std::string> Run(const char* sql, std::span<const Parameter> parameters, size_t columns);
 
     std::string _location;
+    bool _reader;
     std::unique_ptr<Session> _session;
     int _depth = 0;
 };

@@ -126,6 +126,8 @@ void Migrate(Database& database) {
             for (const char* statement : Migrations[version]) database.Execute(statement);
             database.Execute("INSERT INTO migrations VALUES (:1)", version + 1);
         }
+        // Numbers the scores of all boards; SQLite has no sequences and needs none.
+        if (database.IsPostgres()) database.Execute("CREATE SEQUENCE IF NOT EXISTS score_arrivals");
     });
 }
 

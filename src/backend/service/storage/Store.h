@@ -24,11 +24,20 @@ inline void Require(bool condition, std::string_view message) {
     if (!condition) throw Refusal(ErrorCode::InvalidRequest, std::string(message));
 }
 
+/// Thrown by work on a reader's transaction that finds that it must write after all. It runs again on the writer's.
+struct WriterNeeded {};
+
 /// An open transaction and its time.
 struct Store {
     Database& database;
     /// In Unix milliseconds.
     int64_t now;
+    /// Whether this is a reader's transaction, in which writes throw WriterNeeded.
+    bool reader = false;
+
+    void RequireWriter() const {
+        if (reader) throw WriterNeeded{};
+    }
 
     /// Counts from 1. The counter stays locked until the commit, so numbers become visible in order.
     int64_t NextNumber(std::string_view counter) {

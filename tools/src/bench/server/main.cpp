@@ -1,5 +1,5 @@
 // Usage: tools/bench server [postgresql]
-// Measures a real tireless-server on loopback, on SQLite unless told otherwise.
+// Measures a real tireless-server on loopback, on SQLite unless told otherwise, beside a board of a million scores.
 
 #include <sys/epoll.h>
 #include <sys/resource.h>
@@ -42,24 +42,10 @@ std::string MadeUpSave(size_t bytes) {
     return save.substr(0, bytes);
 }
 
+/// The workloads of a game's busiest calls, each over many connections for throughput and over two for latency.
 class Bench {
 public:
     explicit Bench(DatabaseKind kind) : _database(kind) {}
-
-    void SignIns() {
-        const Load load = Drive(BusyConnections, Players, [&](RawSocket& socket, int index) {
-            _accounts[index] = RawSignIn(socket, std::to_string(index));
-        });
-        PrintFigure("signins_per_s", load.perSecond, "1/s");
-    }
-
-    void Saves() {
-        const Load load = Drive(BusyConnections, 2 * Players, [&](RawSocket& socket, int index) {
-            Ask(socket, index, Call::UpdateUserData, SaveBody(index));
-        });
-        PrintFigure("saves_per_s", load.perSecond, "1/s");
-        PrintFigure("save_p99_ms", load.tailMilliseconds, "ms");
-    }
 
     /// Half of the scores are tied at the first stage, which is the hardest case for a position.
     void FillBoard() {
@@ -87,20 +73,37 @@ public:
         if (database.IsPostgres()) database.Execute("VACUUM ANALYZE");
     }
 
-    void Ranks() {
-        constexpr int Samples = 2000, Connections = 2;
-        Drive(BusyConnections, Samples, [&](RawSocket& socket, int index) {
-            Ask(socket, index, Call::UpdateStatistics, ScoreBody(index % 2 ? index : 1));
+    /// A new account each time; the first ones are the players of the other workloads.
+    void SignIns() {
+        Measure("signin", Players, [&](RawSocket& socket, int index) {
+            const RawAccount account = RawSignIn(socket, std::to_string(_signIns++));
+            if (index < Players) _accounts[index] = account;
         });
-        const auto tailOf = [&](const char* call, int count) {
-            const std::string body = ToText({{"board", Board::Stage}, {"count", count}});
-            return Drive(Connections, Samples, [&](RawSocket& socket, int index) { Ask(socket, index, call, body); })
-                .tailMilliseconds;
-        };
-        PrintFigure("top100_p99_ms", tailOf(Call::GetLeaderboard, 100), "ms");
-        PrintFigure("own_rank_p99_ms", tailOf(Call::GetLeaderboardAroundPlayer, 1), "ms");
     }
 
+    void Saves() {
+        Measure("save", 2 * Players,
+                [&](RawSocket& socket, int index) { Ask(socket, index, Call::UpdateUserData, SaveBody(index)); });
+    }
+
+    /// Every player has a score first, and then sends scores of which some beat it.
+    void ScoreWrites() {
+        Drive(BusyConnections, Players,
+              [&](RawSocket& socket, int index) { Ask(socket, index, Call::UpdateStatistics, ScoreBody(index)); });
+        Measure("score", 3 * Players, [&](RawSocket& socket, int index) {
+            Ask(socket, index, Call::UpdateStatistics, ScoreBody(Players + _scoresSent++));
+        });
+    }
+
+    void Ranks() {
+        const auto reads = [&](const char* call, int count) {
+            return [&, call, body = ToText({{"board", Board::Stage}, {"count", count}})](RawSocket& socket, int index) {
+                Ask(socket, index, call, body);
+            };
+        };
+        Measure("top100", Players / 2, reads(Call::GetLeaderboard, 100));
+        Measure("own_rank", 2 * Players, reads(Call::GetLeaderboardAroundPlayer, 1));
+    }
     /// A minute of a player who clears one stage in it: six session checks, the maintenance poll, two saves with
     /// their profiles, and a new score.
     void Capacity() {
@@ -153,6 +156,17 @@ public:
     }
 
 private:
+    /// Prints the throughput and the tail of `count` steps over many connections, and of a tenth as many over two.
+    void Measure(std::string_view name, int count, const std::function<void(RawSocket&, int)>& step) {
+        constexpr int FewConnections = 2;
+        const Load busy = Drive(BusyConnections, count, step);
+        PrintFigure(fmt::format("{}_per_s", name), busy.perSecond, "1/s");
+        PrintFigure(fmt::format("{}_p99_ms", name), busy.tailMilliseconds, "ms");
+        const Load few = Drive(FewConnections, count / 10, step);
+        PrintFigure(fmt::format("{}_at_2_per_s", name), few.perSecond, "1/s");
+        PrintFigure(fmt::format("{}_at_2_p99_ms", name), few.tailMilliseconds, "ms");
+    }
+
     /// Runs the steps 0 to count - 1 over that many connections, each of which waits for its answers.
     Load Drive(int connections, int count, const std::function<void(RawSocket&, int)>& step) {
         std::vector<double> milliseconds(count);
@@ -187,13 +201,18 @@ private:
               {{DataKey::Save, _saves.substr(shift, SaveBytes)}, {DataKey::SaveTime, std::to_string(index)}}}});
     }
 
-    static std::string ScoreBody(int score) { return ToText({{"statistics", {Statistic{Board::Stage, score}}}}); }
+    /// Spread over the first 3,000 stages, like the board's other players.
+    static std::string ScoreBody(int index) {
+        return ToText({{"statistics", {Statistic{Board::Stage, (index * 7919 + 13) % 2999 + 1}}}});
+    }
 
     TestDatabase _database;
     ServerProcess _server{_database, ManyPlayersPerAddress};
     std::vector<RawAccount> _accounts{Players};
     const std::string _saves = MadeUpSave(2 * SaveBytes);
     std::atomic<size_t> _savesMade = 0;
+    std::atomic<int> _signIns = 0;
+    std::atomic<int> _scoresSent = 0;
 };
 
 }  // namespace
@@ -208,9 +227,10 @@ int main(int argc, char** argv) try {
     using backend::DatabaseKind;
     backend::Bench bench(argc > 1 && argv[1] == std::string("postgresql") ? DatabaseKind::PostgreSQL
                                                                           : DatabaseKind::SQLite);
+    bench.FillBoard();
     bench.SignIns();
     bench.Saves();
-    bench.FillBoard();
+    bench.ScoreWrites();
     bench.Ranks();
     bench.Capacity();
     bench.Chat();

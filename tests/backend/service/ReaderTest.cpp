@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+
+#include "backend/service/Service.h"
+#include "backend/support/RawCalls.h"
+#include "backend/support/TestDatabase.h"
+
+namespace backend {
+namespace {
+
+/// A service with threads of its own, as the server runs it, and a clock that the test moves.
+class ThreadedService : public testing::TestWithParam<DatabaseKind> {
+protected:
+    /// Waits for the answer.
+    Json Ask(const std::string& call, const std::string& token, const std::string& body) {
+        std::mutex mutex;
+        std::condition_variable answered;
+        std::optional<std::string> answer;
+        service.Call({call, token, body}, "127.0.0.1", [&](std::string text) {
+            const std::lock_guard lock(mutex);
+            answer = std::move(text);
+            answered.notify_one();
+        });
+        std::unique_lock lock(mutex);
+        answered.wait(lock, [&] { return answer.has_value(); });
+        return ParseJson(*answer);
+    }
+
+    int64_t ExpiryOf(const std::string& account) {
+        return *Database(database.Location())
+                    .Value<int64_t>("SELECT expires_at FROM tokens WHERE account = :1", account);
+    }
+
+    static constexpr int64_t Day = 24 * 60 * 60 * 1000;
+
+    std::atomic<int64_t> now = DateTime::FromCalendar({2030, 5, 1, 12}).UnixMilliseconds();
+    TestDatabase database{GetParam()};
+    Service service{
+        {.database = database.Location(), .now = [this] { return DateTime::FromUnixMilliseconds(now); }, .threads = 3},
+        [](std::function<void()> step) { step(); }};
+};
+
+INSTANTIATE_TEST_SUITE_P(On, ThreadedService, testing::Values(DatabaseKind::SQLite, DatabaseKind::PostgreSQL),
+                         testing::PrintToStringParamName());
+
+TEST_P(ThreadedService, ReadsSeeEveryAnsweredWriteAndStillRenewTheirTokens) {
+    const Json player = Ask(Call::SignIn, "", SignInBody("ann")).at("result");
+    const std::string token = player.at("token"), account = player.at("accountId");
+    const int64_t issued = ExpiryOf(account);
+    for (int value = 1; value <= 20; ++value) {
+        const std::string score = ToText({{"statistics", {Statistic{Board::Stage, value}}}});
+        ASSERT_TRUE(Ask(Call::UpdateStatistics, token, score).contains("result"));
+        const Json own = Ask(Call::GetLeaderboardAroundPlayer, token, R"({"board":"Stage","count":1})");
+        EXPECT_EQ(own["result"]["entries"][0]["value"], value);
+    }
+    EXPECT_EQ(ExpiryOf(account), issued);
+
+    // A read that finds its token due for renewal renews it.
+    now += 2 * Day;
+    EXPECT_TRUE(Ask(Call::GetLeaderboard, token, R"({"board":"Stage","count":1})").contains("result"));
+    EXPECT_EQ(ExpiryOf(account), issued + 2 * Day);
+    now += 40 * Day;
+    EXPECT_EQ(Ask(Call::GetLeaderboard, token, R"({"board":"Stage","count":1})")["error"]["code"],
+              ErrorCode::NotAuthenticated);
+}
+
+}  // namespace
+}  // namespace backend
