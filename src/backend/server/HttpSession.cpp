@@ -1,5 +1,6 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/rfc7230.hpp>
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
@@ -15,6 +16,17 @@ using beast::error_code;
 
 /// Beast reads only as much at a time as its buffer has room for, and a save should take one read.
 constexpr size_t ReadBufferBytes = 16 * 1024;
+
+/// A proxy in front may frame a request otherwise than this server when it names a transfer coding other than chunked,
+/// or a length beside one, and would then pass on a second request hidden in the body. Such requests are refused.
+bool IsFramedPlainly(const http::request_header<>& header) {
+    const auto [first, end] = header.equal_range(http::field::transfer_encoding);
+    if (first == end) return true;
+    if (std::next(first) != end || header.count(http::field::content_length) > 0) return false;
+    const http::token_list codings{first->value()};
+    auto coding = codings.begin();
+    return coding != codings.end() && beast::iequals(*coding, "chunked") && ++coding == codings.end();
+}
 
 template <class Stream>
 class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
@@ -42,8 +54,12 @@ private:
         _parser.emplace().body_limit(MaxBodyBytes);
         // One deadline for the whole request, so trickling it does not help.
         Tcp().expires_after(_site.timeout);
-        http::async_read(_stream, _buffer, *_parser,
-                         [self = Self()](error_code error, size_t) { self->OnRead(error); });
+        http::async_read_header(_stream, _buffer, *_parser, [self = Self()](error_code error, size_t) {
+            if (error) return self->OnRead(error);
+            if (!IsFramedPlainly(self->_parser->get())) return self->Refuse("The request's framing is ambiguous.");
+            http::async_read(self->_stream, self->_buffer, *self->_parser,
+                             [self](error_code error, size_t) { self->OnRead(error); });
+        });
     }
 
     void OnRead(error_code error) {
@@ -55,17 +71,23 @@ private:
         if (!error && request.target() == ChatPath && beast::websocket::is_upgrade(request)) {
             return ServeChat(_site, std::move(_stream), request, std::move(_ticket));
         }
-        ++_site.requestsUnderWay;
         if (error) {
             const bool large = error == http::error::body_limit || error == http::error::header_limit;
-            return Write(HttpResponse::Invalid(large ? HttpStatus::TooLarge : HttpStatus::BadRequest, error.message()),
-                         false);
+            return Refuse(error.message(), large ? HttpStatus::TooLarge : HttpStatus::BadRequest);
         }
+        ++_site.requestsUnderWay;
         _site.routes.Handle({request.method_string(), request.target(), request[http::field::authorization],
                              std::move(request.body()), *_ticket},
                             [self = Self(), keepAlive = request.keep_alive()](HttpResponse response) {
                                 self->Write(std::move(response), keepAlive);
                             });
+    }
+
+    /// Answers and closes, since what follows cannot be told apart from the request.
+    void Refuse(const std::string& message, HttpStatus status = HttpStatus::BadRequest) {
+        if (_site.stopping) return;
+        ++_site.requestsUnderWay;
+        Write(HttpResponse::Invalid(status, message), false);
     }
 
     void Write(HttpResponse response, bool keepAlive) {

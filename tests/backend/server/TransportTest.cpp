@@ -115,6 +115,60 @@ TEST_F(TransportTest, BadRequestsGetAnErrorAnswerAndPathsStayInTheirFolder) {
     EXPECT_TRUE(member.AwaitClose());
 }
 
+TEST_F(TransportTest, ARequestFramedTwoWaysIsRefusedAndWhatItHidesNeverRuns) {
+    ServerProcess server(database);
+    const auto signIn = [](const std::string& who, bool create) {
+        return ToText(
+            {{"provider", "GameAccount"}, {"secret", TestPlayer::CredentialOf(who).secret}, {"createAccount", create}});
+    };
+    const std::string heads[] = {
+        "Transfer-Encoding: chunked, identity\r\nContent-Length: 2", "Transfer-Encoding: xchunked\r\nContent-Length: 2",
+        "Transfer-Encoding: identity\r\nContent-Length: 2",          "Transfer-Encoding: identity",
+        "Transfer-Encoding: identity\r\nTransfer-Encoding: chunked", "Transfer-Encoding: chunked\r\nContent-Length: 2",
+        "Content-Length: 2\r\nTransfer-Encoding: chunked",
+    };
+    for (size_t index = 0; index < std::size(heads); ++index) {
+        const std::string hidden = signIn(fmt::format("smuggled {}", index), true);
+        RawSocket socket(server.port);
+        socket.Write(
+            fmt::format("POST /v1/ServerTime HTTP/1.1\r\n{}\r\n\r\n{{}}"
+                        "POST /v1/SignIn HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
+                        heads[index], hidden.size(), hidden));
+        const auto response = socket.ReadResponse();
+        EXPECT_EQ(response.status, 400) << heads[index];
+        EXPECT_EQ(ErrorCodeOf(response.body), ErrorCode::InvalidRequest) << heads[index];
+        EXPECT_EQ(socket.ReadResponse().status, 0) << heads[index];
+    }
+    RawSocket checker(server.port);
+    for (size_t index = 0; index < std::size(heads); ++index) {
+        EXPECT_EQ(ErrorCodeOf(checker.Call(Call::SignIn, "", signIn(fmt::format("smuggled {}", index), false))),
+                  ErrorCode::AccountNotFound);
+    }
+
+    const std::string body = SignInBody("ann");
+    checker.Write(fmt::format("POST /v1/SignIn HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n",
+                              body.size(), body));
+    EXPECT_EQ(ErrorCodeOf(checker.ReadResponse().body), 0);
+}
+
+TEST_F(TransportTest, AChatClientThatBreaksTheFramingIsRefusedAndTheServerGoesOn) {
+    ServerProcess server(database);
+    const std::string publish = R"({"op":"publish","channel":"CH01","text":"unsigned"})";
+    RawSocket stranger(server.port);
+    ASSERT_TRUE(stranger.Upgrade());
+    stranger.WriteFrame(publish.substr(0, 10), RawSocket::FirstBinaryFragment);
+    stranger.WriteFrame(publish.substr(10), RawSocket::FinalContinuation);
+    stranger.WriteFrame(publish, RawSocket::FinalBinary);
+    stranger.WriteFrame(publish.substr(0, 10), RawSocket::FirstBinaryFragment);
+    stranger.WriteFrame(publish, RawSocket::FinalBinary);
+    EXPECT_EQ(ErrorCodeOf(stranger.ReadFrame().value_or("{}")), ErrorCode::NotAuthenticated);
+    EXPECT_TRUE(stranger.AwaitClose());
+
+    RawSocket member(server.port);
+    RawJoinChat(member, RawSignIn(member, "ann"));
+    EXPECT_TRUE(server.process.IsRunning());
+}
+
 TEST_F(TransportTest, IdleAndSlowConnectionsAreClosed) {
     ServerProcess server(database, {"--timeout", "1"});
     RawSocket idle(server.port), slow(server.port);

@@ -12,7 +12,7 @@ namespace backend {
 namespace {
 
 // From the WebSocket framing.
-constexpr unsigned char FinalTextFrame = 0x81, Masked = 0x80, LengthFollows = 126;
+constexpr unsigned char Masked = 0x80, LengthFollows = 126;
 
 constexpr int SwitchingProtocols = 101;
 
@@ -86,13 +86,12 @@ bool RawSocket::Upgrade() {
     return ReadResponse().status == SwitchingProtocols;
 }
 
-void RawSocket::WriteFrame(std::string_view text) {
-    const bool brief = text.size() < LengthFollows;
-    std::string frame{static_cast<char>(FinalTextFrame),
-                      static_cast<char>(Masked | (brief ? text.size() : LengthFollows))};
-    if (!brief) frame += {static_cast<char>(text.size() >> 8), static_cast<char>(text.size())};
-    // A mask of zeros leaves the text as it is.
-    Write(frame.append(4, '\0').append(text));
+void RawSocket::WriteFrame(std::string_view payload, unsigned char head) {
+    const bool brief = payload.size() < LengthFollows;
+    std::string frame{static_cast<char>(head), static_cast<char>(Masked | (brief ? payload.size() : LengthFollows))};
+    if (!brief) frame += {static_cast<char>(payload.size() >> 8), static_cast<char>(payload.size())};
+    // A mask of zeros leaves the payload as it is.
+    Write(frame.append(4, '\0').append(payload));
 }
 
 std::optional<std::string> RawSocket::ReadFrame() {
@@ -103,7 +102,7 @@ std::optional<std::string> RawSocket::ReadFrame() {
             for (const unsigned char byte : Take(2).value_or("")) length = length << 8 | byte;
         }
         const auto payload = Take(length);
-        if (static_cast<unsigned char>(head->front()) == FinalTextFrame) return payload;
+        if (static_cast<unsigned char>(head->front()) == FinalText) return payload;
     }
     return std::nullopt;
 }

@@ -31,8 +31,15 @@ public:
 
     /// Turns the connection into the chat's WebSocket.
     bool Upgrade();
-    /// The text must be shorter than 64 KB.
-    void WriteFrame(std::string_view text);
+    /// The first byte of a WebSocket frame: whether it ends its message, and its kind.
+    enum FrameHead : unsigned char {
+        FinalText = 0x81,
+        FinalBinary = 0x82,
+        FirstBinaryFragment = 0x02,
+        FinalContinuation = 0x80,
+    };
+    /// The payload must be shorter than 64 KB.
+    void WriteFrame(std::string_view payload, unsigned char head = FinalText);
     /// The next text frame; none when the connection ended first.
     std::optional<std::string> ReadFrame();
 
