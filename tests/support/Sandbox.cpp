@@ -18,18 +18,29 @@ Sandbox::~Sandbox() {
     Log::Redirect(std::move(_previousSink));
 }
 
-void Sandbox::Restart() { _engine.emplace(device.Interfaces()); }
+void Sandbox::Restart() {
+    const Device own = device.Interfaces();
+    _engine.emplace(Device{own.clock, own.random, own.preferences, own.sound, screen ? *screen : own.screen, own.system,
+                           own.analytics});
+}
 
 void Sandbox::Step(float seconds) {
+    if (pace) return pace(seconds, 1);
+    RunFrame(seconds);
+}
+
+void Sandbox::RunFrame(float seconds) {
     device.clock.elapsedSeconds += seconds;
     _engine->Step(seconds);
 }
 
 void Sandbox::StepFrames(int frames) {
+    if (pace) return pace(frames * Frame, frames);
     for (int frame = 0; frame < frames; ++frame) Step();
 }
 
 void Sandbox::Advance(double seconds, float step) {
+    if (pace) return pace(seconds, 0);
     for (int steps = RoundToInt(seconds / step); steps > 0; --steps) Step(step);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,15 @@ public:
     /// Ends the run; nothing of the engine may be used afterwards.
     void Stop() { _engine.reset(); }
 
+    /// Runs the game at another pace when set, such as a window's: it is given the seconds and the number of frames
+    /// that a step asks for at least, and calls RunFrame for each frame of its own until both have passed.
+    std::function<void(double seconds, int frames)> pace;
+    /// Plays on this screen instead of the device's, from the next Restart.
+    Screen* screen = nullptr;
+
     /// One frame; the device's clock moves with it.
     void Step(float seconds = Frame);
+    void RunFrame(float seconds);
     void StepFrames(int frames);
     void Advance(double seconds, float step = Frame);
     void SetFocus(bool focused) { _engine->SetFocus(focused); }

@@ -5,11 +5,22 @@
 #include "drive/TestWindow.h"
 #include "frame/bus/MessageListener.h"
 #include "frame/settings/AppSettings.h"
+#include "platform/GameWindow.h"
 #include "player/Data_Save.h"
 
-Driver::Driver() { TestWindow::Get(); }
+Driver::Driver() {
+    TestWindow& window = TestWindow::Get();
+    GameWindow* shipped = window.Shipped();
+    if (!shipped) return;
+    screen = shipped;
+    pace = [&window](double seconds, int frames) { window.Wait(seconds, frames); };
+    window.onFrame = [this](float seconds) { RunFrame(seconds); };
+}
 
-Driver::~Driver() { Stop(); }
+Driver::~Driver() {
+    TestWindow::Get().onFrame = nullptr;
+    Stop();
+}
 
 backend::EmbeddedBackend& Driver::Backend() {
     if (!_backend) {

@@ -1,11 +1,14 @@
 #include "drive/TestWindow.h"
 
 #include <QtQuick/private/qquickwindow_p.h>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "app/Game.h"
 #include "engine/Log.h"
+#include "platform/GameWindow.h"
 #include "ui/base/UIStage.h"
 
 // The system's font, graphics and desktop-bus libraries keep what they allocate until the process ends; the bus is
@@ -18,6 +21,18 @@ namespace {
 
 /// Not a static object: Qt does not survive being torn down among the other statics.
 TestWindow* instance = nullptr;
+bool shipped = false;
+
+/// Runs Qt's events until `done`; a window that stops beating for that long has hung.
+void RunUntil(const std::function<bool()>& done, const char* what) {
+    constexpr qint64 Patience = 20'000;
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.hasExpired(Patience)) throw std::runtime_error(std::string("the window stopped ") + what);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+}
 
 }  // namespace
 
@@ -26,8 +41,14 @@ TestWindow& TestWindow::Get() {
     return *instance;
 }
 
+void TestWindow::UseShippedWindow() {
+    if (instance) throw std::logic_error("the window is open already");
+    shipped = true;
+}
+
 void TestWindow::Shut() {
     if (!instance) return;
+    if (instance->_shipped) instance->_shipped->Shut();
     delete instance->_stage;
     delete instance->_window;
     delete qGuiApp;
@@ -35,8 +56,13 @@ void TestWindow::Shut() {
 }
 
 TestWindow::TestWindow() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
+    if (shipped) {
+        if (qEnvironmentVariable("QT_QPA_PLATFORM") == "offscreen")
+            throw std::runtime_error("the game needs a display");
+    } else {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static int argc = 1;
@@ -45,16 +71,48 @@ TestWindow::TestWindow() {
     new QGuiApplication(argc, argv);
     RegisterQmlTypes();
 
-    _window = new QQuickWindow;
-    _window->setColor(Qt::black);
-    _window->resize(540, 960);
-    _stage = new UIStage(*_window->contentItem());
-    _window->show();
+    if (shipped) {
+        OpenShipped();
+    } else {
+        _window = new QQuickWindow;
+        _window->setColor(Qt::black);
+        _window->resize(540, 960);
+        _stage = new UIStage(*_window->contentItem());
+        _window->show();
+    }
     _window->requestActivate();
     if (!QTest::qWaitForWindowExposed(_window, 60'000)) throw std::runtime_error("the window did not open");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         (type == QtDebugMsg || type == QtInfoMsg ? Log::Info : Log::Error)(text.toStdString());
     });
+}
+
+void TestWindow::OpenShipped() {
+    _window = _shipped = new GameWindow;
+    _stage = new UIStage(*_window->contentItem());
+    _shipped->OnFrame = [this](float seconds) { Beat(seconds); };
+    QObject::connect(
+        _window, &QQuickWindow::frameSwapped, _window, [this] { ++_swaps; }, Qt::DirectConnection);
+    _shipped->Open();
+}
+
+void TestWindow::Beat(float seconds) {
+    ++_beats;
+    if (!onFrame) return;
+    // Between waits the game stands still, and the window goes on showing it as it stands.
+    if (_owed > 0 || _framesRun < _framesDue) {
+        _owed -= seconds;
+        ++_framesRun;
+        onFrame(seconds);
+    }
+    _stage->ShowWorld(_shipped->ResolutionScale(), true);
+}
+
+void TestWindow::Wait(double seconds, int frames) {
+    if (!_shipped) throw std::logic_error("only the shipped window keeps its own time");
+    _owed += seconds;
+    _framesDue = _framesRun + frames;
+    RunUntil([this] { return _owed <= 0 && _framesRun >= _framesDue; }, "beating");
 }
 
 void TestWindow::Resize(QSize size) {
@@ -70,6 +128,10 @@ void TestWindow::Settle() {
 }
 
 void TestWindow::Idle() {
+    if (_shipped) {
+        QTest::qWait(2);
+        return;
+    }
     struct NoDrawing : QObject {
         bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
     } filter;
@@ -79,6 +141,7 @@ void TestWindow::Idle() {
 }
 
 void TestWindow::Draw() {
+    if (_shipped) return;
     _stage->ShowWorld(1, true);
     Settle();
     QEvent draw(QEvent::UpdateRequest);
@@ -86,6 +149,18 @@ void TestWindow::Draw() {
 }
 
 QImage TestWindow::Grab() {
+    if (_shipped) {
+        // The beats bring the late picture up to date, and the frames after them bring it to the display.
+        constexpr int Beats = 3, Frames = 2;
+        const int beats = _beats + Beats;
+        RunUntil([&] { return _beats >= beats; }, "beating");
+        for (int frame = 0; frame < Frames; ++frame) {
+            const int swaps = _swaps + 1;
+            _window->update();
+            RunUntil([&] { return _swaps >= swaps; }, "drawing");
+        }
+        return _window->screen()->grabWindow(_window->winId()).toImage();
+    }
     // Software OpenGL draws the world without smooth edges; twice the size gives those of a graphics card.
     _stage->ShowWorld(2);
     Settle();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <QQuickWindow>
 
+class GameWindow;
 class UIStage;
 
 /// The one window that scripted games are played in, with a finger and a keyboard of its own. Nothing is laid out or
@@ -15,6 +18,18 @@ public:
     static TestWindow& Get();
     /// Ends Qt in order. Call it before the process ends, once no game runs.
     static void Shut();
+    /// Plays in the game's own window instead, as a player's screen shows it: Qt's own drawing threads, the window's
+    /// beat of frames and, without a graphics card, its late picture. Waits then last as long as they say. Call it
+    /// before the first Get; it needs a display.
+    static void UseShippedWindow();
+
+    /// The game's own window, or null for the test window.
+    GameWindow* Shipped() { return _shipped; }
+    /// Runs the game once for each frame of the shipped window, with that frame's real seconds.
+    std::function<void(float)> onFrame;
+    /// Lets the shipped window's frames run the game until they have lasted `seconds` in all, and at least `frames`
+    /// of them have run.
+    void Wait(double seconds, int frames);
 
     QQuickWindow& Window() { return *_window; }
     UIStage& Stage() { return *_stage; }
@@ -22,8 +37,10 @@ public:
 
     /// Brings positions and text sizes up to date, as a drawn frame would.
     void Settle();
-    /// Draws a frame, like the game's own window only when something in it has changed.
+    /// Draws a frame, like the game's own window only when something in it has changed. The shipped window draws its
+    /// own.
     void Draw();
+    /// The shipped window's is what the display shows once a few frames of the game as it stands are out.
     QImage Grab();
     /// Runs Qt's event loop for a moment of real time, for the network. It draws nothing.
     void Idle();
@@ -39,8 +56,16 @@ public:
 private:
     TestWindow();
     void SendMouse(QEvent::Type type, QPointF at);
+    void OpenShipped();
+    void Beat(float seconds);
 
     QQuickWindow* _window;
+    GameWindow* _shipped = nullptr;
     UIStage* _stage;
     unsigned long _timestamp = 0;
+    /// The seconds that the shipped window's frames have yet to run.
+    double _owed = 0;
+    int _beats = 0, _framesRun = 0, _framesDue = 0;
+    /// Counted on the drawing thread.
+    std::atomic<int> _swaps = 0;
 };

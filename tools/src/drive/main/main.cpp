@@ -49,13 +49,18 @@ int main(int argc, char** argv) {
     std::string language = "ko";
     std::pair size{540, 960};
     bool contactSheet = false;
+    bool shipped = false;
 
-    CLI::App options("Plays the real game from text scripts, each on a new device, on a stepped clock.");
+    CLI::App options(
+        "Plays the real game from text scripts, each on a new device, on a stepped clock or the window's own.");
     options.add_option("scripts", scripts, "Script files; - is the standard input")->required();
     options.add_option("--out", folder, "The folder for pictures");
     options.add_option("--language", language)->check(CLI::IsMember({"ko", "en"}));
     options.add_option("--size", size, "The window's WIDTHxHEIGHT")->delimiter('x');
     options.add_flag("--contact-sheet", contactSheet, "Afterwards put all the folder's pictures on one sheet");
+    options.add_flag("--shipped", shipped,
+                     "Play in the game's own window on its real clock, as a player's screen shows it: waits last as "
+                     "long as they say, and pictures are what the display shows");
     options.footer([] {
         Driver driver;
         return "Commands:\n" + Script(driver).Help();
@@ -63,6 +68,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
 
     int status = 0;
+    if (shipped) TestWindow::UseShippedWindow();
     TestWindow::Get().Resize({size.first, size.second});
     for (const std::string& file : scripts) {
         try {

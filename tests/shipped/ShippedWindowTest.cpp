@@ -1,0 +1,89 @@
+#include <QQuickWindow>
+
+#include "battle/BattleWorld.h"
+#include "drive/TestWindow.h"
+#include "game/GameTest.h"
+#include "ui/base/UIStage.h"
+#include "view/Lens.h"
+
+namespace {
+
+class ShippedWindow : public testing::Environment {
+    void SetUp() override { TestWindow::UseShippedWindow(); }
+    void TearDown() override { TestWindow::Shut(); }
+};
+
+const auto* const environment = testing::AddGlobalTestEnvironment(new ShippedWindow);
+
+std::vector<Visual*> VisualsOf(const SceneObject& root) {
+    std::vector<Visual*> found;
+    for (Visual* visual : Visual::AllEnabled()) {
+        for (const SceneObject* object = &visual->Object(); object; object = object->Parent()) {
+            if (object != &root) continue;
+            found.push_back(visual);
+            break;
+        }
+    }
+    return found;
+}
+
+/// Where the hero stands on the window, in its pixels.
+QPointF HeroOnWindow() {
+    const BattleWorld& world = BattleWorld::Current();
+    const QRectF stage = UIStage::Current().mapRectToScene(UIStage::Current().boundingRect());
+    const auto seen =
+        ProjectToScreen(*world.camera, world.hero->Position(), static_cast<float>(stage.width() / stage.height()));
+    if (!seen) throw std::runtime_error("the camera does not see the hero");
+    return {stage.x() + seen->x * stage.width(), stage.y() + seen->y * stage.height()};
+}
+
+/// The pixels that the hero's hit flash changes on the display.
+QRect FlashedPixels() {
+    TestWindow& window = TestWindow::Get();
+    const std::vector<Visual*> hero = VisualsOf(*BattleWorld::Current().hero);
+    if (hero.empty()) throw std::runtime_error("the hero has no figure");
+    const auto shown = [&](bool flash) {
+        for (Visual* visual : hero) visual->Flash = flash;
+        return window.Grab().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage plain = shown(false), flashed = shown(true);
+    shown(false);
+    constexpr int Tolerance = 40;
+    QRect changed;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb a = plain.pixel(x, y), b = flashed.pixel(x, y);
+            const int difference =
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            if (difference > Tolerance) changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
+using ShippedWindowTest = GameTest;
+
+// Without a graphics card the battle's picture is drawn after the window's frame, where it once took the whole
+// window's viewport: above an open tab the figures left the picture and only their bars were seen.
+TEST_F(ShippedWindowTest, TheHeroIsDrawnWhereHeStandsWithAndWithoutAnOpenTab) {
+    for (const QSize size : {QSize(540, 960), QSize(993, 1766)}) {
+        SCOPED_TRACE(size.width());
+        TestWindow::Get().Resize(size);
+        Play("battle new");
+        for (const bool tabOpen : {false, true}) {
+            SCOPED_TRACE(tabOpen ? "with the hero's tab open" : "with no tab open");
+            if (tabOpen) Play("tap CharacterTab\nwait 1");
+            const QRect flashed = FlashedPixels();
+            const QPointF hero = HeroOnWindow();
+            // The hero is more than a few pixels tall, and the flash is on him, not on some other part of the picture.
+            // His feet may be off the ground for a moment.
+            EXPECT_GT(flashed.height(), size.height() / 40);
+            const int slack = flashed.height() / 2;
+            EXPECT_TRUE(flashed.adjusted(-slack, -slack, slack, slack).contains(hero.toPoint()))
+                << "flashed " << flashed.x() << "," << flashed.y() << " " << flashed.width() << "x" << flashed.height()
+                << ", hero at " << hero.x() << "," << hero.y();
+        }
+    }
+}
+
+}  // namespace
