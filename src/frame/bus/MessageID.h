@@ -17,7 +17,12 @@ enum class MessageID : int32_t {
 #undef MESSAGE
 };
 
-inline constexpr int MessageIDCount = static_cast<int>(MessageID::Call_PvPShop_Trade) + 1;
+/// How many identifiers the list declares.
+inline constexpr int MessageIDCount = 0
+#define MESSAGE(id, payload) +1
+#include "frame/bus/MessageList.inc"
+#undef MESSAGE
+    ;
 
 /// The payload of a query.
 template <class T>
