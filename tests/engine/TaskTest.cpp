@@ -1,4 +1,5 @@
 #include "engine/Assets.h"
+#include "engine/Reply.h"
 #include "engine/Wait.h"
 #include "support/EngineTest.h"
 
@@ -33,6 +34,23 @@ public:
 
     int loaded = 0;
 };
+
+/// Hands out the handlers of the replies that it is asked for, as a call with an answer to come would.
+struct Caller {
+    Reply<char> Call() {
+        return Reply<char>([this](Reply<char>::Handler handler) {
+            if (answerAtOnce) return handler(*answerAtOnce);
+            handlers.push_back(std::move(handler));
+        });
+    }
+    std::optional<char> answerAtOnce;
+    std::vector<Reply<char>::Handler> handlers;
+};
+
+Task<> Hear(Caller* caller, std::string* trace) {
+    *trace += co_await caller->Call();
+    *trace += co_await caller->Call();
+}
 
 Task<> LoadThrough(Loader* loader, std::string* trace) {
     co_await loader->Load();
@@ -85,6 +103,30 @@ TEST_F(TaskTest, ALoadWhoseOwnerIsGoneMakesNothing) {
     EXPECT_EQ(made, 0);
     EXPECT_EQ(trace, "");
     EXPECT_FALSE(tasks.IsBusy());
+}
+
+TEST_F(TaskTest, AReplyGoesOnWithTheFirstAnswerAndNeverAfterTheTaskIsGone) {
+    Caller caller;
+    tasks.Run(Hear(&caller, &trace));
+    ASSERT_EQ(caller.handlers.size(), 1u);
+    caller.handlers[0]('a');
+    caller.handlers[0]('x');
+    EXPECT_EQ(trace, "a");
+    ASSERT_EQ(caller.handlers.size(), 2u);
+    caller.handlers[1]('b');
+    EXPECT_EQ(trace, "ab");
+    EXPECT_FALSE(tasks.IsBusy());
+
+    // An answer inside the call goes on without waiting.
+    caller.answerAtOnce = 'c';
+    tasks.Run(Hear(&caller, &trace));
+    EXPECT_EQ(trace, "abcc");
+
+    caller.answerAtOnce.reset();
+    tasks.Run(Hear(&caller, &trace));
+    tasks.CancelAll();
+    caller.handlers.back()('z');
+    EXPECT_EQ(trace, "abcc");
 }
 
 TEST_F(TaskTest, ARoutineThatDisablesItsOwnerRunsOnToItsNextWait) {

@@ -72,6 +72,19 @@ Json CredentialBody(const Credential& credential) {
     return {{"provider", ProviderName(credential.provider)}, {"secret", credential.secret}};
 }
 
+/// `call` takes the two handlers.
+template <class Result, class Call>
+Calls::Awaited<Result> Await(Call call) {
+    return Calls::Awaited<Result>([call](const auto& answer) {
+        const auto failed = [answer](const Error& error) { answer(error); };
+        if constexpr (std::is_same_v<Result, std::monostate>) {
+            call([answer] { answer(std::monostate{}); }, failed);
+        } else {
+            call([answer](const Result& result) { answer(result); }, failed);
+        }
+    });
+}
+
 SignInResult ReadSignIn(const Json& result) {
     SignInResult account{.accountId = result.at("accountId"),
                          .displayName = result.at("displayName"),
@@ -223,6 +236,40 @@ void Client::Download(const std::string& url, DownloadHandler handler) {
     _connection.Get(url, [alive = std::weak_ptr(_token), handler](std::optional<std::string> file) {
         if (!alive.expired()) RunLogged([&] { handler(std::move(file)); });
     });
+}
+
+Calls::Awaited<SignInResult> Calls::SignIn(const SignInRequest& request) {
+    return Await<SignInResult>([this, request](auto done, auto failed) { _client.SignIn(request, done, failed); });
+}
+
+Calls::Awaited<> Calls::SetDisplayName(const std::string& name) {
+    return Await<std::monostate>([this, name](auto done, auto failed) { _client.SetDisplayName(name, done, failed); });
+}
+
+Calls::Awaited<Values> Calls::GetUserData(const std::vector<std::string>& keys) {
+    return Await<Values>([this, keys](auto done, auto failed) { _client.GetUserData(keys, done, failed); });
+}
+
+Calls::Awaited<> Calls::UpdateUserData(const Values& values) {
+    return Await<std::monostate>(
+        [this, values](auto done, auto failed) { _client.UpdateUserData(values, done, failed); });
+}
+
+Calls::Awaited<Values> Calls::GetTitleData(const std::vector<std::string>& keys) {
+    return Await<Values>([this, keys](auto done, auto failed) { _client.GetTitleData(keys, done, failed); });
+}
+
+Calls::Awaited<> Calls::UpdateStatistics(const std::vector<Statistic>& statistics) {
+    return Await<std::monostate>(
+        [this, statistics](auto done, auto failed) { _client.UpdateStatistics(statistics, done, failed); });
+}
+
+Calls::Awaited<int64_t> Calls::ServerTime() {
+    return Await<int64_t>([this](auto done, auto failed) { _client.ServerTime(done, failed); });
+}
+
+Reply<std::optional<std::string>> Calls::Download(const std::string& url) {
+    return Reply<std::optional<std::string>>([this, url](const auto& answer) { _client.Download(url, answer); });
 }
 
 }  // namespace backend

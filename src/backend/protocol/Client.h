@@ -4,12 +4,33 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include "backend/protocol/Connection.h"
 #include "backend/protocol/Names.h"
 #include "backend/protocol/Records.h"
+#include "engine/Reply.h"
 
 namespace backend {
+
+/// A call's answer as a task awaits it: the result, or the error.
+template <class Result = std::monostate>
+class Outcome {
+public:
+    Outcome(Result result) : _result(std::move(result)) {}
+    Outcome(Error error) : _error(std::move(error)) {}
+
+    explicit operator bool() const { return _result.has_value(); }
+    const Result& operator*() const { return *_result; }
+    const Result* operator->() const { return &*_result; }
+    /// Only of an answer without a result.
+    const Error& error() const { return _error; }
+
+private:
+    std::optional<Result> _result;
+    Error _error;
+};
 
 /// The calls of the backend, for one signed-in player.
 /// Exactly one of a call's two handlers runs, inside a later Poll() and never once the client is gone; either may be
@@ -84,6 +105,28 @@ private:
     std::shared_ptr<std::string> _token;
     /// From a script with its arguments to the request id under which it got no answer.
     std::map<std::string, std::string> _unanswered;
+};
+
+/// A client's calls in the form that a task awaits: `const auto data = co_await calls.GetUserData(keys);` gives the
+/// result or the error. The client must outlive this.
+class Calls {
+public:
+    template <class Result = std::monostate>
+    using Awaited = Reply<Outcome<Result>>;
+
+    explicit Calls(Client& client) : _client(client) {}
+
+    Awaited<SignInResult> SignIn(const SignInRequest& request);
+    Awaited<> SetDisplayName(const std::string& name);
+    Awaited<Values> GetUserData(const std::vector<std::string>& keys);
+    Awaited<> UpdateUserData(const Values& values);
+    Awaited<Values> GetTitleData(const std::vector<std::string>& keys);
+    Awaited<> UpdateStatistics(const std::vector<Statistic>& statistics);
+    Awaited<int64_t> ServerTime();
+    Reply<std::optional<std::string>> Download(const std::string& url);
+
+private:
+    Client& _client;
 };
 
 }  // namespace backend

@@ -29,10 +29,10 @@ void PlayFabController::AddMessageListener() {
     AddListener<Call_PlayFab_LoginGuest>([] {});
     AddListener<Call_PlayFab_MaintenanceCheck_Interval>(&Self::CheckMaintenance);
     AddListener<Call_PlayFab_VersionCheck_Interval>(&Self::CheckVersion);
-    AddListener<Call_PlayFab_VersionCheck>(&Self::CheckTitleData);
+    AddListener<Call_PlayFab_VersionCheck>([this] { Run(StartUp()); });
     AddListener<Call_PlayFab_CheckDayTime>(&Self::SetDayCheckTime);
-    AddListener<Call_PlayFab_CheckNickname>(&Self::PlayFabDisplayName);
-    AddListener<Event_Title_TermsComplete>(&Self::PlayFabSetTerms);
+    AddListener<Call_PlayFab_CheckNickname>([this](const auto& request) { Run(PlayFabDisplayName(request)); });
+    AddListener<Event_Title_TermsComplete>([this](const auto& terms) { Run(PlayFabSetTerms(terms)); });
 
     AddListener<Call_PlayFab_Inbox>(&Self::PlayFabGetInbox);
     AddListener<Call_PlayFab_InboxCount>(&Self::PlayFabGetInboxCount);
@@ -54,7 +54,7 @@ void PlayFabController::AddMessageListener() {
     AddListener<Call_Playfab_Save_Update>([this] { PlayFabSave(SaveType::Update); });
     AddListener<Call_Playfab_Save_Purchase>([this] { PlayFabSave(SaveType::Purchase); });
     AddListener<Event_Time_UpdateMinute>([this] { PlayFabSave(SaveType::Minute); });
-    AddListener<Call_Playfab_UserDataLoad>(&Self::PlayFabGetUserData);
+    AddListener<Call_Playfab_UserDataLoad>(&Self::ChooseCloudSave);
 
     AddListener<Call_User_Logout>(&Self::Logout);
     AddListener<Call_PlayFab_TokenUpdate>([this] { _client.RefreshToken({}, ShowError()); });

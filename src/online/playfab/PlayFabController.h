@@ -14,9 +14,9 @@
 
 /// Talks to the backend for the whole game: it takes requests from the bus and answers with events and dialogs.
 ///
-/// After sign-in, Call_PlayFab_VersionCheck runs the start-up chain: title data, hot patch, session stamp, save check
-/// (which may wait for the player), cloud load, server time, Event_Playfab_InitComplete. A step that fails shows the
-/// error dialog, and is repeated when that closes.
+/// After sign-in, Call_PlayFab_VersionCheck runs the start-up (StartUp, in PlayFabController_StartUp.cpp): title data,
+/// hot patch, session stamp, save check (which may wait for the player), cloud load, server time, and then
+/// Event_Playfab_InitComplete. A step that fails shows the error dialog, and is repeated when that closes.
 class PlayFabController : public MessageListener {
 public:
     enum class SaveType { None, Quit, Update, Minute, Purchase };
@@ -35,7 +35,6 @@ private:
     using Failed = backend::Client::Failed;
     /// Asks the backend for mail, and grants what it hands over.
     using Claim = std::function<void(Failed)>;
-    using Step = void (PlayFabController::*)();
 
     struct PvPSlotInfo {
         std::string PlayfabID;
@@ -50,23 +49,30 @@ private:
     Task<> GoogleLogin();
     Task<> GameCenterAuthenticate(bool link);
     Task<> GuestAuthenticate();
-    void SignIn(const backend::SignInRequest& request, Type_Login loginType);
+    Task<> SignIn(backend::SignInRequest request, Type_Login loginType);
     void Link(const backend::Credential& credential, Type_Login loginType);
     void PlayFabLoginResult(const backend::SignInResult& result, Type_Login loginType);
-    void PlayFabSetTerms(const TermsInfo& terms);
-    void PlayFabDisplayName(const Msg_NicknameCheck& request);
+    Task<> PlayFabSetTerms(TermsInfo terms);
+    Task<> PlayFabDisplayName(Msg_NicknameCheck request);
     void Logout();
+
+    // The start-up, and the cloud load that it ends with.
+    Task<> StartUp();
+    /// Makes the call until it is answered. Each error shows its dialog, and the call is made again once that closes.
+    template <class Result>
+    Task<Result> UntilAnswered(std::function<backend::Calls::Awaited<Result>()> call);
+    /// False when there is nothing to load: the copy was loaded before, or the session is no longer ours.
+    Task<bool> LoadCloud(bool chosen);
+    /// The player took the cloud copy over the local one.
+    void ChooseCloudSave();
 
     // Title data.
     void CheckMaintenance();
     void CheckVersion();
-    void CheckTitleData();
-    void OnTitleData(const backend::Values& data);
-    void DownloadPatch(const std::string& url);
-    void LoadPatch();
+    static void ShowMaintenance(const std::string& message);
+    static bool NeedsUpdate(const backend::Values& data);
 
     // Session and errors.
-    void SetSessionID();
     void CheckSessionID();
     /// Expires the session unless the data hold this device's stamp.
     bool ConfirmSession(const backend::Values& data);
@@ -74,8 +80,8 @@ private:
     void StopGame();
     void ErrorPlayFab(const backend::Error& error, std::function<void()> closed = {});
     void ErrorPlayFab_Silence(const backend::Error& error);
-    // The two as error handlers. `retry` is the start-up step to repeat when the dialog closes.
-    Failed ShowError(Step retry = nullptr);
+    // The two as error handlers.
+    Failed ShowError();
     Failed LogError();
 
     // Cloud save.
@@ -89,11 +95,8 @@ private:
     /// Nothing waits for the answer.
     void WriteUserData(const char* key, std::string value);
 
-    // Cloud load.
-    void PlayFabCheckSaveDiff();
-    void OnCloudSaveTime(const backend::Values& data);
-    void PlayFabGetUserData();
-    void ResolveSave(const std::string& cloudText);
+    // Cloud load. `chosen`: the player chose the cloud copy.
+    void ResolveSave(const std::string& cloudText, bool chosen);
     void ResolveDayCheck(const backend::Values& data);
 
     // Scripts.
@@ -131,6 +134,7 @@ private:
     void SendChatBlockInfos(const backend::Values& data);
 
     backend::Client& _client;
+    backend::Calls _calls{_client};
     const bool _needsNetwork;
     GameServices _gameServices;
     HotPatch _hotPatch;
@@ -141,10 +145,10 @@ private:
     bool _init = false;
     /// The backend knew an earlier sign-in.
     bool _reconnectUser = false;
-    /// The conflict popup was opened, so a load that follows is the player's choice of the cloud copy.
-    bool _saveConflict = false;
+    /// While the start-up waits for the player to choose the cloud copy: what goes on with it.
+    Reply<std::monostate>::Handler _loadChosen;
     bool _cloudLoaded = false;
-    /// The start-up chain has ended; nothing is uploaded before.
+    /// The start-up has ended; nothing is uploaded before.
     bool _loginInit = false;
 
     /// False once the game is stopped for good.

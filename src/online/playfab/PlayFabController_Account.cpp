@@ -44,10 +44,10 @@ Task<> PlayFabController::GoogleLogin() {
         co_return;
     }
     const AppSettings& settings = AppSettings::Current();
-    SignIn({.credential = {Provider::GameAccount, _gameServices.Secret()},
-            .titleId = settings.TitleId,
-            .tags = {{"store", "google"}, {"client", settings.GameServicesClientId}}},
-           Type_Login::Google);
+    co_await SignIn({.credential = {Provider::GameAccount, _gameServices.Secret()},
+                     .titleId = settings.TitleId,
+                     .tags = {{"store", "google"}, {"client", settings.GameServicesClientId}}},
+                    Type_Login::Google);
 }
 
 void PlayFabController::GameCenterLogin(bool link) { Run(GameCenterAuthenticate(link)); }
@@ -56,7 +56,7 @@ Task<> PlayFabController::GameCenterAuthenticate(bool link) {
     if (!co_await _gameServices.Authenticate()) co_return ToastLoginFailed();
     const backend::Credential credential{Provider::GameCenter, _gameServices.Secret()};
     if (link) co_return Link(credential, Type_Login::GameCenter);
-    SignIn({.credential = credential, .titleId = AppSettings::Current().TitleId}, Type_Login::GameCenter);
+    co_await SignIn({.credential = credential, .titleId = AppSettings::Current().TitleId}, Type_Login::GameCenter);
 }
 
 void PlayFabController::PlayFabGuestLogin_IOS() { Run(GuestAuthenticate()); }
@@ -65,26 +65,24 @@ Task<> PlayFabController::GuestAuthenticate() {
     // The secret serves as the device's unique id.
     if (!co_await _gameServices.Authenticate()) co_return ToastLoginFailed();
     const OperatingSystem& system = Device::Current().system;
-    SignIn({.credential = {Provider::Device, _gameServices.Secret()},
-            .titleId = AppSettings::Current().TitleId,
-            .tags = {{"model", system.DeviceModel()}, {"system", system.SystemText()}}},
-           Type_Login::Guest);
+    co_await SignIn({.credential = {Provider::Device, _gameServices.Secret()},
+                     .titleId = AppSettings::Current().TitleId,
+                     .tags = {{"model", system.DeviceModel()}, {"system", system.SystemText()}}},
+                    Type_Login::Guest);
 }
 
 void PlayFabController::PlayFabCustomLogin(const std::string& id) {
-    SignIn({.credential = {Provider::Custom, id}}, Type_Login::Custom);
+    Run(SignIn({.credential = {Provider::Custom, id}}, Type_Login::Custom));
 }
 
 void PlayFabController::PlayFabLinkCustomID(const std::string& id) { Link({Provider::Custom, id}, Type_Login::Custom); }
 
-void PlayFabController::SignIn(const backend::SignInRequest& request, Type_Login loginType) {
-    _client.SignIn(
-        request, [this, loginType](const backend::SignInResult& result) { PlayFabLoginResult(result, loginType); },
-        [this, loginType](const backend::Error& error) {
-            if (loginType != Type_Login::Custom) ToastLoginFailed();
-            ErrorPlayFab(error);
-            SendMessage<Event_Playfab_LoginFailed>();
-        });
+Task<> PlayFabController::SignIn(backend::SignInRequest request, Type_Login loginType) {
+    const auto account = co_await _calls.SignIn(request);
+    if (account) co_return PlayFabLoginResult(*account, loginType);
+    if (loginType != Type_Login::Custom) ToastLoginFailed();
+    ErrorPlayFab(account.error());
+    SendMessage<Event_Playfab_LoginFailed>();
 }
 
 void PlayFabController::Link(const backend::Credential& credential, Type_Login loginType) {
@@ -113,36 +111,31 @@ void PlayFabController::PlayFabLoginResult(const backend::SignInResult& result, 
     SendMessage<Event_Playfab_LoginSucceed>(_playFabInfo);
 }
 
-void PlayFabController::PlayFabSetTerms(const TermsInfo& terms) {
-    if (!terms.TOSYes || !terms.PPYes) return SendMessage<Event_Title_TermsFailed>();
-    _client.UpdateStatistics(
-        {{backend::Consent::Terms, 1},
-         {backend::Consent::Push, terms.Push},
-         {backend::Consent::NightPush, terms.NightPush}},
-        [this, terms] {
-            _playFabInfo->SetTerms(terms);
-            SendMessage<Event_Title_TermsSucceed>();
-        },
-        [this](const backend::Error& error) {
-            ErrorPlayFab(error);
-            SendMessage<Event_Title_TermsFailed>();
-        });
+Task<> PlayFabController::PlayFabSetTerms(TermsInfo terms) {
+    if (!terms.TOSYes || !terms.PPYes) co_return SendMessage<Event_Title_TermsFailed>();
+    const auto stored = co_await _calls.UpdateStatistics({{backend::Consent::Terms, 1},
+                                                          {backend::Consent::Push, terms.Push},
+                                                          {backend::Consent::NightPush, terms.NightPush}});
+    if (stored) {
+        _playFabInfo->SetTerms(terms);
+        co_return SendMessage<Event_Title_TermsSucceed>();
+    }
+    ErrorPlayFab(stored.error());
+    SendMessage<Event_Title_TermsFailed>();
 }
 
-void PlayFabController::PlayFabDisplayName(const Msg_NicknameCheck& request) {
+Task<> PlayFabController::PlayFabDisplayName(Msg_NicknameCheck request) {
     const std::string name = request.Nickname + (Utf16Length(request.Nickname) == PaddedNameLength ? " " : "");
-    const auto answer = [name, callback = request.ResultCallBack](bool accepted) {
-        if (callback) callback(name, accepted);
+    const auto answer = [&name, &request](bool accepted) {
+        if (request.ResultCallBack) request.ResultCallBack(name, accepted);
     };
-    _client.SetDisplayName(
-        name,
-        [this, name, answer] {
-            answer(true);
-            _playFabInfo->DisplayName = name;
-        },
-        [this, answer](const backend::Error& error) {
-            error.code == backend::ErrorCode::NameNotAvailable ? answer(false) : ErrorPlayFab(error);
-        });
+    const auto set = co_await _calls.SetDisplayName(name);
+    if (set) {
+        answer(true);
+        _playFabInfo->DisplayName = name;
+    } else {
+        set.error().code == backend::ErrorCode::NameNotAvailable ? answer(false) : ErrorPlayFab(set.error());
+    }
 }
 
 void PlayFabController::Logout() {

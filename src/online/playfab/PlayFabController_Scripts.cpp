@@ -95,11 +95,6 @@ void PlayFabController::PlayFabCoupon(const std::string& code) {
 
 void PlayFabController::PlayFabServerTime() {
     if (!_init) return;
-    const bool endsStartUp = _cloudLoaded && !_loginInit;
-    _client.ServerTime(
-        [this, endsStartUp](int64_t milliseconds) {
-            SendMessage<Event_Playfab_ServerTime>(milliseconds);
-            if (endsStartUp && !std::exchange(_loginInit, true)) SendMessage<Event_Playfab_InitComplete>(_playFabInfo);
-        },
-        endsStartUp ? ShowError(&PlayFabController::PlayFabServerTime) : LogError());
+    _client.ServerTime([this](int64_t milliseconds) { SendMessage<Event_Playfab_ServerTime>(milliseconds); },
+                       LogError());
 }

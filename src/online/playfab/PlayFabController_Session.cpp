@@ -9,18 +9,6 @@ using enum MessageID;
 using backend::ErrorCode;
 using backend::DataKey::SessionStamp;
 
-void PlayFabController::SetSessionID() {
-    _sessionTimeStamp = UtcNow().UnixMilliseconds() / std::milli::den;
-    _client.UpdateUserData(
-        {{SessionStamp, std::to_string(_sessionTimeStamp)}},
-        [this] {
-            _sessionCheckDelay = 0;
-            _sessionExpireCheck = true;
-            PlayFabCheckSaveDiff();
-        },
-        ShowError(&PlayFabController::SetSessionID));
-}
-
 void PlayFabController::CheckSessionID() {
     if (!_update || !_sessionExpireCheck) return;
     _client.GetUserData(
@@ -65,12 +53,8 @@ void PlayFabController::ErrorPlayFab_Silence(const backend::Error& error) {
     ErrorPlayFab(error);
 }
 
-PlayFabController::Failed PlayFabController::ShowError(Step retry) {
-    return [this, retry](const backend::Error& error) {
-        ErrorPlayFab(error, [self = Handle<PlayFabController>(this), retry] {
-            if (self && retry) std::invoke(retry, *self);
-        });
-    };
+PlayFabController::Failed PlayFabController::ShowError() {
+    return [this](const backend::Error& error) { ErrorPlayFab(error); };
 }
 
 PlayFabController::Failed PlayFabController::LogError() {

@@ -1,0 +1,123 @@
+#include "engine/Device.h"
+#include "engine/Preferences.h"
+#include "frame/GameUtil.h"
+#include "frame/define/ConstantSets.h"
+#include "frame/define/GameDefine.h"
+#include "frame/format/Strings.h"
+#include "frame/text/TextManager.h"
+#include "online/Dialogs.h"
+#include "online/playfab/PlayFabController.h"
+#include "online/playfab/UploadLog.h"
+#include "online/playfab/Values.h"
+
+using enum MessageID;
+namespace DataKey = backend::DataKey;
+namespace TitleKey = backend::TitleKey;
+
+namespace {
+
+constexpr int Text_Update = 172;
+
+void ErrorPatch(HotPatch::Failure failure) {
+    Dialogs::Fatal(Dialogs::ErrorTitle, Format("ERROR({0})", static_cast<int>(failure)));
+}
+
+/// The cloud copy with that time has progress from another device, and this device has a save to lose to it.
+bool IsConflict(DateTime cloud, std::string_view count, std::optional<DateTime> confirmed) {
+    if (UploadLog::IsOwn(cloud.ToString())) return false;
+    if (confirmed) return cloud > *confirmed || UploadLog::IsAhead(count);
+    const auto local = DateTime::TryParse(Prefs().GetString(GameDefine::SaveKey_SaveTime()));
+    return local && *local != cloud;
+}
+
+}  // namespace
+
+template <class Result>
+Task<Result> PlayFabController::UntilAnswered(std::function<backend::Calls::Awaited<Result>()> call) {
+    for (;;) {
+        const backend::Outcome<Result> answer = co_await call();
+        if (answer) co_return *answer;
+        co_await Reply<std::monostate>(
+            [this, error = answer.error()](auto closed) { ErrorPlayFab(error, [closed] { closed({}); }); });
+    }
+}
+
+Task<> PlayFabController::StartUp() {
+    // The title data: maintenance, the version that this build must be, and the patch.
+    const backend::Values title = co_await UntilAnswered<backend::Values>([this] { return _calls.GetTitleData({}); });
+    if (const std::string masters = ValueOf(title, TitleKey::Masters); !masters.empty()) {
+        _playFabInfo->IsMaster = masters.find(_playFabInfo->PlayFabID) != std::string::npos;
+    }
+    const std::string maintenance = ValueOf(title, TitleKey::Maintenance);
+    if (!_playFabInfo->IsMaster && !maintenance.empty()) co_return ShowMaintenance(maintenance);
+    if (NeedsUpdate(title)) {
+        co_return SendMessage<Call_Popup_Ok>({.Title = TextManager::GetText(Text_Update),
+                                              .Content = TextManager::GetText(TextManager::Text_Msg_BuildUpdate),
+                                              .Callback = [](bool) { GameUtil::GotoStore(); }});
+    }
+    if (const std::string url = HotPatch::FindUrl(ValueOf(title, TitleKey::Hotfix), _playFabInfo->IsMaster);
+        HotPatch::CheckPatch(url)) {
+        const std::optional<std::string> bundle = co_await _calls.Download(url);
+        if (!bundle) co_return ErrorPatch(HotPatch::Failure::NotFetched);
+        if (bundle->empty()) co_return ErrorPatch(HotPatch::Failure::NoValidData);
+        if (!HotPatch::Store(url, *bundle)) co_return ErrorPatch(HotPatch::Failure::NotStored);
+    }
+    if (const auto failure = _hotPatch.Load()) co_return ErrorPatch(*failure);
+
+    // The session stamp, which is checked from now on.
+    co_await UntilAnswered<std::monostate>([this] {
+        _sessionTimeStamp = UtcNow().UnixMilliseconds() / std::milli::den;
+        return _calls.UpdateUserData({{DataKey::SessionStamp, std::to_string(_sessionTimeStamp)}});
+    });
+    _sessionCheckDelay = 0;
+    _sessionExpireCheck = true;
+
+    // The save check: a cloud copy with progress from another device waits for the player to choose it.
+    const backend::Values saved = co_await UntilAnswered<backend::Values>([this] {
+        return _calls.GetUserData({DataKey::SaveTime, DataKey::SaveCount});
+    });
+    const std::string cloudText = ValueOf(saved, DataKey::SaveTime);
+    bool conflict = false;
+    if (const auto cloud = DateTime::TryParse(cloudText)) {
+        const auto confirmed = DateTime::TryParse(Prefs().GetString(GameDefine::SaveKey_SaveServerTime()));
+        _lastSaveTime = std::max(*cloud, confirmed.value_or(*cloud));
+        Prefs().SetString(GameDefine::SaveKey_OfflineTime(), _lastSaveTime.ToString());
+        conflict = IsConflict(*cloud, ValueOf(saved, DataKey::SaveCount), confirmed);
+        if (conflict) {
+            SendMessage<Call_Popup_Open>({.PopupName = "UIPopup_SaveDiff", .Data = cloudText, .NoneBack = true});
+            co_await Reply<std::monostate>([this](auto chosen) { _loadChosen = chosen; });
+        } else if (UploadLog::IsOwn(cloudText)) {
+            // An upload whose answer never came is confirmed now.
+            Prefs().SetString(GameDefine::SaveKey_SaveServerTime(), cloudText);
+        }
+    }
+
+    // The load, then the server's time.
+    if (!co_await LoadCloud(conflict) || !_init) co_return;
+    const int64_t serverTime = co_await UntilAnswered<int64_t>([this] { return _calls.ServerTime(); });
+    SendMessage<Event_Playfab_ServerTime>(serverTime);
+    if (!std::exchange(_loginInit, true)) SendMessage<Event_Playfab_InitComplete>(_playFabInfo);
+}
+
+Task<bool> PlayFabController::LoadCloud(bool chosen) {
+    const backend::Values data = co_await UntilAnswered<backend::Values>([this] {
+        SendMessage<Call_PlayFab_LeaderboardSubmit>(
+            {.BoardName = Name_ScoreBoard::Stage, .Value = -1, .MyRankRequest = true});
+        return _calls.GetUserData({DataKey::ChatBlockInfos, DataKey::Inbox, DataKey::Save, DataKey::SaveCount,
+                                   DataKey::DayCheck, DataKey::SessionStamp});
+    });
+    // Only while the session is ours is this the copy that the save check saw.
+    if (_cloudLoaded || !ConfirmSession(data)) co_return false;
+    SendChatBlockInfos(data);
+    SendInboxes(data);
+    if (data.contains(DataKey::Save)) ResolveSave(data.at(DataKey::Save), chosen);
+    UploadLog::Loaded(ValueOf(data, DataKey::SaveCount));
+    ResolveDayCheck(data);
+    _cloudLoaded = true;
+    co_return true;
+}
+
+void PlayFabController::ChooseCloudSave() {
+    if (const auto chosen = std::exchange(_loadChosen, nullptr)) return chosen({});
+    Run(LoadCloud(false));
+}
