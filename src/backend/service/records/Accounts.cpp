@@ -1,5 +1,7 @@
 #include "backend/service/records/Accounts.h"
 
+#include <fmt/format.h>
+
 #include "backend/protocol/Names.h"
 #include "backend/protocol/Secrets.h"
 #include "backend/protocol/Wire.h"
@@ -10,6 +12,15 @@ namespace {
 
 Refusal NotFound() { return {ErrorCode::AccountNotFound, "There is no such account."}; }
 
+/// Ids start with the time, so that new accounts go in beside each other in the indexes of their rows and not all over,
+/// which spares the disk pages. Accounts created in one millisecond share 24 random bits, and the rare twin is refused
+/// by the key and made again.
+std::string NewId(int64_t now) {
+    constexpr size_t TimeDigits = 10, RandomBytes = (IdLength - TimeDigits) / 2;
+    constexpr int64_t TimeMask = (int64_t{1} << (4 * TimeDigits)) - 1;
+    return fmt::format("{:0{}x}", now & TimeMask, TimeDigits) + RandomHex(RandomBytes);
+}
+
 /// The secrets are long and random, so a fast hash without salt is enough, and can be looked up.
 std::string HashOf(const Credential& credential) {
     return Sha256Hex(std::string(ProviderName(credential.provider)) + ":" + credential.secret);
@@ -18,7 +29,7 @@ std::string HashOf(const Credential& credential) {
 }  // namespace
 
 std::string Create(Store& store, const std::string& tags, int64_t lastLogin) {
-    const std::string account = RandomHex(IdLength / 2);
+    const std::string account = NewId(store.now);
     store.database.Execute("INSERT INTO accounts (id, tags, created_at, last_login_at) VALUES (:1, :2, :3, :4)",
                            account, tags, store.now, lastLogin);
     return account;

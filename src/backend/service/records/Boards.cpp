@@ -55,19 +55,20 @@ int StripedShift(size_t level, int stripe) {
 }
 
 /// The changes to the totals that moving a player from one standing to another makes, as one statement: the counts of
-/// the buckets that both share stay as they are. :18 is the stripe's offset of the shift.
+/// the buckets that both share stay as they are. :2 is the stripe's offset of the shift, and then come the buckets and
+/// changes of the standing that goes and of the one that comes.
 std::string ChangeCountsStatement() {
     std::string changes;
     for (size_t index = 0; index < 2 * CountShifts.size(); ++index) {
         const size_t level = index % CountShifts.size();
         changes += fmt::format("{}(CAST({}{} AS BIGINT), CAST(:{} AS BIGINT), CAST(:{} AS BIGINT))", index ? ", " : "",
-                               CountShifts[level], level < StripedLevels ? " + :18" : "", 2 * index + 2, 2 * index + 3);
+                               CountShifts[level], level < StripedLevels ? " + :2" : "", 2 * index + 3, 2 * index + 4);
     }
     return fmt::format(
         "INSERT INTO score_counts SELECT :1, column1, column2, SUM(column3) FROM (VALUES {}) AS changes WHERE true "
-        "GROUP BY column1, column2 HAVING SUM(column3) <> 0 ORDER BY column1, column2 ON CONFLICT (board, shift, "
-        "bucket) "
-        "DO UPDATE SET players = score_counts.players + excluded.players RETURNING shift, bucket, players",
+        "GROUP BY column1, column2 HAVING SUM(column3) <> 0 ORDER BY column1, column2 "
+        "ON CONFLICT (board, shift, bucket) DO UPDATE SET players = score_counts.players + excluded.players "
+        "RETURNING shift, bucket, players",
         changes);
 }
 
@@ -83,11 +84,18 @@ void Count(Store& store, std::string_view board, const std::string& account, std
     static const std::string statement = ChangeCountsStatement();
     const auto bucket = [](std::optional<int64_t> standing, int shift) { return standing ? *standing >> shift : 0; };
     const int64_t out = removed ? -1 : 0, in = added ? 1 : 0;
-    const auto [s0, s1, s2, s3] = CountShifts;
-    const auto totals = store.database.Rows<int64_t, int64_t, int64_t>(
-        statement.c_str(), board, bucket(removed, s0), out, bucket(removed, s1), out, bucket(removed, s2), out,
-        bucket(removed, s3), out, bucket(added, s0), in, bucket(added, s1), in, bucket(added, s2), in,
-        bucket(added, s3), in, int64_t{StripeOf(store, account)} * StripeStep);
+    std::array<int64_t, 1 + 4 * CountShifts.size()> values{int64_t{StripeOf(store, account)} * StripeStep};
+    for (size_t level = 0; level < CountShifts.size(); ++level) {
+        values[1 + 2 * level] = bucket(removed, CountShifts[level]);
+        values[2 + 2 * level] = out;
+        values[1 + 2 * (CountShifts.size() + level)] = bucket(added, CountShifts[level]);
+        values[2 + 2 * (CountShifts.size() + level)] = in;
+    }
+    const auto totals = std::apply(
+        [&](auto... value) {
+            return store.database.Rows<int64_t, int64_t, int64_t>(statement.c_str(), board, value...);
+        },
+        values);
     for (const auto& [shift, bucket, players] : totals) {
         if (players != 0) continue;
         store.database.Execute("DELETE FROM score_counts WHERE board = :1 AND shift = :2 AND bucket = :3", board, shift,

@@ -17,7 +17,7 @@ namespace backend::Boards {
 // players need not wait for each other there, those levels are spread over stripes: the rows of stripe n have the shift
 // of their level plus n times StripeStep. Only the sum of a bucket's stripes counts, and one stripe may be negative.
 inline constexpr int ArrivalBits = 32;
-inline constexpr std::array CountShifts = {52, 42, ArrivalBits, 14};
+inline constexpr std::array CountShifts = {52, 42, 37, ArrivalBits, 14};
 inline constexpr size_t StripedLevels = 2;
 inline constexpr int Stripes = 16;
 inline constexpr int StripeStep = 64;

@@ -107,8 +107,14 @@ const std::vector<const char*> ScriptAnswers = {
     "ALTER TABLE accounts DROP COLUMN last_script_result",
 };
 
+/// A level of the totals of a board's scores between two whose buckets were 1,024 times apart, so that a position sums
+/// fewer of them.
+const std::vector<const char*> FinerTotals = {
+    "INSERT INTO score_counts SELECT board, 37, standing >> 37, COUNT(*) FROM scores GROUP BY board, standing >> 37",
+};
+
 // Migration n leads from version n to version n + 1. Add to the end; never edit one that has been released.
-const std::vector<std::vector<const char*>> Migrations = {FirstTables, ScriptAnswers};
+const std::vector<std::vector<const char*>> Migrations = {FirstTables, ScriptAnswers, FinerTotals};
 
 }  // namespace
 
