@@ -150,8 +150,9 @@ void TestWindow::Draw() {
 
 QImage TestWindow::Grab() {
     if (_shipped) {
-        // The beats bring the late picture up to date, and the frames after them bring it to the display.
-        constexpr int Beats = 3, Frames = 2;
+        // A beat composes the picture. Then a frame may still be drawing what came before, the next one takes the
+        // picture and shows the one before it, and the one after that shows it.
+        constexpr int Beats = 2, Frames = 3;
         const int beats = _beats + Beats;
         RunUntil([&] { return _beats >= beats; }, "beating");
         for (int frame = 0; frame < Frames; ++frame) {
