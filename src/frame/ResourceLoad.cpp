@@ -18,9 +18,11 @@ std::filesystem::path LanguageFolder() {
 }  // namespace
 
 std::optional<std::string> ResourceLoad::GetResourceTextAsset(const std::string& resourceName) {
-    const std::filesystem::path file = resourceName + ".txt";
-    if (auto translated = ReadFile(ShippedFile("texts") / LanguageFolder() / file)) return translated;
-    return ReadFile(ShippedFile("texts") / file);
+    return ReadFile(ShippedFile("texts") / (resourceName + ".txt"));
+}
+
+std::optional<std::string> ResourceLoad::GetTranslatedTextAsset(const std::string& resourceName) {
+    return ReadFile(ShippedFile("texts") / LanguageFolder() / (resourceName + ".txt"));
 }
 
 Task<std::optional<std::string>> ResourceLoad::GetTable(std::string resourceName) {

@@ -26,8 +26,8 @@ void UITitlePopup_Terms::AddMessageListener() {
 }
 
 void UITitlePopup_Terms::OnEnable() {
-    _ppText->SetText(ResourceLoad::GetResourceTextAsset("PrivacyPolicy").value_or(""));
-    _tosText->SetText(ResourceLoad::GetResourceTextAsset("TermsOfService").value_or(""));
+    _ppText->SetText(ResourceLoad::GetTranslatedTextAsset("PrivacyPolicy").value_or(""));
+    _tosText->SetText(ResourceLoad::GetTranslatedTextAsset("TermsOfService").value_or(""));
 }
 
 void UITitlePopup_Terms::OnClickYes(int index) {
