@@ -179,6 +179,8 @@ std::optional<Error> Service::Attempt(Database& database, const Job& job, bool r
     } catch (const Refusal& refusal) {
         return refusal.error;
     } catch (const std::exception& exception) {
+        // What fails a reader may pass on the writer's connection.
+        if (reader) throw WriterNeeded{};
         return Failure(exception);
     }
 }

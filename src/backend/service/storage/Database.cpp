@@ -109,7 +109,7 @@ void Database::Open() {
             connection << "PRAGMA foreign_keys = ON";
             if (_reader) {
                 connection << "PRAGMA query_only = ON";
-                connection << "PRAGMA cache_size = -16384";
+                connection << "PRAGMA cache_size = -8192";
             } else {
                 connection << "PRAGMA cache_size = -65536";
             }

@@ -24,7 +24,8 @@ inline void Require(bool condition, std::string_view message) {
     if (!condition) throw Refusal(ErrorCode::InvalidRequest, std::string(message));
 }
 
-/// Thrown by work on a reader's transaction that finds that it must write after all. It runs again on the writer's.
+/// Thrown by work on a reader's transaction that finds that it must write after all, or that fails. It runs again on
+/// the writer's.
 struct WriterNeeded {};
 
 /// An open transaction and its time.
