@@ -1,7 +1,12 @@
-// The whole game in a window of 540 x 960, drawn as fast as it will go.
+// The whole game in a window of 540 x 960: drawn as fast as it will go, and in the game's own window at its own pace
+// (`--shipped` measures that alone).
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <QGuiApplication>
 #include <ctime>
+#include <mutex>
 
 #include "battle/BattleWorld.h"
 #include "battle/monster/BattleMonster.h"
@@ -99,6 +104,18 @@ double MainThreadSeconds() {
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+/// Runs this program again with `argument`, on the same output, and answers its status.
+int RunAgain(const char* argument) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    std::string word = argument;
+    std::array<char*, 3> arguments{self.data(), word.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return 1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
 class Bench {
 public:
     using Figures = std::map<std::pair<std::string, std::string>, std::vector<double>>;
@@ -106,10 +123,7 @@ public:
     explicit Bench(Figures& figures) : _figures(figures) { _driver.EnterBattle(FixtureSave(Fixture::LateGame)); }
 
     void Crowd() {
-        constexpr float WholeRun = 1000;
-        MessageManager::SendMessage<MessageID::Call_Battle_AddHeroBuff>(
-            Msg_Buff{MessageManager::Ask<MessageID::Get_Battle_Hero>().value(),
-                     std::make_shared<Data_Buff>(Type_Stat::Unbeatable, 1, WholeRun)});
+        ShieldHero();
         Fight(WarmUpSeconds, PlayRate);
         const double start = ProcessorSeconds(), mainStart = MainThreadSeconds();
         const std::vector<double> frames = Fight(MeasuredSeconds, PlayRate);
@@ -133,6 +147,37 @@ public:
         Fight(MeasuredSeconds, SleepRate);
         Note("sleep_cpu_ratio", "ratio", (ProcessorSeconds() - asleep) / playing);
         MessageManager::SendMessage<MessageID::Call_SleepMode_Off>();
+    }
+
+    /// The same crowd in the shipped window on its real clock: how often a picture reaches the display, and how much
+    /// of the time the main thread is busy.
+    void ShippedCrowd() {
+        ShieldHero();
+        FightInRealTime(WarmUpSeconds);
+        std::mutex guard;
+        std::vector<std::chrono::steady_clock::time_point> shown;
+        QQuickWindow& window = TestWindow::Get().Window();
+        const auto swaps = QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [&] {
+                const std::scoped_lock lock(guard);
+                shown.push_back(std::chrono::steady_clock::now());
+            },
+            Qt::DirectConnection);
+        const double mainStart = MainThreadSeconds();
+        const double seconds = SecondsOf([&] { FightInRealTime(MeasuredSeconds); });
+        const double mainBusy = MainThreadSeconds() - mainStart;
+        QObject::disconnect(swaps);
+
+        const std::scoped_lock lock(guard);
+        std::vector<double> frames;
+        for (size_t frame = 1; frame < shown.size(); ++frame)
+            frames.push_back(std::chrono::duration<double>(shown[frame] - shown[frame - 1]).count());
+        if (frames.empty()) throw std::runtime_error("the window showed nothing");
+        Note("shipped_fps_mean", "fps",
+             static_cast<double>(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0));
+        Note("shipped_fps_p99", "fps", 1 / Percentile(frames, 0.99));
+        Note("shipped_main_thread_share", "ratio", mainBusy / seconds);
     }
 
     void Burst() {
@@ -174,17 +219,43 @@ private:
 
     /// Keeps the field full and casts a skill every second. Returns the seconds that each frame took.
     std::vector<double> Fight(int seconds, int rate) {
-        constexpr int OrdinaryMonsters = 21;
         std::vector<double> frames;
         for (int frame = 0; frame < seconds * rate; ++frame) {
-            for (int missing = MonsterCount - CountVisuals("Monster_"); missing > 0; --missing)
-                Monsters().Run(
-                    Monsters().CreateMonster(Table::Monster::GetEntity(_spawned++ % OrdinaryMonsters), false, false));
-            Outlast();
+            KeepFieldFull();
             if (frame % rate == 0) CastNextSkill();
             frames.push_back(Frame(rate));
         }
         return frames;
+    }
+
+    /// As Fight, a frame of the window's at a time.
+    void FightInRealTime(int seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int cast = 0;;) {
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (elapsed >= seconds) return;
+            KeepFieldFull();
+            if (elapsed >= cast) {
+                CastNextSkill();
+                ++cast;
+            }
+            _driver.Step();
+        }
+    }
+
+    void KeepFieldFull() {
+        constexpr int OrdinaryMonsters = 21;
+        for (int missing = MonsterCount - CountVisuals("Monster_"); missing > 0; --missing)
+            Monsters().Run(
+                Monsters().CreateMonster(Table::Monster::GetEntity(_spawned++ % OrdinaryMonsters), false, false));
+        Outlast();
+    }
+
+    static void ShieldHero() {
+        constexpr float WholeRun = 1000;
+        MessageManager::SendMessage<MessageID::Call_Battle_AddHeroBuff>(
+            Msg_Buff{MessageManager::Ask<MessageID::Get_Battle_Hero>().value(),
+                     std::make_shared<Data_Buff>(Type_Stat::Unbeatable, 1, WholeRun)});
     }
 
     /// Keeps all but the newest few monsters alive, so that the crowd is on the screen and loot still drops.
@@ -211,16 +282,26 @@ private:
 
 }  // namespace
 
-int main() try {
+int main(int argc, char** argv) try {
+    // The game's own window is the only one of its process.
+    const bool shipped = argc > 1 && argv[1] == std::string_view("--shipped");
+    if (shipped) TestWindow::UseShippedWindow();
+    TestWindow::Get().Resize({540, 960});
     Bench::Figures figures;
     for (int run = 0; run < Runs; ++run) {
         Bench bench(figures);
+        if (shipped) {
+            bench.ShippedCrowd();
+            continue;
+        }
         bench.Crowd();
         bench.Burst();
     }
     for (const auto& [figure, values] : figures) PrintFigure(figure.first, Percentile(values, 0.5), figure.second);
     TestWindow::Shut();
-    return 0;
+    if (shipped) return 0;
+    std::fflush(stdout);
+    return RunAgain("--shipped");
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
