@@ -14,7 +14,7 @@ UIMain {
     UICamera {
         anchors.fill: parent
 
-        FieldBars { anchors.fill: parent }
+        FieldBars { anchors.fill: parent; clearTop: duelScreen.visible ? 220 : 150 }
         UIStageLoading {
             anchors.fill: parent
             loading: curtain; inputLock: inputBlocker
