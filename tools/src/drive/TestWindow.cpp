@@ -1,6 +1,8 @@
 #include "drive/TestWindow.h"
 
 #include <QtQuick/private/qquickwindow_p.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,6 +20,18 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace {
+
+/// Keeps every loaded library in memory until the process ends. Qt unloads the graphics driver with the display, and
+/// the leak check at exit could then no longer name the library that a block comes from, nor leave it out as the
+/// lines above say.
+void PinLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 /// Not a static object: Qt does not survive being torn down among the other statics.
 TestWindow* instance = nullptr;
@@ -49,6 +63,7 @@ void TestWindow::UseShippedWindow() {
 void TestWindow::Shut() {
     if (!instance) return;
     if (instance->_shipped) instance->_shipped->Shut();
+    PinLibraries();
     delete instance->_stage;
     delete instance->_window;
     delete qGuiApp;
