@@ -109,10 +109,12 @@ void Client::Send(const char* call, const Body& body, Read read, Failed failed) 
 template <class Arguments, class Read>
 void Client::RunScript(const char* call, const Arguments& arguments, Read read, Failed failed) {
     constexpr size_t RequestIdBytes = 12;
+    // The arguments keep the order in which they are written.
+    static_assert(std::is_same_v<Arguments, OrderedJson>);
     const std::string script = call + ToText(arguments);
     const auto earlier = _unanswered.extract(script);
     const std::string id = earlier ? earlier.mapped() : RandomHex(RequestIdBytes);
-    Send(call, Json{{"arguments", arguments}, {"record", true}, {"requestId", id}}, read,
+    Send(call, OrderedJson{{"arguments", arguments}, {"record", true}, {"requestId", id}}, read,
          [this, script, id, failed](const Error& error) {
              if (error.code == ErrorCode::ConnectionFailed) _unanswered.emplace(script, id);
              if (failed) failed(error);
@@ -208,24 +210,25 @@ bool Client::WritePlayerEvent(const std::string& name, std::string_view data, Fa
 }
 
 void Client::AddInboxItem(const Mail& mail, Done<> done, Failed failed) {
-    const Json arguments{{"N", mail.title}, {"T", mail.type}, {"I", mail.id}, {"A", mail.amount}, {"E", mail.days}};
+    const OrderedJson arguments{
+        {"N", mail.title}, {"T", mail.type}, {"I", mail.id}, {"A", mail.amount}, {"E", mail.days}};
     RunScript(Call::AddInboxItem, arguments, Nothing(done), failed);
 }
 
 void Client::RemoveInboxItem(int64_t key, Done<> done, Failed failed) {
-    RunScript(Call::RemoveInboxItem, Json{{"id", key}}, Nothing(done), failed);
+    RunScript(Call::RemoveInboxItem, OrderedJson{{"id", key}}, Nothing(done), failed);
 }
 
 void Client::ClearInbox(const std::vector<int64_t>& keys, Done<std::vector<int64_t>> done, Failed failed) {
-    RunScript(Call::ClearInbox, Json{{"ids", keys}}, Field("removed", done), failed);
+    RunScript(Call::ClearInbox, OrderedJson{{"ids", keys}}, Field("removed", done), failed);
 }
 
 void Client::RefreshInbox(Done<> done, Failed failed) {
-    RunScript(Call::RefreshInbox, Json::object(), Nothing(done), failed);
+    RunScript(Call::RefreshInbox, OrderedJson::object(), Nothing(done), failed);
 }
 
 void Client::Coupon(const std::string& code, Done<CouponResult> done, Failed failed) {
-    RunScript(Call::Coupon, Json{{"code", code}}, Field("result", done), failed);
+    RunScript(Call::Coupon, OrderedJson{{"code", code}}, Field("result", done), failed);
 }
 
 void Client::ServerTime(Done<int64_t> done, Failed failed) {

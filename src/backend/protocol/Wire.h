@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 
 #include "backend/protocol/Error.h"
@@ -9,9 +10,16 @@
 namespace backend {
 
 using Json = nlohmann::json;
+/// Keeps its keys in the order they were written, as the scripts' arguments go out. It is not for reading what
+/// others send: finding a key walks them all.
+using OrderedJson = nlohmann::ordered_json;
 
 /// Compact text; bytes that are not UTF-8 become replacement characters.
 std::string ToText(const Json& json);
+template <std::same_as<OrderedJson> Ordered>
+std::string ToText(const Ordered& json) {
+    return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
 
 /// A discarded value when the text is not JSON or nests deeper than any message does.
 Json ParseJson(std::string_view text);

@@ -57,6 +57,37 @@ TEST_P(ServiceTest, ARepeatedRequestGetsTheFirstAnswerAndDoesNothing) {
     }
 }
 
+TEST_P(ServiceTest, ScriptArgumentsGoOutInTheOrderWrittenAndAreReadInAnyOrder) {
+    auto connection = std::make_unique<FaultyConnection>(backend.Connect());
+    const FaultyConnection& sent = *connection;
+    TestPlayer ann(std::move(connection));
+    ann.SignIn("ann");
+    const struct {
+        std::string arguments;
+        std::function<void()> call;
+    } cases[] = {
+        {R"({"N":"Gift","T":18,"I":3,"A":1,"E":7})", [&] { ann.Do(&Client::AddInboxItem, Gift); }},
+        {"{}", [&] { ann.Do(&Client::RefreshInbox); }},
+        {R"({"ids":[9,2]})",
+         [&] {
+             ann.Do<MailKeys>(&Client::ClearInbox, MailKeys{9, 2});
+         }},
+        {R"({"id":5})", [&] { ann.ErrorOf(&Client::RemoveInboxItem, 5); }},
+        {R"({"code":"z1"})", [&] { ann.Do<CouponResult>(&Client::Coupon, "z1"); }},
+    };
+    for (const auto& [arguments, call] : cases) {
+        call();
+        const std::string& body = sent.Requests().back().body;
+        EXPECT_EQ(body.substr(0, body.find(R"("requestId")")), R"({"arguments":)" + arguments + R"(,"record":true,)");
+    }
+
+    TestPlayer& bob = Device("bob");
+    const std::string reversed = R"({"requestId":"1","arguments":{"E":7,"A":2,"I":3,"T":18,"N":"Box"}})";
+    EXPECT_TRUE(Raw(Call::AddInboxItem, TokenOf("bob"), reversed).contains("result"));
+    const int64_t key = now.AddSeconds(7 * Day).UnixMilliseconds();
+    EXPECT_EQ(InboxOf(bob), Json::array({{{"N", "Box"}, {"T", 18}, {"I", 3}, {"A", 2}, {"E", key}}}));
+}
+
 // The player opens the shop and types a coupon before the game repeats the claim, which pays only when it succeeds.
 TEST_P(ServiceTest, AClaimWhoseAnswerIsLostIsPaidOnceThoughOtherScriptsRunBeforeItsRepeat) {
     auto connection = std::make_unique<FaultyConnection>(backend.Connect());
