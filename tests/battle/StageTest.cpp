@@ -117,6 +117,32 @@ TEST_F(StageTest, LootLandsWhereTheMonsterFellAndIsCreditedOnce) {
     EXPECT_EQ(Drawn("Loot_"), Names{});
 }
 
+TEST_F(StageTest, APausedGameTakesLandedLootOffTheGroundOnTimeButFliesItOnlyOnceItRunsAgain) {
+    constexpr int UniqueRing = 72;
+    StartWithLoot({{Type_Item::Equipment, UniqueRing}, {Type_Item::Gold, 0}});
+    Kill(Isolate({8, 0, 8}));
+    Play(0.6);
+    ASSERT_EQ(Drawn("Loot_"), (Names{"Loot_Beam1", "Loot_Equipment", "Loot_Gold", "Loot_Shadow", "Loot_Shadow"}));
+    Time::SetTimeScale(0);
+    // Gold rests 1 s, equipment 1.5 s, from their landings within 0.5 s of the kill.
+    const struct {
+        double seconds;
+        Names drawn;
+    } pauses[] = {
+        {0.3, {"Loot_Beam1", "Loot_Equipment", "Loot_Gold", "Loot_Shadow", "Loot_Shadow"}},
+        {0.7, {"Loot_Beam1", "Loot_Equipment", "Loot_Gold", "Loot_Shadow"}},
+        {1.0, {"Loot_Equipment", "Loot_Gold"}},
+    };
+    for (const auto& [seconds, drawn] : pauses) {
+        Play(seconds);
+        EXPECT_EQ(Drawn("Loot_"), drawn) << seconds;
+    }
+    EXPECT_EQ(credited, std::vector<Type_Item>{});
+    Time::SetTimeScale(1);
+    Play(0.3);
+    EXPECT_EQ(credited, (std::vector{Type_Item::Gold, Type_Item::Equipment}));
+}
+
 TEST_F(StageTest, PumpkinsDropDuringTheEventUpToTheDaysCap) {
     save->Event_DayPunkinCount = GameDefine::MaxEvent_PumpkinCount - 1;
     StartWithLoot({{Type_Item::Gold, 0}});

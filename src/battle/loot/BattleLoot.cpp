@@ -75,7 +75,9 @@ void BattleLoot::Land(bool getMove) {
     const bool equipment = _item->Type() == Type_Item::Equipment;
     if (equipment) GradeBeams.at(BeamOf(_item->EquipmentGrade()))->SetActive(true);
     if (!getMove) return;
+    // The rest counts real time, and ends on the ground also while the game stands still; only the flight waits.
     _delayTween = Tween::DelayedCall(*this, equipment ? EquipmentRestSeconds : RestSeconds, [this] {
+                      LiftOff();
                       FlyToHero(0);
                   }).SetRealtime();
 }
@@ -84,11 +86,13 @@ void BattleLoot::FlyToHero(float delay) {
     Tween::Move(Root, _heroTransform->Position() + Vec3::Up(), FlightSeconds)
         .SetEase(Ease::Linear)
         .SetDelay(delay)
-        .OnStart([this] {
-            HideBeams();
-            Shadow.SetActive(false);
-        })
+        .OnStart([this] { LiftOff(); })
         .OnComplete([this] { GetAndRemove(); });
+}
+
+void BattleLoot::LiftOff() {
+    HideBeams();
+    Shadow.SetActive(false);
 }
 
 void BattleLoot::GetAndRemove() {

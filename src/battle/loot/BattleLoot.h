@@ -41,6 +41,8 @@ private:
     Task<> LoadEquipment(int id);
     void Land(bool getMove);
     void FlyToHero(float delay);
+    /// Takes the beams and the shadow off the ground.
+    void LiftOff();
     void HideBeams();
     void StopTweens();
     /// False when it had been credited before.
