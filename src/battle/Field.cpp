@@ -1,5 +1,6 @@
 #include "battle/Field.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/GameUtil.h"
@@ -12,7 +13,8 @@ void Field::Face(SceneObject& object, Vec3 point) {
 
 void Field::StepTowards(SceneObject& object, Vec3 point, float distance) {
     const Vec3 position = object.Position();
-    object.SetPosition(position + Flat(point - position).Normalized() * distance);
+    const Vec3 way = Flat(point - position);
+    object.SetPosition(position + way.Normalized() * std::min(distance, way.Length()));
 }
 
 Vec3 Field::Behind(const SceneObject& object, float distance) {

@@ -1,7 +1,5 @@
 #include "engine/Time.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 
 namespace {
@@ -29,7 +27,7 @@ void Time::SetTimeScale(float scale) { State().scale = scale; }
 void Time::Advance(float realSeconds) {
     Clocks& clocks = State();
     clocks.realStep = realSeconds;
-    clocks.gameStep = std::min(realSeconds, MaxGameStep) * clocks.scale;
+    clocks.gameStep = realSeconds * clocks.scale;
     clocks.real += clocks.realStep;
     clocks.game += clocks.gameStep;
     ++clocks.frame;

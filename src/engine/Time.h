@@ -8,9 +8,6 @@ enum class TimeBase { Game, Real };
 /// All times are in seconds.
 namespace Time {
 
-/// The longest step game time takes, so that a stalled frame does not teleport the fighters.
-constexpr float MaxGameStep = 1.0f / 3;
-
 float DeltaTime();
 float UnscaledDeltaTime();
 double Now(TimeBase base = TimeBase::Game);

@@ -132,6 +132,17 @@ TEST_F(MonsterTest, MeleeMonstersCloseInAndShootersKeepTheirDistance) {
     }
 }
 
+TEST_F(MonsterTest, ALongFrameBringsAMonsterUpToTheHeroButNotPastHim) {
+    StartWithIdleHero();
+    BattleMonster& monster = Isolate({0, 0, 9});
+    Play(0.5);
+    const float walked = 9 - monster.Object().Position().z;
+    ASSERT_GT(walked, 0);
+    Step(20 * 0.5f / walked);
+    EXPECT_GE(monster.Object().Position().z, 0);
+    EXPECT_LT(monster.Object().Position().z, 9 - walked);
+}
+
 TEST_F(MonsterTest, AfterTheTimeOutOnlySkillHitsCount) {
     StartWithIdleHero();
     BattleMonster& monster = *Monsters()[0];

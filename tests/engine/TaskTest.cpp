@@ -84,6 +84,24 @@ TEST_F(TaskTest, GameTimeStandsStillWhilePaused) {
     EXPECT_EQ(trace, "r");
 }
 
+TEST_F(TaskTest, AFrameOfAnyLengthGivesGameTimeItsWholeScaledLength) {
+    const struct {
+        float real, scale;
+    } frames[] = {{1.0f / 60, 1}, {0.5f, 1}, {4, 1}, {2, 0.5f}, {3, 0}};
+    for (const auto [real, scale] : frames) {
+        Time::SetTimeScale(scale);
+        const double before = Time::Now();
+        Step(real);
+        EXPECT_FLOAT_EQ(Time::DeltaTime(), real * scale) << real << " at " << scale;
+        EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), real);
+        EXPECT_NEAR(Time::Now() - before, real * scale, 1e-6);
+    }
+    Time::SetTimeScale(1);
+    tasks.Run(After(Delay(2500), &trace, 'g'));
+    Step(3);
+    EXPECT_EQ(trace, "g");
+}
+
 TEST_F(TaskTest, AnUnobservedFailureIsLogged) {
     tasks.Run(Fail());
     Step();

@@ -6,6 +6,8 @@
 #include "frame/bus/MessageManager.h"
 #include "frame/format/Tags.h"
 #include "game/GameTest.h"
+#include "player/Data_User.h"
+#include "rules/Data_Ability.h"
 #include "ui/base/UISpawnPool.h"
 #include "ui/base/UIStage.h"
 #include "ui/common/UIItem.h"
@@ -129,6 +131,24 @@ TEST_F(WidgetsTest, AHoldEndsWithTheButtonThatGoesAway) {
     window.Release(at);
     Play("tap CharacterTab\n mark stat Attack\n wait 1\n expect stat Attack same");
     Play("mark text Attack/level\n tap Attack\n expect text Attack/level changed");
+}
+
+// A held button owes a repeat for every interval of game time, so a long frame is paid off in the frames after it.
+TEST_F(WidgetsTest, AHeldButtonRepeatsForAllTheTimeOfALongFrame) {
+    constexpr double Held = 1.6;
+    const auto levelsBought = [this](float firstFrame) {
+        const QPointF at = UpgradeButtonAfter("battle new Gold=1000000000\n tap CharacterTab");
+        const int before = User().AbilityData()->GetStatLevel(Type_Stat::Attack);
+        TestWindow& window = TestWindow::Get();
+        window.Press(at);
+        Step(firstFrame);
+        Advance(Held - firstFrame);
+        window.Release(at);
+        return User().AbilityData()->GetStatLevel(Type_Stat::Attack) - before;
+    };
+    const int steady = levelsBought(Frame);
+    EXPECT_GE(steady, 20);
+    for (const float firstFrame : {0.5f, 1.0f}) EXPECT_NEAR(levelsBought(firstFrame), steady, 1) << firstFrame;
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void CardAdClient::AddMessageListener() { AddListener<MessageID::Event_Popup_Clo
 
 void CardAdClient::Update() {
     // The long frame after a stay in the background is not time spent watching.
-    const float watched = std::min(Time::UnscaledDeltaTime(), Time::MaxGameStep);
+    constexpr float LongestWatchedFrame = 1.0f / 3;
+    const float watched = std::min(Time::UnscaledDeltaTime(), LongestWatchedFrame);
     if (_card) _card->SecondsLeft = std::max(0.0f, _card->SecondsLeft - watched);
 }
 
