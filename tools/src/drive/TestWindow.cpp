@@ -118,7 +118,12 @@ void TestWindow::Beat(float seconds) {
     if (_owed > 0 || _framesRun < _framesDue) {
         _owed -= seconds;
         ++_framesRun;
-        onFrame(seconds);
+        // Qt's event loop is no way for an exception to take: it goes to the one who waits.
+        try {
+            onFrame(seconds);
+        } catch (...) {
+            _failure = std::current_exception();
+        }
     }
     _stage->ShowWorld(_shipped->ResolutionScale(), true);
 }
@@ -127,7 +132,12 @@ void TestWindow::Wait(double seconds, int frames) {
     if (!_shipped) throw std::logic_error("only the shipped window keeps its own time");
     _owed += seconds;
     _framesDue = _framesRun + frames;
-    RunUntil([this] { return _owed <= 0 && _framesRun >= _framesDue; }, "beating");
+    RunUntil([this] { return (_owed <= 0 && _framesRun >= _framesDue) || _failure; }, "beating");
+    if (_failure) {
+        _owed = 0;
+        _framesDue = _framesRun;
+        std::rethrow_exception(std::exchange(_failure, nullptr));
+    }
 }
 
 void TestWindow::Resize(QSize size) {

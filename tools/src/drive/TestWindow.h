@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,6 +67,7 @@ private:
     /// The seconds that the shipped window's frames have yet to run.
     double _owed = 0;
     int _beats = 0, _framesRun = 0, _framesDue = 0;
+    std::exception_ptr _failure;
     /// Counted on the drawing thread.
     std::atomic<int> _swaps = 0;
 };
