@@ -17,18 +17,36 @@ Item {
         KeepClear { anchors.fill: parent }
         UITap_Sub {
             id: subTabs
+
+            // From the left edge of one button to that of the next.
+            readonly property real pitch: (width + spacing) / count
+            readonly property int spacing: 20
+
+            component Division: Rectangle {
+                required property int after
+
+                objectName: "division"
+                x: (after + 1) * subTabs.pitch - (subTabs.spacing + width) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 4
+                height: 56
+                radius: 2
+                color: "#4dffffff"
+            }
+
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 20 }
             height: 92
+            divisions: separators
 
             Row {
                 anchors.fill: parent
-                spacing: 8
+                spacing: subTabs.spacing
 
                 Repeater {
                     model: 5
 
                     UITap_SubButton {
-                        width: (subTabs.width + 8) / subTabs.count - 8
+                        width: subTabs.pitch - subTabs.spacing
                         height: subTabs.height
                         text: face.label; selection: face.selection; noticeMark: dot
 
@@ -36,6 +54,15 @@ Item {
                         NoticeDot { id: dot }
                     }
                 }
+            }
+            Item {
+                id: separators
+                anchors.fill: parent
+
+                Division { after: 0 }
+                Division { after: 1 }
+                Division { after: 2 }
+                Division { after: 3 }
             }
         }
         UITap_Loader { anchors { fill: parent; margins: 16; topMargin: 20; bottomMargin: subTabs.height + 36 } }

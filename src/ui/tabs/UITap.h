@@ -55,6 +55,8 @@ private:
 class UITap_Sub : public UIBase {
     Q_OBJECT
     QML_ELEMENT
+    /// Its children, in order, are the separators between the buttons.
+    UI_WIDGET(QQuickItem, divisions)
     /// How many buttons are in use, for the layout to share the width by.
     UI_SETTING(int, count, 1)
 

@@ -81,6 +81,8 @@ void UITap_Sub::LayOut(Type_MainTap tap, bool chooseFirst) {
         buttons[i]->NoticeMark().SetActive(false);
         if (i < positions.size()) buttons[i]->SetType(positions[i].tap);
     }
+    const QList<QQuickItem*> divisions = _divisions->childItems();
+    for (qsizetype i = 0; i < divisions.size(); ++i) ::SetActive(divisions[i], i + 1 < std::ssize(positions));
     if (positions.empty()) return;
     Write_count(static_cast<int>(positions.size()));
 
