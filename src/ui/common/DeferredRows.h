@@ -15,6 +15,8 @@ class DeferredRows : public QObject {
     QML_ELEMENT
     Q_PROPERTY(int first READ First NOTIFY Changed)
     Q_PROPERTY(int later READ Later NOTIFY Changed)
+    /// How many there will be once all are made.
+    Q_PROPERTY(int total READ Total CONSTANT)
     Q_PROPERTY(qreal pitch MEMBER _pitch)
 
 public:

@@ -14,6 +14,8 @@ ScrollView {
     property string emptySprite: "ui_empty"
     property alias background: well.visible
     readonly property real cellWidth: (width - 2 * padding - (columns - 1) * spacing) / columns
+    // The height through which the rows are seen.
+    readonly property real viewHeight: flick.height
     // 1 is the top, 0 the bottom; 0 too while everything fits.
     readonly property real position: flick.contentHeight > flick.height ? 1 - flick.contentY / (flick.contentHeight - flick.height) : 0
 

@@ -1,8 +1,8 @@
 #include "ui/widgets/ScrollView.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "frame/GameUtil.h"
 #include "ui/base/Items.h"
 
 void ScrollView::SetVerticalNormalizedPosition(float position) {
@@ -11,8 +11,10 @@ void ScrollView::SetVerticalNormalizedPosition(float position) {
     polish();
 }
 
-void ScrollView::ScrollTo(QQuickItem* row) {
+void ScrollView::MoveToPosY(QQuickItem* row, float slotHeight, std::function<float()> height) {
     _wantedRow = row;
+    _slotHeight = slotHeight;
+    _height = std::move(height);
     polish();
 }
 
@@ -21,20 +23,11 @@ void ScrollView::updatePolish() {
     const auto items = FindAll<QQuickItem>(_flickable);
     for (auto item = items.rbegin(); item != items.rend(); ++item) (*item)->ensurePolished();
 
-    const qreal range = std::max(0.0, _flickable->property("contentHeight").toReal() - _flickable->height());
-    qreal y = range * (1 - _wantedPosition);
+    float position = _wantedPosition;
     if (_wantedRow) {
-        // As near the middle as whole rows above it allow, so that the list does not begin with a row cut in two.
-        qreal spacing = 0;
-        for (const char* name : {"rowSpacing", "spacing"}) {
-            if (const QVariant value = _wantedRow->parentItem()->property(name); value.isValid()) {
-                spacing = value.toReal();
-                break;
-            }
-        }
-        const qreal rowHeight = _wantedRow->height(), pitch = rowHeight + spacing;
-        const qreal rowsAbove = pitch > 0 ? std::floor(std::max(0.0, height() - rowHeight) / 2 / pitch) : 0;
-        y = _wantedRow->mapToItem(_content->parentItem(), QPointF()).y() - rowsAbove * pitch;
+        const auto y = static_cast<float>(_wantedRow->mapToItem(_content, QPointF()).y());
+        position = GameUtil::MoveToPosY(y, _slotHeight, _height());
     }
-    _flickable->setProperty("contentY", std::clamp(y, 0.0, range));
+    const qreal range = std::max(0.0, _flickable->property("contentHeight").toReal() - _flickable->height());
+    _flickable->setProperty("contentY", range * (1 - position));
 }

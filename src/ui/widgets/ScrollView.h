@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -27,8 +29,10 @@ public:
     // These take effect once the rows have been laid out.
     /// 1 is the top, 0 the bottom.
     void SetVerticalNormalizedPosition(float position);
-    /// Brings the row to the middle, as far as the ends and whole rows allow.
-    void ScrollTo(QQuickItem* row);
+    /// Brings the row into view as GameUtil::MoveToPosY does, from the row's offset in the content: `height` is what
+    /// the list scrolls over and `slotHeight` the room left above the row. The height is asked for once the rows have
+    /// been laid out, so that a layout may bind it to the list's own size.
+    void MoveToPosY(QQuickItem* row, float slotHeight, std::function<float()> height);
 
 Q_SIGNALS:
     void contentChanged();
@@ -40,5 +44,7 @@ protected:
 private:
     QQuickItem* _content = nullptr;
     QPointer<QQuickItem> _wantedRow;
+    float _slotHeight = 0;
+    std::function<float()> _height;
     float _wantedPosition = 1;
 };

@@ -101,6 +101,17 @@ bool Driver::IsCovered(const std::string& path) {
     return !Reaches(receiver, target);
 }
 
+bool Driver::IsInView(const std::string& path) {
+    TestWindow::Get().Settle();
+    const QQuickItem& item = Find(path);
+    for (const QQuickItem* list = item.parentItem(); list; list = list->parentItem()) {
+        if (!list->inherits("QQuickFlickable")) continue;
+        const QRectF box = item.mapRectToItem(list, item.boundingRect());
+        if (box.top() < 0 || box.bottom() > list->height()) return false;
+    }
+    return true;
+}
+
 void Driver::Back() {
     TestWindow::Get().Stage().PressBackKey();
     StepFrames(ReactionFrames);

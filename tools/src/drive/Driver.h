@@ -55,6 +55,8 @@ public:
     void TapAt(const std::string& path, double share);
     /// Whether a press at the item's place would miss it.
     bool IsCovered(const std::string& path);
+    /// Whether the item lies wholly within the lists it is in, as they are scrolled now.
+    bool IsInView(const std::string& path);
     void Back();
     /// Steps until `done`, for at most `seconds`.
     void Until(const std::function<bool()>& done, double seconds, const std::string& what);

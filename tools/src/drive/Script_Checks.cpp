@@ -48,7 +48,8 @@ void Script::AddCheckCommands() {
         [this](const Words& words) { fmt::print("{}\n", Read(words)); });
     Add("mark KIND NAME  remember the value",
         [this](const Words& words) { _marks[words[0] + words[1]] = Read(words); });
-    Add("expect KIND NAME [RELATION] [VALUE]  shown|hidden|covered ITEM; = != < > has VALUE; same|changed|rose|fell",
+    Add("expect KIND NAME [RELATION] [VALUE]  shown|hidden|covered|inview ITEM; = != < > has VALUE; "
+        "same|changed|rose|fell",
         [this](const Words& words) {
             if (!Holds(words)) throw std::runtime_error(words.size() > 2 ? "found " + Read(words) : "it is not so");
         });
@@ -80,6 +81,7 @@ std::string Script::Read(const Words& words) {
 bool Script::Holds(const Words& words) {
     if (words[0] == "shown" || words[0] == "hidden") return _driver.IsShown(words[1]) == (words[0] == "shown");
     if (words[0] == "covered") return _driver.IsCovered(words[1]);
+    if (words[0] == "inview") return _driver.IsInView(words[1]);
     if (words[0] == "text" && !_driver.IsShown(words[1])) return false;
     return Compare(Read(words), words.at(2), words.size() > 3 ? words[3] : _marks.at(words[0] + words[1]));
 }

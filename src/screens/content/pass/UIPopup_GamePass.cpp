@@ -85,5 +85,8 @@ void UIPopup_GamePass::UpdateList() {
     for (int step = 0; step < std::ssize(rows); ++step) {
         step < _gameData->Count() ? rows[step]->Set(_gameData->Type(), step) : rows[step]->Unbind();
     }
-    if (_gameData->Count() > 0) _scrollRect->ScrollTo(rows.at(std::max(0, _gameData->EnableIndex())));
+    if (_gameData->Count() > 0) {
+        _scrollRect->MoveToPosY(rows.at(std::max(0, _gameData->EnableIndex())), _slotHeight,
+                                [this] { return _checkHeight; });
+    }
 }

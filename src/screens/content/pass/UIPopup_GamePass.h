@@ -48,6 +48,9 @@ class UIPopup_GamePass : public UIBasePopup {
     UI_WIDGET(Label, mileageValue)
     UI_WIDGET(Icon, icon)
     UI_WIDGET(ScrollView, scrollRect)
+    /// The room left above the reached step as it is brought into view, and how far the list scrolls.
+    UI_SETTING(float, slotHeight, 200)
+    UI_SETTING(float, checkHeight, 6465)
 
 protected:
     void AddMessageListener() override;

@@ -45,7 +45,11 @@ UIPopup_GamePass {
     }
 
     // A GamePassStep's height and the gap below it.
-    rows.pitch: 130 + steps.spacing
+    readonly property real stepPitch: 130 + steps.spacing
+
+    rows.pitch: stepPitch
+    // How far the list scrolls once all its rows are made.
+    checkHeight: rows.total * stepPitch - steps.spacing + 2 * steps.padding - steps.viewHeight
 
     Component { id: step; GamePassStep {} }
 

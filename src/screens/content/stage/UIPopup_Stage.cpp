@@ -78,7 +78,7 @@ void UIPopup_Stage::UpdateInfo(int worldID) {
         buttons[i]->Set(world.stages[i]);
         if (buttons[i]->IsCurrent()) current = i;
     }
-    _scrollView->ScrollTo(buttons.at(current));
+    _scrollView->MoveToPosY(buttons.at(current), SlotHeight, [] { return CheckHeight; });
 }
 
 void UIPopup_Stage_LevelButton::AddMessageListener() {

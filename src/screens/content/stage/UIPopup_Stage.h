@@ -48,6 +48,10 @@ private:
     void ChooseWorld(const Table::World* world);
     void UpdateInfo(int worldID);
 
+    /// The room left above the next stage as it is brought into view, and how far the list scrolls.
+    static constexpr float SlotHeight = 100;
+    static constexpr float CheckHeight = 2000;
+
     int _currentWorldID = 0;
     DeferredRows _rows{StageCount()};
 };

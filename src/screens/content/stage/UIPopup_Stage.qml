@@ -15,8 +15,9 @@ UIPopup_Stage {
 
     anchors.fill: parent
     worldName: heading; worldImage: island; scrollView: stages
-    // A StageRow's height and the gap below it.
-    rows.pitch: 176 + stages.spacing
+    // A StageRow's height and the gap below it. Twenty such rows scroll about as far as UIPopup_Stage reckons when it
+    // brings the next stage into view, so that the stage lands near the top of the list.
+    rows.pitch: 134 + stages.spacing
 
     Component { id: stageRow; StageRow { width: stages.cellWidth; lootCount: popup.lootCount } }
 

@@ -2,7 +2,6 @@
 
 #include "engine/Numbers.h"
 #include "engine/Wait.h"
-#include "frame/GameUtil.h"
 #include "rules/Data_Stage.h"
 #include "tables/StageGrade.h"
 #include "ui/base/Screen.h"
@@ -32,9 +31,8 @@ Task<> UICharacterGrade_Info::ScrollToNextTrial() {
     if (grade == Type_Grade::GrandMaster) {
         _scrollView->SetVerticalNormalizedPosition(0);
     } else if (grade != Type_Grade::None) {
-        const auto* next = FindAll<UICharacterGrade_Stage_Button>(_scrollView).at(ToIndex(grade));
-        _scrollView->SetVerticalNormalizedPosition(
-            GameUtil::MoveToPosY(static_cast<float>(next->y()), _slotHeight, _checkHeight));
+        auto* next = FindAll<UICharacterGrade_Stage_Button>(_scrollView).at(ToIndex(grade));
+        _scrollView->MoveToPosY(next, _slotHeight, [this] { return _checkHeight; });
     }
 }
 

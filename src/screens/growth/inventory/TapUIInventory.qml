@@ -6,6 +6,9 @@ UIInventoryList {
 
     anchors.fill: parent
     scrollView: items; lock: ringLock; lockInfo: ringLock.label
+    // The chosen cell comes into view with most of the row above it.
+    slotHeight: 150
+    checkHeight: items.content.height + 2 * items.padding - items.viewHeight
 
     InventorySelection { id: selected; width: parent.width }
     UIInventoryTotalLevelInfo {

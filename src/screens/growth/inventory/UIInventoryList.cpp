@@ -43,7 +43,7 @@ void UIInventoryList::UpdateList(bool seen) {
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->SetActive(i < _items.size());
     if (!chosen) return;
     SendMessage<MessageID::Event_Inventory_Select>(chosen->EquipmentData());
-    _scrollView->ScrollTo(chosen);
+    _scrollView->MoveToPosY(chosen, _slotHeight, [this] { return _checkHeight; });
 }
 
 void UIInventoryList::UpdateInfo() {

@@ -11,6 +11,9 @@ class UIInventoryList : public UIBase {
     UI_WIDGET(ScrollView, scrollView)
     UI_WIDGET(QQuickItem, lock)
     UI_WIDGET(Label, lockInfo)
+    /// The room left above the selected cell as it is brought into view, and how far the list scrolls.
+    UI_SETTING(float, slotHeight, 200)
+    UI_SETTING(float, checkHeight, 2150)
 
 protected:
     void AddMessageListener() override;
