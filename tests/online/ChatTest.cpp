@@ -16,7 +16,7 @@ protected:
 
 TEST_F(ChatTest, LinesAreToldApartByAccountAndNotByName) {
     const auto impostor = Chatter("Impostor");
-    impostor->Say("[1] Hero||earlier");
+    impostor->Say("[1] Impostor||earlier");
     const auto lines = Collect<Event_Chat_ReceiveText>();
     Send<Call_Chat_SendText>("not connected");
     Send<Call_Chat_Connect>();
@@ -52,7 +52,7 @@ TEST_F(ChatTest, ABlockFollowsTheAccountAndAReportReachesTheOperator) {
     SwitchDevice();
     const auto lines = Collect<Event_Chat_ReceiveText>();
     SendAndSettle<Call_Chat_Connect>();
-    pest->Say("[9] Renamed||more");
+    pest->SpeakAs("[9] Renamed||more");
     Settle();
     ASSERT_EQ(lines->size(), 1u);
     EXPECT_EQ(lines->front().Messages(), "hello");

@@ -1,10 +1,10 @@
 #include <fstream>
 
 #include "backend/protocol/PatchBundle.h"
+#include "backend/protocol/VersionText.h"
 #include "engine/ShippedFiles.h"
 #include "frame/settings/AppSettings.h"
 #include "online/OnlineTest.h"
-#include "online/playfab/VersionText.h"
 #include "tables/Stage.h"
 
 namespace {
@@ -104,10 +104,12 @@ TEST_F(StartUpTest, MaintenanceStopsEveryoneButTheMasters) {
     ExpectFatal("Back at noon");
 
     Operator().SetTitleData(TitleKey::Masters, "first," + account->PlayFabID + ",last");
+    Publish(Overrides, /*mastersOnly=*/true);
     Relaunch();
     Advance(70, 0.25f);
     EXPECT_EQ(startsCompleted, 1);
     EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(IsPatched());
 }
 
 TEST_F(StartUpTest, AnotherRequiredVersionLeadsToTheStore) {
@@ -124,11 +126,12 @@ TEST_F(StartUpTest, AnotherRequiredVersionLeadsToTheStore) {
 
 TEST(VersionText, NamesAVersionOnlyWhole) {
     for (const char* text : {"", "1.2.1", "v1.2.1.", "1.2.10, 1.2.1", "1.2.0/1.2.1/1.3"}) {
-        EXPECT_TRUE(AcceptsVersion(text, "1.2.1")) << text;
+        EXPECT_TRUE(backend::AcceptsVersion(text, "1.2.1")) << text;
     }
     for (const char* text : {"1.2.10", "11.2.1", "1.2.1.5", "3.1.2.1", "1.2", " "}) {
-        EXPECT_FALSE(AcceptsVersion(text, "1.2.1")) << text;
+        EXPECT_FALSE(backend::AcceptsVersion(text, "1.2.1")) << text;
     }
+    EXPECT_FALSE(backend::AcceptsVersion("1.2.0, 1.2.1", ""));
 }
 
 TEST_F(StartUpTest, AGoodPatchIsFetchedOnceAndOutlastsItsEntry) {
@@ -173,6 +176,14 @@ TEST_F(StartUpTest, ATamperedPatchIsDeletedAndNeverApplied) {
     ExpectFatal("ERROR(174)");
     EXPECT_NE(Table::Stage::GetEntity(0).boss_time, 9999);
     EXPECT_FALSE(std::filesystem::exists(StoredPatch()));
+
+    // A bundle signed for another version of the game, here a newer one.
+    Launch();
+    line->Add({.call = backend::Fault::Download,
+               .answer = backend::SignPatch(AppSettings::Version() + ".1", Overrides, keys.privateKey)});
+    StartUp();
+    ExpectFatal("ERROR(174)");
+    EXPECT_FALSE(IsPatched());
 }
 
 TEST_F(StartUpTest, EachOtherPatchFailureHasItsCode) {
@@ -193,7 +204,8 @@ TEST_F(StartUpTest, EachOtherPatchFailureHasItsCode) {
     std::filesystem::remove(StoredPatch());
 
     Launch();
-    line->Add({.call = backend::Fault::Download, .answer = backend::SignPatch("no overrides", keys.privateKey)});
+    line->Add({.call = backend::Fault::Download,
+               .answer = backend::SignPatch(AppSettings::Version(), "no overrides", keys.privateKey)});
     StartUp();
     ExpectFatal("ERROR(-83)");
 

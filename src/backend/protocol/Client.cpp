@@ -123,7 +123,10 @@ void Client::RunScript(const char* call, const Arguments& arguments, Read read, 
 
 void Client::SignIn(const SignInRequest& request, Done<SignInResult> done, Failed failed) {
     Json body = CredentialBody(request.credential);
-    body.update({{"titleId", request.titleId}, {"createAccount", request.createAccount}, {"tags", request.tags}});
+    body.update({{"titleId", request.titleId},
+                 {"createAccount", request.createAccount},
+                 {"tags", request.tags},
+                 {"appVersion", request.appVersion}});
     const Reader read = [this, done](const Json& result) {
         const SignInResult account = ReadSignIn(result);
         *_token = result.at("token");
@@ -236,9 +239,12 @@ void Client::ServerTime(Done<int64_t> done, Failed failed) {
 }
 
 void Client::Download(const std::string& url, DownloadHandler handler) {
-    _connection.Get(url, [alive = std::weak_ptr(_token), handler](std::optional<std::string> file) {
+    DownloadHandler guarded = [alive = std::weak_ptr(_token), handler](std::optional<std::string> file) {
         if (!alive.expired()) RunLogged([&] { handler(std::move(file)); });
-    });
+    };
+    // Only the backend itself learns the token.
+    if (url.starts_with('/')) return _connection.GetOwn(url, *_token, std::move(guarded));
+    _connection.Get(url, std::move(guarded));
 }
 
 Calls::Awaited<SignInResult> Calls::SignIn(const SignInRequest& request) {

@@ -55,6 +55,8 @@ public:
     using AnswerHandler = std::function<void(std::string answer)>;
 
     virtual void Send(Request request, AnswerHandler handler) = 0;
+    /// A file of the backend's own, as the holder of the token may have it; Get() has what is offered to everyone.
+    virtual void GetOwn(const std::string& address, const std::string& token, DownloadHandler handler) = 0;
     virtual std::unique_ptr<ChatSocket> OpenChat() = 0;
     /// False for the embedded backend, which is reachable without a network.
     virtual bool NeedsNetwork() const = 0;

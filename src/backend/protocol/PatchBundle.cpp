@@ -11,7 +11,7 @@
 namespace backend {
 namespace {
 
-constexpr std::string_view Header = "tireless-patch 1\n";
+constexpr std::string_view Header = "tireless-patch 2\n";
 constexpr size_t KeyBytes = 32;
 constexpr size_t SignatureBytes = 64;
 
@@ -27,6 +27,11 @@ Key ReadKey(std::string_view hex, decltype(&EVP_PKEY_new_raw_public_key) make) {
     return {valid ? make(EVP_PKEY_ED25519, nullptr, Bytes(*raw), KeyBytes) : nullptr, EVP_PKEY_free};
 }
 
+/// What the signature covers: the bundle without its signature line.
+std::string SignedPart(std::string_view version, std::string_view overrides) {
+    return fmt::format("{}{}\n{}", Header, version, overrides);
+}
+
 }  // namespace
 
 PatchKeys MakePatchKeys() {
@@ -40,29 +45,34 @@ PatchKeys MakePatchKeys() {
     return {privateKey, ToHex(publicKey)};
 }
 
-std::string SignPatch(std::string_view overrides, std::string_view privateKey) {
+std::string SignPatch(std::string_view version, std::string_view overrides, std::string_view privateKey) {
+    if (version.find('\n') != std::string_view::npos) throw std::invalid_argument("A version is one line.");
+    const std::string message = SignedPart(version, overrides);
     const Key key = ReadKey(privateKey, EVP_PKEY_new_raw_private_key);
     const Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     std::string signature(SignatureBytes, '\0');
     size_t size = SignatureBytes;
     if (!key || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
-        EVP_DigestSign(context.get(), Buffer(signature), &size, Bytes(overrides), overrides.size()) != 1) {
+        EVP_DigestSign(context.get(), Buffer(signature), &size, Bytes(message), message.size()) != 1) {
         throw std::invalid_argument("The signing key must be 64 hexadecimal digits.");
     }
-    return fmt::format("{}{}\n{}", Header, ToHex(signature), overrides);
+    return fmt::format("{}{}\n{}\n{}", Header, version, ToHex(signature), overrides);
 }
 
-std::optional<std::string> VerifyPatch(std::string_view bundle, std::string_view publicKey) {
-    constexpr size_t SignatureEnd = Header.size() + 2 * SignatureBytes;
-    if (!bundle.starts_with(Header) || bundle.size() <= SignatureEnd || bundle[SignatureEnd] != '\n') {
+std::optional<std::string> VerifyPatch(std::string_view bundle, std::string_view version, std::string_view publicKey) {
+    const std::string versionLine = fmt::format("{}{}\n", Header, version);
+    const size_t signatureEnd = versionLine.size() + 2 * SignatureBytes;
+    if (version.find('\n') != std::string_view::npos || !bundle.starts_with(versionLine) ||
+        bundle.size() <= signatureEnd || bundle[signatureEnd] != '\n') {
         return std::nullopt;
     }
-    const std::optional<std::string> signature = FromHex(bundle.substr(Header.size(), 2 * SignatureBytes));
-    const std::string_view overrides = bundle.substr(SignatureEnd + 1);
+    const std::optional<std::string> signature = FromHex(bundle.substr(versionLine.size(), 2 * SignatureBytes));
+    const std::string_view overrides = bundle.substr(signatureEnd + 1);
+    const std::string message = SignedPart(version, overrides);
     const Key key = ReadKey(publicKey, EVP_PKEY_new_raw_public_key);
     const Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (!signature || !key || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
-        EVP_DigestVerify(context.get(), Bytes(*signature), SignatureBytes, Bytes(overrides), overrides.size()) != 1) {
+        EVP_DigestVerify(context.get(), Bytes(*signature), SignatureBytes, Bytes(message), message.size()) != 1) {
         return std::nullopt;
     }
     return std::string(overrides);

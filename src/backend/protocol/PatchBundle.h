@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// A patch bundle is the line "tireless-patch 1", a line with the Ed25519 signature of the overrides in hexadecimal,
-// and then the overrides: the text of PatchOverrides. Keys are 64 hexadecimal digits.
+// A patch bundle is the line "tireless-patch 2", a line with the version of the game that it patches, a line with the
+// Ed25519 signature in hexadecimal of all the rest, and then the overrides: the text of PatchOverrides. So a bundle
+// made for one version cannot be passed off as one for another. Keys are 64 hexadecimal digits.
 namespace backend {
 
 struct PatchKeys {
@@ -15,10 +16,10 @@ struct PatchKeys {
 
 PatchKeys MakePatchKeys();
 
-/// Throws std::invalid_argument when the key is not one.
-std::string SignPatch(std::string_view overrides, std::string_view privateKey);
+/// Throws std::invalid_argument when the key is not one, or the version holds a line break.
+std::string SignPatch(std::string_view version, std::string_view overrides, std::string_view privateKey);
 
-/// The overrides; none unless the bundle was signed with the private half of this key.
-std::optional<std::string> VerifyPatch(std::string_view bundle, std::string_view publicKey);
+/// The overrides; none unless the bundle was made for this version and signed with the private half of this key.
+std::optional<std::string> VerifyPatch(std::string_view bundle, std::string_view version, std::string_view publicKey);
 
 }  // namespace backend

@@ -27,6 +27,8 @@ struct SignInRequest {
     bool createAccount = true;
     /// Notes on the sign-in, such as the store or the device model, kept with a new account.
     Values tags;
+    /// The game's own version, which the service checks against the accepted versions.
+    std::string appVersion;
 };
 
 struct Statistic {

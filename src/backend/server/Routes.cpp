@@ -1,5 +1,6 @@
 #include "backend/server/Routes.h"
 
+#include "backend/protocol/Names.h"
 #include "backend/protocol/Paths.h"
 #include "backend/service/PatchFolder.h"
 
@@ -10,6 +11,8 @@ namespace {
 std::string After(std::string_view prefix, const std::string& text) {
     return text.starts_with(prefix) ? text.substr(prefix.size()) : "";
 }
+
+HttpResponse NothingHere() { return HttpResponse::Invalid(HttpStatus::NotFound, "There is nothing at this address."); }
 
 }  // namespace
 
@@ -28,11 +31,23 @@ void Routes::Handle(HttpRequest request, Respond respond) {
     }
     if (request.method == "GET") {
         if (request.target == "/health") return CheckHealth(std::move(respond));
-        if (auto patch = ReadPatch(_patchFolder, request.target)) {
-            return respond({HttpStatus::Ok, std::move(*patch), "application/octet-stream"});
-        }
+        if (request.target.starts_with(PatchPath)) return SendPatch(std::move(request), std::move(respond));
     }
-    respond(HttpResponse::Invalid(HttpStatus::NotFound, "There is nothing at this address."));
+    respond(NothingHere());
+}
+
+void Routes::SendPatch(HttpRequest request, Respond respond) {
+    const auto patch = std::make_shared<std::optional<std::string>>();
+    _service.Run(
+        [patch, request = std::move(request), folder = _patchFolder](Store& store) {
+            *patch = FetchPatch(store, folder, request.target, After("Bearer ", request.authorization));
+        },
+        [patch, respond = std::move(respond)](const std::optional<Error>& error) {
+            if (error) return respond({HttpStatus::Unavailable, ErrorAnswer(*error)});
+            if (!*patch) return respond(NothingHere());
+            respond({HttpStatus::Ok, std::move(**patch), "application/octet-stream"});
+        },
+        /*reads=*/true);
 }
 
 void Routes::HandleCall(HttpRequest request, Respond respond) {

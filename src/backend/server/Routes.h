@@ -39,6 +39,8 @@ public:
 private:
     void HandleCall(HttpRequest request, Respond respond);
     void CheckHealth(Respond respond);
+    /// A patch on trial goes to the masters only.
+    void SendPatch(HttpRequest request, Respond respond);
 
     Service& _service;
     std::filesystem::path _patchFolder;

@@ -22,6 +22,7 @@ constexpr size_t ConnectionsPerPlayer = 4;
 constexpr auto SweepInterval = 1h;
 constexpr auto PauseAfterFailedAccept = 100ms;
 constexpr auto LongestStop = 10s;
+constexpr std::chrono::seconds SqliteChatPoll(1);
 
 /// Raises the limit of open files as far as allowed, and keeps some for the database and the patches.
 size_t ConnectionCapacity() {
@@ -69,8 +70,9 @@ public:
     void Run() {
         _signals.async_wait([this](error_code, int) { _site->stopping = true; });
         Repeat(_sweepTimer, SweepInterval, [this] { _service->Sweep(); });
-        // Catches up when a notification was lost or reading the chat log failed.
-        Repeat(_chatTimer, _site->timeout, [this] { _site->hub.Refresh(); });
+        // Catches up when a notification was lost or reading the chat log failed. SQLite notifies nobody, so there it
+        // is what cuts off a player whom the operator bans.
+        Repeat(_chatTimer, _chatWatch ? _site->timeout : SqliteChatPoll, [this] { _site->hub.Refresh(); });
         Accept();
         Announce();
         while (!_site->stopping) _io.run_one();

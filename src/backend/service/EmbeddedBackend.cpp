@@ -93,10 +93,15 @@ public:
     }
 
     void Get(const std::string& url, DownloadHandler handler) override {
+        if (_web && !url.starts_with('/')) return _web->Get(url, Deferred(std::move(handler)));
+        GetOwn(url, "", std::move(handler));
+    }
+
+    void GetOwn(const std::string& address, const std::string& token, DownloadHandler handler) override {
         const DownloadHandler deferred = Deferred(std::move(handler));
-        if (_web && !url.starts_with('/')) return _web->Get(url, deferred);
         const auto file = std::make_shared<std::optional<std::string>>();
-        _core.service.Run([file, url, folder = _core.patchFolder](Store&) { *file = ReadPatch(folder, url); },
+        _core.service.Run([file, address, token, folder = _core.patchFolder](
+                              Store& store) { *file = FetchPatch(store, folder, address, token); },
                           [file, deferred](const std::optional<Error>&) { deferred(*file); });
     }
 

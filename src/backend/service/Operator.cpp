@@ -8,6 +8,7 @@
 #include "backend/protocol/Secrets.h"
 #include "backend/protocol/Wire.h"
 #include "backend/service/PatchFolder.h"
+#include "backend/service/chat/ChatLog.h"
 #include "backend/service/records/Accounts.h"
 #include "backend/service/records/Boards.h"
 #include "backend/service/records/Coupons.h"
@@ -120,7 +121,10 @@ std::vector<PlayerReport> Operator::Reports(int count) {
 }
 
 void Operator::Ban(const std::string& account, const std::string& reason, std::optional<DateTime> until) {
-    InTransaction([&](Store& store) { Accounts::Ban(store, account, reason, EndOf(until)); });
+    InTransaction([&](Store& store) {
+        Accounts::Ban(store, account, reason, EndOf(until));
+        ChatLog::NoteExclusion(store);
+    });
 }
 
 void Operator::Unban(const std::string& account) {
@@ -128,7 +132,10 @@ void Operator::Unban(const std::string& account) {
 }
 
 void Operator::DeleteAccount(const std::string& account) {
-    InTransaction([&](Store& store) { Accounts::Delete(store, account); });
+    InTransaction([&](Store& store) {
+        Accounts::Delete(store, account);
+        ChatLog::NoteExclusion(store);
+    });
 }
 
 void Operator::ResetBoard(const std::string& board) {
@@ -161,7 +168,7 @@ bool Operator::HasRivals() {
 
 std::filesystem::path Operator::PublishPatch(const PatchRelease& release, const std::filesystem::path& folder) {
     constexpr size_t DigestDigits = 12;
-    const std::string bundle = SignPatch(release.overrides, release.privateKey);
+    const std::string bundle = SignPatch(release.version, release.overrides, release.privateKey);
     // A game downloads a patch once for each address, so other content needs another name.
     const std::string name = fmt::format("{}-{}.patch", release.version, Sha256Hex(bundle).substr(0, DigestDigits));
     Require(!release.version.empty() && IsPatchName(name), "That is not a version.");

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "backend/protocol/Names.h"
+#include "backend/service/records/Title.h"
+#include "backend/service/records/Tokens.h"
 #include "backend/service/storage/Database.h"
 #include "engine/ShippedFiles.h"
 
@@ -23,6 +25,18 @@ std::optional<std::string> ReadPatch(const std::filesystem::path& folder, std::s
         return std::nullopt;
     }
     return ReadFile(folder / name);
+}
+
+std::optional<std::string> FetchPatch(Store& store, const std::filesystem::path& folder, std::string_view address,
+                                      const std::string& token) {
+    std::string account;
+    try {
+        if (!token.empty()) account = Tokens::Authenticate(store, token, Tokens::Purpose::Calls).account;
+    } catch (const Refusal&) {
+        // Then it is offered what everyone is.
+    }
+    if (!Title::MayFetch(store, address, account)) return std::nullopt;
+    return ReadPatch(folder, address);
 }
 
 std::filesystem::path DefaultPatchFolder(const std::string& database) {

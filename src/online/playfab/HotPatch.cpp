@@ -68,7 +68,7 @@ std::optional<HotPatch::Failure> HotPatch::Load() {
     if (!IsStored()) return std::nullopt;
     const auto bundle = ReadFile(HotfixPath());
     if (!bundle) return Failure::NotLoaded;
-    const auto verified = backend::VerifyPatch(*bundle, AppSettings::Current().PatchPublicKey);
+    const auto verified = backend::VerifyPatch(*bundle, AppSettings::Version(), AppSettings::Current().PatchPublicKey);
     if (!verified) {
         Discard();
         return Failure::NoValidData;

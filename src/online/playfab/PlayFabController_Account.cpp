@@ -78,6 +78,7 @@ void PlayFabController::PlayFabCustomLogin(const std::string& id) {
 void PlayFabController::PlayFabLinkCustomID(const std::string& id) { Link({Provider::Custom, id}, Type_Login::Custom); }
 
 Task<> PlayFabController::SignIn(backend::SignInRequest request, Type_Login loginType) {
+    request.appVersion = AppSettings::Version();
     const auto account = co_await _calls.SignIn(request);
     if (account) co_return PlayFabLoginResult(*account, loginType);
     if (loginType != Type_Login::Custom) ToastLoginFailed();

@@ -1,10 +1,10 @@
+#include "backend/protocol/VersionText.h"
 #include "frame/format/Tags.h"
 #include "frame/settings/AppSettings.h"
 #include "frame/text/TextManager.h"
 #include "online/Dialogs.h"
 #include "online/playfab/PlayFabController.h"
 #include "online/playfab/Values.h"
-#include "online/playfab/VersionText.h"
 
 using enum MessageID;
 namespace TitleKey = backend::TitleKey;
@@ -20,7 +20,7 @@ void PlayFabController::ShowMaintenance(const std::string& message) {
 }
 
 bool PlayFabController::NeedsUpdate(const backend::Values& data) {
-    return !AcceptsVersion(ValueOf(data, TitleKey::Version), AppSettings::Version());
+    return !backend::AcceptsVersion(ValueOf(data, TitleKey::Version), AppSettings::Version());
 }
 
 void PlayFabController::CheckMaintenance() {

@@ -124,6 +124,12 @@ void NetworkConnection::Get(const std::string& url, backend::DownloadHandler han
     _downloader.Get(url.starts_with('/') ? AddressOf(url).toString().toStdString() : url, std::move(handler));
 }
 
+void NetworkConnection::GetOwn(const std::string& address, const std::string& token, backend::DownloadHandler handler) {
+    _transfers.Get(AddressOf(address), token, [this, handler](std::optional<std::string> file) {
+        _arrived.push_back([handler, file = std::move(file)] { handler(file); });
+    });
+}
+
 void NetworkConnection::Poll() {
     _downloader.Poll();
     for (const auto& deliver : std::exchange(_arrived, {})) deliver();

@@ -14,6 +14,7 @@ public:
 
     void Send(backend::Request request, AnswerHandler handler) override;
     void Get(const std::string& url, backend::DownloadHandler handler) override;
+    void GetOwn(const std::string& address, const std::string& token, backend::DownloadHandler handler) override;
     void Poll() override;
     std::unique_ptr<backend::ChatSocket> OpenChat() override;
     bool NeedsNetwork() const override { return !IsLoopback(_server); }

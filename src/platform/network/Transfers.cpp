@@ -26,20 +26,20 @@ Transfers::~Transfers() {
     for (const auto* reply : _network.findChildren<QNetworkReply*>()) reply->disconnect(this);
 }
 
-void Transfers::Get(const QUrl& url, backend::DownloadHandler handler) {
-    Follow(_network.get(MakeRequest(url)), std::move(handler));
+void Transfers::Get(const QUrl& url, const std::string& token, backend::DownloadHandler handler) {
+    Follow(_network.get(MakeRequest(url, token)), std::move(handler));
 }
 
 void Transfers::PostJson(const QUrl& url, const std::string& token, const std::string& body,
                          backend::DownloadHandler handler) {
-    QNetworkRequest request = MakeRequest(url);
+    QNetworkRequest request = MakeRequest(url, token);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    if (!token.empty()) request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
     Follow(_network.post(request, QByteArray::fromStdString(body)), std::move(handler));
 }
 
-QNetworkRequest Transfers::MakeRequest(const QUrl& url) const {
+QNetworkRequest Transfers::MakeRequest(const QUrl& url, const std::string& token) const {
     QNetworkRequest request(url);
+    if (!token.empty()) request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
     request.setTransferTimeout(SilenceMilliseconds);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);

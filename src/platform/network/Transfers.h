@@ -21,11 +21,12 @@ public:
     explicit Transfers(TlsSettings tls) : _tls(std::move(tls)) {}
     ~Transfers() override;
 
-    void Get(const QUrl& url, backend::DownloadHandler handler);
+    /// A token goes with the request, unless empty.
+    void Get(const QUrl& url, const std::string& token, backend::DownloadHandler handler);
     void PostJson(const QUrl& url, const std::string& token, const std::string& body, backend::DownloadHandler handler);
 
 private:
-    QNetworkRequest MakeRequest(const QUrl& url) const;
+    QNetworkRequest MakeRequest(const QUrl& url, const std::string& token) const;
     void Follow(QNetworkReply* reply, backend::DownloadHandler handler);
 
     TlsSettings _tls;

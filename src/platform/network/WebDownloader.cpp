@@ -7,7 +7,7 @@ void WebDownloader::Get(const std::string& url, backend::DownloadHandler handler
     const QUrl address(QString::fromStdString(url));
     if (!IsSafeAddress(address)) return arrive(std::nullopt);
     if (!_transfers) _transfers.emplace(_tls);
-    _transfers->Get(address, arrive);
+    _transfers->Get(address, "", arrive);
 }
 
 void WebDownloader::Poll() {

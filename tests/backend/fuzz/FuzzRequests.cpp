@@ -32,16 +32,16 @@ public:
                    other = call(Call::SignIn, "", SignInBody("other"));
         call(Call::UpdateUserData, other["token"], ToText({{"values", {{"Save", PrivateSave}, {"OpenData", "{}"}}}}));
         call(Call::UpdateStatistics, other["token"], R"({"statistics":[{"name":"Stage","value":100}]})");
-        const Json chat = call(Call::GetChatToken, me["token"], ToText({{"appId", DefaultChatAppId}}));
-        _words = {{"$TOKEN", me["token"]},
-                  {"$CHAT", chat["token"]},
-                  {"$ME", me["accountId"]},
-                  {"$OTHER", other["accountId"]}};
+        _words = {{"$TOKEN", me["token"]}, {"$ME", me["accountId"]}, {"$OTHER", other["accountId"]}};
         _admin.SetCoupon("gift", {"Gift", 1, 0, 1, 7});
         _bystander = _admin.PlayerDataOf(_words["$OTHER"]);
     }
 
     void Run(const std::string& input) {
+        // A chat token opens one connection.
+        _words["$CHAT"] = ResultOf(Exchange({"POST", std::string("/v1/") + Call::GetChatToken,
+                                             "Bearer " + _words["$TOKEN"], ToText({{"appId", DefaultChatAppId}})})
+                                       .body)["token"];
         const ChatHub::MemberId member = _hub.Join(*this, "fuzzer");
         std::istringstream lines(WithWords(input));
         for (std::string line; std::getline(lines, line);) {

@@ -27,6 +27,7 @@ TEST_F(AdminTest, CommandsReachAPlayerOnARunningServer) {
 
     Admin({"set-title", "Version", "2.0.0"});
     EXPECT_EQ(Admin({"title"}), "Version\t2.0.0");
+    Admin({"set-title", "Version", ""});
     Admin({"remove-news", Admin({"add-news", "Oops", "typo"})});
     Admin({"add-news", "Hello", "world"});
     EXPECT_EQ(ann.Do<std::vector<NewsItem>>(&Client::GetNews).size(), 1u);
@@ -73,7 +74,7 @@ TEST_F(AdminTest, ASignedPatchIsServedAndOneThatTheTablesRefuseIsNot) {
         return *answer;
     };
     const std::string address = Json::parse(ann.Do<Values>(&Client::GetTitleData, Keys{}).at("Hotfix"))["Dis"][0]["U"];
-    EXPECT_EQ(VerifyPatch(download(address).value(), publicKey), overrides);
+    EXPECT_EQ(VerifyPatch(download(address).value(), "1.0.0", publicKey), overrides);
     EXPECT_EQ(download(server.url + address), download(address));
     EXPECT_FALSE(download("/patches/missing"));
     EXPECT_FALSE(download("file://" + file));

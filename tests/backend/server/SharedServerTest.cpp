@@ -71,10 +71,12 @@ TEST_P(ServerTest, PlayersMeetAndTheLogKeepsTheirSecrets) {
     ann.Submit(Board::PvP, 100);
     EXPECT_EQ(bob.Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::PvP, 10).at(0).accountId, ann.id);
     EXPECT_EQ(bob.Do<Values>(&Client::GetUserDataOf, ann.id, Keys{"PvPData"}), (Values{{"PvPData", "20"}}));
+    ann.Rename("Ann");
+    bob.Rename("Bob");
     ann.JoinChat();
-    ann.Say("누구 있나요?");
+    ann.Say(ann.Line("누구 있나요?"));
     bob.JoinChat();
-    bob.Say("here");
+    bob.Say(bob.Line("here"));
     ann.Await([&] { return ann.lines.size() == 2; });
     EXPECT_EQ(ann.lines, bob.lines);
 
@@ -192,6 +194,38 @@ TEST_P(ServerTest, FiftyKillsUnderLoadLoseNoAcknowledgedSave) {
     }
 }
 
+TEST_P(ServerTest, ABanWrittenBesideTheServersClosesTheChatOfThePlayerOnEachInstance) {
+    // With so long a timeout only the ban's own notice reaches the chat in time.
+    std::deque<ServerProcess> servers;
+    servers.emplace_back(database, std::vector<std::string>{"--timeout=3600"});
+    if (GetParam() == DatabaseKind::PostgreSQL)
+        servers.emplace_back(database, std::vector<std::string>{"--timeout=3600"});
+    TestPlayer& bob = Player(servers.front(), "bob");
+    bob.JoinChat();
+    std::deque<RawSocket> sockets;
+    std::vector<RawAccount> banned;
+    for (const char* who : {"ann", "cat"}) {
+        RawSocket& socket = sockets.emplace_back(servers.back().port);
+        RawJoinChat(socket, banned.emplace_back(RawSignIn(socket, who)));
+    }
+    Operator admin(database.Location());
+
+    const auto expectClosed = [](RawSocket& socket, int code) {
+        const std::string frame = socket.ReadFrame().value_or("");
+        EXPECT_NE(frame.find(R"("op":"error")"), std::string::npos) << frame;
+        EXPECT_NE(frame.find(fmt::format(R"("code":{})", code)), std::string::npos) << frame;
+        EXPECT_EQ(socket.ReadFrame(), std::nullopt);
+    };
+    admin.Ban(banned[0].id, "Rude");
+    bob.Say(bob.Line("after the ban"));
+    expectClosed(sockets[0], ErrorCode::AccountBanned);
+    // With nobody speaking, after a line said before.
+    EXPECT_NE(sockets[1].ReadFrame().value_or("").find("after the ban"), std::string::npos);
+    admin.DeleteAccount(banned[1].id);
+    expectClosed(sockets[1], ErrorCode::AccountNotFound);
+    bob.Say(bob.Line("still here"));
+}
+
 TEST_P(ServerTest, AStopUnderLoadAnswersEverySaveThatItStores) {
     ServerProcess server(database);
     Savers savers(server);
@@ -207,7 +241,7 @@ TEST_F(NetworkTest, InstancesShareChatAndRecoverFromADatabaseRestart) {
     ann.Do(&Client::UpdateUserData, Values{{"Save", "kept"}});
     ann.JoinChat();
     bob.JoinChat();
-    ann.Say("before");
+    ann.Say(ann.Line("before"));
     bob.Await([&] { return bob.lines.size() == 1; });
 
     database.Stop();
@@ -221,7 +255,7 @@ TEST_F(NetworkTest, InstancesShareChatAndRecoverFromADatabaseRestart) {
     WaitUntil(
         [&] { return observer.Value<int>("SELECT COUNT(*) FROM pg_stat_activity WHERE query LIKE 'LISTEN%'") == 2; },
         "both instances to listen again");
-    bob.Say("after");
+    bob.Say(bob.Line("after"));
     ann.Await([&] { return ann.lines.size() == 2; });
     EXPECT_EQ(ann.lines, bob.lines);
 }

@@ -27,7 +27,7 @@ TEST_F(TransportTest, TheClientInsistsOnVerifiedTlsAwayFromLoopback) {
     TestPlayer& trusting = Device(server.url, certificate);
     trusting.SignIn("ann");
     trusting.JoinChat();
-    trusting.Say("안녕");
+    trusting.Say(trusting.Line("안녕"));
 
     TestPlayer& unknownAuthority = Device(server.url);
     TestPlayer& wrongName = Device(fmt::format("https://localhost:{}", server.port), certificate);
@@ -206,7 +206,7 @@ TEST_F(TransportTest, AFloodIsLimitedButNeitherAStartUpNorOtherPlayers) {
     EXPECT_GE(calls, 30);
 
     ann.JoinChat();
-    for (int line = 0; line < 25; ++line) ann.chat.Publish(ChatChannel, "spam");
+    for (int line = 0; line < 25; ++line) ann.chat.Publish(ChatChannel, ann.Line("spam"));
     ann.Await([&] { return ann.error.code == 1130; });
 }
 

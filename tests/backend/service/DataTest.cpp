@@ -37,8 +37,9 @@ TEST_P(ServiceTest, TitleDataAndNewsComeFromTheOperator) {
     admin.SetTitleData("Masters", "x");
     admin.SetTitleData("NewMaintenance", "soon");
     admin.SetTitleData("NewMaintenance", "");
-    EXPECT_EQ(ann.Do<Values>(&Client::GetTitleData, Keys{}), (Values{{"Version", "1.0.0"}, {"Masters", "x"}}));
+    EXPECT_EQ(ann.Do<Values>(&Client::GetTitleData, Keys{}), (Values{{"Version", "1.0.0"}}));
     EXPECT_EQ(ann.Do<Values>(&Client::GetTitleData, Keys{"Version"}), (Values{{"Version", "1.0.0"}}));
+    admin.SetTitleData("Version", "");
 
     for (int item = 1; item <= 12; ++item) admin.AddNews(std::to_string(item), "body");
     admin.RemoveNews(12);

@@ -85,8 +85,16 @@ TEST(Patch, APublishedPatchIsFoundFetchedAndVerified) {
     };
     const Json hotfix = Json::parse(admin.TitleData().at("Hotfix"));
     ASSERT_EQ(hotfix.at("Dev").size(), 1u);
-    EXPECT_EQ(VerifyPatch(fetch(hotfix["Dev"][0]["U"]).value(), keys.publicKey), "on trial");
-    EXPECT_EQ(VerifyPatch(fetch(hotfix["Dis"][0]["U"]).value(), keys.publicKey), "released");
+    EXPECT_EQ(VerifyPatch(fetch(hotfix["Dis"][0]["U"]).value(), "1.0.0", keys.publicKey), "released");
+    // The one on trial goes to the masters only.
+    EXPECT_FALSE(fetch(hotfix["Dev"][0]["U"]));
+    TestPlayer master(backend.Connect());
+    master.SignIn("master");
+    admin.SetTitleData(TitleKey::Masters, master.id);
+    std::optional<std::optional<std::string>> trial;
+    master.client.Download(hotfix["Dev"][0]["U"], [&](auto file) { trial = file; });
+    master.Await([&] { return trial.has_value(); });
+    EXPECT_EQ(VerifyPatch(trial->value(), "1.0.0", keys.publicKey), "on trial");
 
     std::filesystem::create_symlink(folder.Path() / "backend.db", backend.PatchFolder() / "link");
     for (const char* address : {"/patches/../backend.db", "/patches/link", "/patches/", "/backend.db", "http://x/y"}) {
@@ -94,18 +102,27 @@ TEST(Patch, APublishedPatchIsFoundFetchedAndVerified) {
     }
 }
 
-TEST(Patch, AnyChangeToABundleOrAnotherKeyFailsTheCheck) {
+TEST(Patch, AnyChangeToABundleAnotherVersionOrAnotherKeyFailsTheCheck) {
     const PatchKeys keys = MakePatchKeys();
-    const std::string bundle = SignPatch("{}", keys.privateKey);
+    const std::string bundle = SignPatch("1.2.1", "{}", keys.privateKey);
+    ASSERT_EQ(VerifyPatch(bundle, "1.2.1", keys.publicKey), "{}");
     for (size_t index = 0; index < bundle.size(); ++index) {
         std::string changed = bundle;
         changed[index] ^= 1;
-        EXPECT_FALSE(VerifyPatch(changed, keys.publicKey)) << index;
-        EXPECT_FALSE(VerifyPatch(bundle.substr(0, index), keys.publicKey)) << index;
+        EXPECT_FALSE(VerifyPatch(changed, "1.2.1", keys.publicKey)) << index;
+        EXPECT_FALSE(VerifyPatch(bundle.substr(0, index), "1.2.1", keys.publicKey)) << index;
     }
-    EXPECT_FALSE(VerifyPatch(bundle + " ", keys.publicKey));
-    EXPECT_FALSE(VerifyPatch(bundle, MakePatchKeys().publicKey));
-    EXPECT_FALSE(VerifyPatch(bundle, ""));
+    EXPECT_FALSE(VerifyPatch(bundle + " ", "1.2.1", keys.publicKey));
+    EXPECT_FALSE(VerifyPatch(bundle, "1.2.1", MakePatchKeys().publicKey));
+    EXPECT_FALSE(VerifyPatch(bundle, "1.2.1", ""));
+    for (const char* other : {"1.2.10", "1.2", "", "1.2.1\n"})
+        EXPECT_FALSE(VerifyPatch(bundle, other, keys.publicKey)) << other;
+
+    // Another version's bundle, relabelled.
+    std::string relabelled = SignPatch("1.2.0", "{}", keys.privateKey);
+    relabelled.replace(relabelled.find("1.2.0"), 5, "1.2.1");
+    EXPECT_FALSE(VerifyPatch(relabelled, "1.2.1", keys.publicKey));
+    EXPECT_THROW(SignPatch("1.2.1\n", "{}", keys.privateKey), std::invalid_argument);
 }
 
 TEST(Patch, OverridesAreReadStrictly) {

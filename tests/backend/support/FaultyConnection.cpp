@@ -52,10 +52,21 @@ void FaultyConnection::Send(Request request, AnswerHandler handler) {
 }
 
 void FaultyConnection::Get(const std::string& url, DownloadHandler handler) {
-    const Fault fault = FaultFor({.call = Fault::Download, .body = url});
-    const DownloadHandler late = Late(fault.latePolls, handler);
+    Download({.call = Fault::Download, .body = url}, std::move(handler),
+             [&](const DownloadHandler& late) { _inner->Get(url, late); });
+}
+
+void FaultyConnection::GetOwn(const std::string& address, const std::string& token, DownloadHandler handler) {
+    Download({.call = Fault::Download, .token = token, .body = address}, std::move(handler),
+             [&](const DownloadHandler& late) { _inner->GetOwn(address, token, late); });
+}
+
+void FaultyConnection::Download(const Request& request, DownloadHandler handler,
+                                const std::function<void(const DownloadHandler&)>& fetch) {
+    const Fault fault = FaultFor(request);
+    const DownloadHandler late = Late(fault.latePolls, std::move(handler));
     if (fault.error || fault.answer) return late(fault.answer);
-    _inner->Get(url, late);
+    fetch(late);
 }
 
 void FaultyConnection::Poll() {

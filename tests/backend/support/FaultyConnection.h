@@ -44,6 +44,7 @@ public:
 
     void Send(Request request, AnswerHandler handler) override;
     void Get(const std::string& url, DownloadHandler handler) override;
+    void GetOwn(const std::string& address, const std::string& token, DownloadHandler handler) override;
     void Poll() override;
     std::unique_ptr<ChatSocket> OpenChat() override;
     bool NeedsNetwork() const override { return _inner->NeedsNetwork(); }
@@ -56,6 +57,8 @@ private:
 
     /// Lists the request. A fault that does nothing when none applies.
     Fault FaultFor(const Request& request);
+    void Download(const Request& request, DownloadHandler handler,
+                  const std::function<void(const DownloadHandler&)>& fetch);
     template <class Answer>
     std::function<void(Answer)> Late(int polls, std::function<void(Answer)> handler);
 

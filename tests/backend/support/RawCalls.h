@@ -19,13 +19,15 @@ inline Json ResultOf(const std::string& answer) {
     return json["result"];
 }
 
-inline std::string SignInBody(const std::string& who) {
-    return ToText(
-        {{"provider", "GameAccount"}, {"secret", TestPlayer::CredentialOf(who).secret}, {"createAccount", true}});
+inline std::string SignInBody(const std::string& who, const std::string& appVersion = {}) {
+    return ToText({{"provider", "GameAccount"},
+                   {"secret", TestPlayer::CredentialOf(who).secret},
+                   {"createAccount", true},
+                   {"appVersion", appVersion}});
 }
 
-inline RawAccount RawSignIn(RawSocket& socket, const std::string& who) {
-    const Json result = ResultOf(socket.Call(Call::SignIn, "", SignInBody(who)));
+inline RawAccount RawSignIn(RawSocket& socket, const std::string& who, const std::string& appVersion = {}) {
+    const Json result = ResultOf(socket.Call(Call::SignIn, "", SignInBody(who, appVersion)));
     return {result.at("accountId"), result.at("token")};
 }
 

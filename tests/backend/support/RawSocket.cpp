@@ -62,8 +62,9 @@ RawSocket::Response RawSocket::ReadResponse() {
     return {std::stoi(head.substr(head.find(' '))), std::move(*body)};
 }
 
-RawSocket::Response RawSocket::Get(std::string_view target) {
-    Write(fmt::format("GET {} HTTP/1.1\r\nHost: localhost\r\n\r\n", target));
+RawSocket::Response RawSocket::Get(std::string_view target, std::string_view token) {
+    const std::string authorization = token.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", token);
+    Write(fmt::format("GET {} HTTP/1.1\r\nHost: localhost\r\n{}\r\n", target, authorization));
     return ReadResponse();
 }
 

@@ -24,7 +24,8 @@ public:
         std::string body;
     };
     Response ReadResponse();
-    Response Get(std::string_view target);
+    /// With the token, unless empty.
+    Response Get(std::string_view target, std::string_view token = {});
     void SendCall(std::string_view call, std::string_view token, std::string_view body);
     /// The answer; empty when the connection ended first.
     std::string Call(std::string_view call, std::string_view token, std::string_view body);

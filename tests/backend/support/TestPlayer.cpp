@@ -7,7 +7,13 @@ namespace backend {
 SignInResult TestPlayer::SignIn(const std::string& who) {
     const auto account = Do<SignInResult>(&Client::SignIn, SignInRequest{CredentialOf(who), DefaultTitleId});
     id = account.accountId;
+    name = account.displayName;
     return account;
+}
+
+void TestPlayer::Rename(const std::string& displayName) {
+    Do(&Client::SetDisplayName, displayName);
+    name = displayName;
 }
 
 void TestPlayer::Submit(const std::string& board, int value) {
@@ -33,9 +39,15 @@ void TestPlayer::JoinChat() {
     chat.SetOnline();
 }
 
-void TestPlayer::Say(const std::string& text) {
-    chat.Publish(ChatChannel, text);
-    Await([&] { return std::ranges::count(lines, ChatLine{id, text}) > 0; });
+void TestPlayer::Say(const std::string& line) {
+    chat.Publish(ChatChannel, line);
+    Await([&] { return std::ranges::count(lines, ChatLine{id, line}) > 0; });
+}
+
+void TestPlayer::SpeakAs(const std::string& line) {
+    const std::string speaker = line.substr(0, line.find('|'));
+    Rename(speaker.substr(speaker.find(' ') + 1));
+    Say(line);
 }
 
 void TestPlayer::Await(const std::function<bool()>& condition) {

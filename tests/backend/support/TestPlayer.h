@@ -58,13 +58,19 @@ public:
     Values Read(const std::vector<std::string>& keys) { return Do<Values>(&Client::GetUserData, keys); }
     void Submit(const std::string& board, int value);
 
+    void Rename(const std::string& displayName);
+    /// A line as the game writes it, in the player's own name.
+    std::string Line(const std::string& text) const { return "[#1] " + name + "||" + text; }
+
     /// Connects and asks for the history. Lines gather in `lines`.
     void JoinChat();
     /// Returns whether it connected.
     bool ConnectChat(const ChatSignIn& signIn);
     ChatSignIn ChatCredentials();
-    /// Waits for the line to come back.
-    void Say(const std::string& text);
+    /// Waits for the line to come back. The service takes only lines in the player's own name.
+    void Say(const std::string& line);
+    /// Says the line after taking the name in which it speaks.
+    void SpeakAs(const std::string& line);
 
     /// Polls the connection and the chat until the condition holds.
     void Await(const std::function<bool()>& condition);
@@ -73,6 +79,8 @@ public:
     Client client{*connection};
     ChatClient chat{*connection, *this};
     std::string id;
+    /// The display name.
+    std::string name;
     Error error;
     std::vector<ChatLine> lines;
     bool chatClosed = false;

@@ -34,11 +34,12 @@ void Script::AddOperatorCommands() {
                                                    _driver.Backend().PatchFolder());
             if (words[0] == "tampered") std::ofstream(file, std::ios::app) << ' ';
         });
-    Add("say PLAYER LINE  another player publishes \"name|photo|text\" in the chat", [this](const Words& words) {
-        backend::TestPlayer player(_driver.Backend().Connect());
-        player.SignIn(words[0]);
-        player.JoinChat();
-        player.Say(words[1]);
-        _driver.StepFrames(2);
-    });
+    Add("say PLAYER LINE  another player publishes \"mark name|photo|text\" in the chat, in that name",
+        [this](const Words& words) {
+            backend::TestPlayer player(_driver.Backend().Connect());
+            player.SignIn(words[0]);
+            player.JoinChat();
+            player.SpeakAs(words[1]);
+            _driver.StepFrames(2);
+        });
 }

@@ -33,6 +33,7 @@ Json SignIn(Store& store, const Settings& settings, const Arguments& arguments) 
     const std::string titleId = arguments.Has("titleId") ? arguments.Text("titleId", MaxKeyBytes) : "";
     Require(titleId.empty() || titleId == settings.titleId, "This server serves another title.");
     const Values tags = arguments.Has("tags") ? arguments.TextMap("tags", MaxTags, MaxTagBytes) : Values();
+    const std::string appVersion = arguments.Has("appVersion") ? arguments.Text("appVersion", MaxKeyBytes) : "";
 
     std::optional<std::string> id = Accounts::FindByCredential(store, credential);
     SignInResult account;
@@ -49,7 +50,7 @@ Json SignIn(Store& store, const Settings& settings, const Arguments& arguments) 
         Accounts::AddCredential(store, *id, credential);
     }
     Json result{{"accountId", *id},
-                {"token", Tokens::Issue(store, *id, Tokens::Purpose::Calls)},
+                {"token", Tokens::Issue(store, *id, Tokens::Purpose::Calls, 0, appVersion)},
                 {"displayName", account.displayName},
                 {"avatar", account.avatar},
                 {"statistics", statistics}};

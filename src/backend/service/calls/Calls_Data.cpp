@@ -59,7 +59,7 @@ Json UpdateUserData(const Context& context, const Arguments& arguments) {
 
 Json GetTitleData(const Context& context, const Arguments& arguments) {
     const std::vector<std::string> keys = arguments.TextList("keys", MaxKeys, MaxKeyBytes);
-    Values values = Title::Data(context.store);
+    Values values = Title::SeenBy(Title::Data(context.store), context.caller.account);
     if (!keys.empty()) {
         std::erase_if(values, [&](const auto& entry) { return std::ranges::count(keys, entry.first) == 0; });
     }

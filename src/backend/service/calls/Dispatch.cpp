@@ -1,6 +1,10 @@
 #include "backend/service/calls/Dispatch.h"
 
+#include <algorithm>
+
 #include "backend/service/calls/Calls.h"
+#include "backend/service/records/Boards.h"
+#include "backend/service/records/Title.h"
 
 namespace backend {
 namespace {
@@ -22,6 +26,25 @@ const std::map<std::string_view, Json (*)(const Calls::Context&, const Arguments
     {Call::WritePlayerEvent, Calls::WritePlayerEvent},
 };
 
+/// What a game that maintenance or an old version stops still does on its way out: it finishes the account at the
+/// title, reads the title data that tell it to stop, and saves for the last time.
+bool IsOnItsWayOut(std::string_view call, const Json& body) {
+    if (call == Call::GetTitleData || call == Call::SetDisplayName || call == Call::RefreshToken) return true;
+    if (call == Call::UpdateUserData) {
+        // The session stamp begins a game, and does not end one.
+        return body.is_object() && body.contains("values") && body["values"].is_object() &&
+               !body["values"].contains(DataKey::SessionStamp);
+    }
+    if (call != Call::UpdateStatistics || !body.is_object() || !body.contains("statistics") ||
+        !body["statistics"].is_array()) {
+        return false;
+    }
+    return std::ranges::all_of(body["statistics"], [](const Json& statistic) {
+        return statistic.is_object() && statistic.contains("name") && statistic["name"].is_string() &&
+               !Boards::IsBoard(statistic["name"].get<std::string>());
+    });
+}
+
 Json ResultOf(Store& store, const Settings& settings, RateLimit& accountCalls, const Request& request) {
     Require(request.body.size() <= MaxBodyBytes, "The request is too large.");
     if (request.call == Call::SignIn) return Calls::SignIn(store, settings, Arguments(ParseJson(request.body)));
@@ -30,6 +53,7 @@ Json ResultOf(Store& store, const Settings& settings, RateLimit& accountCalls, c
     accountCalls.Charge(caller.account, store.now);
     const Calls::Context context{store, settings, caller};
     const Json body = ParseJson(request.body);
+    Title::RequireOpen(store, caller.account, caller.appVersion, IsOnItsWayOut(request.call, body));
     if (request.call.starts_with(Call::ScriptPrefix)) return Calls::RunScript(context, request.call, Arguments(body));
     const auto call = SignedInCalls.find(request.call);
     Require(call != SignedInCalls.end(), "There is no such call.");

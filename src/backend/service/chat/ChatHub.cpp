@@ -1,7 +1,6 @@
 #include "backend/service/chat/ChatHub.h"
 
 #include "backend/service/calls/Arguments.h"
-#include "backend/service/chat/ChatLog.h"
 #include "backend/service/records/Accounts.h"
 #include "backend/service/records/Tokens.h"
 
@@ -20,6 +19,14 @@ std::shared_ptr<const std::string> LinesFrame(const std::vector<ChatLine>& lines
 
 void RequireChannel(const Arguments& arguments) {
     Require(arguments.Text("channel", MaxKeyBytes) == ChatChannel, "There is no such channel.");
+}
+
+/// A line starts with its speaker, up to its first '|': a mark of rank without blanks, a blank and the display name,
+/// which others are shown as the speaker's.
+bool SpeaksAs(std::string_view line, std::string_view name) {
+    const std::string_view speaker = line.substr(0, line.find('|'));
+    const size_t blank = speaker.find(' ');
+    return blank != 0 && blank != std::string_view::npos && speaker.substr(blank + 1) == name;
 }
 
 }  // namespace
@@ -114,6 +121,8 @@ void ChatHub::Publish(MemberId id, Member& member, const Arguments& arguments) {
         id,
         [line](Store& store) {
             Accounts::RequireAdmitted(store, line.sender);
+            Require(SpeaksAs(line.text, Accounts::NameOf(store, line.sender)),
+                    "A line must speak in its sender's own name.");
             ChatLog::Append(store, line);
         },
         [this] { Refresh(); });
@@ -150,12 +159,47 @@ void ChatHub::Refresh() {
             *tail = ChatLog::After(store, lastLine.value_or(0), lastLine ? ChatLog::KeptLines : HistoryLines);
         },
         [this, tail](const std::optional<Error>& error) {
-            _refreshing = false;
-            if (!error) {
-                _lastLine = tail->lastId;
-                Broadcast(tail->lines);
+            if (error) return EndRefresh();
+            _lastLine = tail->lastId;
+            if (_exclusions && *_exclusions != tail->exclusions) return CutOffExcluded(*tail);
+            _exclusions = tail->exclusions;
+            Broadcast(tail->lines);
+            EndRefresh();
+        });
+}
+
+void ChatHub::EndRefresh() {
+    _refreshing = false;
+    if (_refreshAgain) Refresh();
+}
+
+void ChatHub::CutOffExcluded(const ChatLog::Tail& tail) {
+    // The refusal of each signed-in account, if any.
+    const auto refusals = std::make_shared<std::map<std::string, std::optional<Error>>>();
+    for (const auto& [id, member] : _members) {
+        if (!member.account.empty()) (*refusals)[member.account];
+    }
+    _service.Run(
+        [refusals](Store& store) {
+            for (auto& [account, refusal] : *refusals) {
+                try {
+                    Accounts::RequireAdmitted(store, account);
+                } catch (const Refusal& excluded) {
+                    refusal = excluded.error;
+                }
             }
-            if (_refreshAgain) Refresh();
+        },
+        [this, refusals, tail](const std::optional<Error>& error) {
+            // After a failure the next refresh looks again.
+            if (!error) _exclusions = tail.exclusions;
+            std::vector<MemberId> excluded;
+            for (const auto& [id, member] : _members) {
+                const auto found = refusals->find(member.account);
+                if (found != refusals->end() && found->second) excluded.push_back(id);
+            }
+            for (const MemberId id : excluded) Refuse(id, *refusals->at(_members.at(id).account));
+            Broadcast(tail.lines);
+            EndRefresh();
         });
 }
 

@@ -6,6 +6,7 @@
 
 #include "backend/protocol/Records.h"
 #include "backend/service/Service.h"
+#include "backend/service/chat/ChatLog.h"
 
 namespace backend {
 
@@ -61,6 +62,9 @@ private:
     /// `done` follows a success, even when the member has left meanwhile.
     void RunFor(MemberId id, Service::Work work, std::function<void()> done);
     void Refuse(MemberId id, const Error& error);
+    void EndRefresh();
+    /// Sends away the members whose accounts were banned or deleted, before the tail's lines reach anyone.
+    void CutOffExcluded(const ChatLog::Tail& tail);
     void Broadcast(const std::vector<ChatLine>& lines);
 
     Service& _service;
@@ -70,6 +74,8 @@ private:
     std::deque<ChatLine> _history;
     /// The last line handed out; none before the log was first read.
     std::optional<int64_t> _lastLine;
+    /// The count of exclusions that the members have been checked against; none before the log was first read.
+    std::optional<int64_t> _exclusions;
     bool _refreshing = false;
     bool _refreshAgain = false;
 };

@@ -3,12 +3,26 @@
 #include <algorithm>
 
 namespace backend::ChatLog {
+namespace {
+
+constexpr char ExclusionCounter[] = "chat_exclusions";
+
+void Notify(Store& store) {
+    if (store.database.IsPostgres()) store.database.Value<std::string>("SELECT pg_notify(:1, '')", Notification);
+}
+
+}  // namespace
 
 void Append(Store& store, const ChatLine& line) {
     const int64_t id = store.NextNumber("chat");
     store.database.Execute("INSERT INTO chat_lines VALUES (:1, :2, :3)", id, line.sender, line.text);
     store.database.Execute("DELETE FROM chat_lines WHERE id <= :1", id - KeptLines);
-    if (store.database.IsPostgres()) store.database.Value<std::string>("SELECT pg_notify(:1, '')", Notification);
+    Notify(store);
+}
+
+void NoteExclusion(Store& store) {
+    store.NextNumber(ExclusionCounter);
+    Notify(store);
 }
 
 Tail After(Store& store, int64_t lastId, int count) {
@@ -19,6 +33,9 @@ Tail After(Store& store, int64_t lastId, int count) {
         tail.lines.push_back({sender, text});
     }
     std::ranges::reverse(tail.lines);
+    // Read after the lines, so that an exclusion noted before any of them was written is seen with them.
+    tail.exclusions =
+        store.database.Value<int64_t>("SELECT value FROM counters WHERE name = :1", ExclusionCounter).value_or(0);
     return tail;
 }
 

@@ -14,9 +14,13 @@ struct Tail {
     /// Oldest first.
     std::vector<ChatLine> lines;
     int64_t lastId = 0;
+    /// Goes up whenever an account loses its place in the chat.
+    int64_t exclusions = 0;
 };
 
 void Append(Store& store, const ChatLine& line);
+/// Tells every instance that an account has been banned or deleted, and so must be cut off.
+void NoteExclusion(Store& store);
 /// The newest `count` of the lines that follow the line `lastId`.
 Tail After(Store& store, int64_t lastId, int count);
 

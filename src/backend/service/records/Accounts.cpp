@@ -106,6 +106,10 @@ std::optional<std::string> FindByName(Store& store, const std::string& name) {
     return store.database.Value<std::string>("SELECT id FROM accounts WHERE name = :1", name);
 }
 
+std::string NameOf(Store& store, const std::string& account) {
+    return store.database.Value<std::string>("SELECT name FROM accounts WHERE id = :1", account).value_or("");
+}
+
 void SetName(Store& store, const std::string& account, const std::string& name) {
     try {
         store.database.Execute("UPDATE accounts SET name = :2 WHERE id = :1", account, name);

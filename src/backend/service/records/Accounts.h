@@ -36,6 +36,8 @@ void Link(Store& store, const std::string& account, const Credential& credential
 SignInResult RecordSignIn(Store& store, const std::string& account);
 
 std::optional<std::string> FindByName(Store& store, const std::string& name);
+/// The display name; empty until one is set.
+std::string NameOf(Store& store, const std::string& account);
 /// Refuses with NameNotAvailable.
 void SetName(Store& store, const std::string& account, const std::string& name);
 void SetAvatar(Store& store, const std::string& account, const std::string& avatar);

@@ -7,6 +7,16 @@
 namespace backend::Title {
 
 Values Data(Store& store);
+/// Whether the account is among the masters, whom maintenance and the accepted versions do not stop.
+bool IsMaster(const Values& data, const std::string& account);
+/// The data as a player may see them: a master finds only itself among the masters, and others find neither the
+/// masters nor the patches on trial with them.
+Values SeenBy(Values data, const std::string& account);
+/// Refuses a call of a player who is not a master with Unavailable during maintenance, and with InvalidRequest when
+/// its version of the game is not accepted. `stopping` is for what a stopped game still does on its way out.
+void RequireOpen(Store& store, const std::string& account, const std::string& appVersion, bool stopping);
+/// Whether a patch at this address is offered to everyone, or the account (which may be empty) is a master's.
+bool MayFetch(Store& store, std::string_view address, const std::string& account);
 /// An empty value removes the key.
 void SetData(Store& store, const std::string& key, const std::string& value);
 

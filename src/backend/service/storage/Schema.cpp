@@ -113,8 +113,13 @@ const std::vector<const char*> FinerTotals = {
     "INSERT INTO score_counts SELECT board, 37, standing >> 37, COUNT(*) FROM scores GROUP BY board, standing >> 37",
 };
 
+/// A sign-in's token remembers the version of the game, which the operator's accepted versions are checked against.
+const std::vector<const char*> TokenVersions = {
+    "ALTER TABLE tokens ADD COLUMN app_version TEXT NOT NULL DEFAULT ''",
+};
+
 // Migration n leads from version n to version n + 1. Add to the end; never edit one that has been released.
-const std::vector<std::vector<const char*>> Migrations = {FirstTables, ScriptAnswers, FinerTotals};
+const std::vector<std::vector<const char*>> Migrations = {FirstTables, ScriptAnswers, FinerTotals, TokenVersions};
 
 }  // namespace
 

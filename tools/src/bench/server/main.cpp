@@ -138,7 +138,9 @@ public:
         std::vector<double> delays;
         for (int line = 0; line < Lines; ++line) {
             const auto sent = SteadyClock::now();
-            sockets[line]->WriteFrame(ToText({{"op", "publish"}, {"channel", ChatChannel}, {"text", MadeUpSave(100)}}));
+            // These players have no name, and speak in it.
+            const std::string text = "[#1] ||" + MadeUpSave(100);
+            sockets[line]->WriteFrame(ToText({{"op", "publish"}, {"channel", ChatChannel}, {"text", text}}));
             for (int waiting = Players; waiting > 0; --waiting) {
                 constexpr int PatienceMilliseconds = 30'000;
                 epoll_event ready;

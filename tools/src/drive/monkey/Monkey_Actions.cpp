@@ -149,9 +149,10 @@ void Monkey::HearFromOthers() {
     const std::string text = Texts[Below(Texts.size())];
     Note("get a chat line and a gift: " + text);
     backend::TestPlayer other(_driver.Backend().Connect());
-    other.SignIn("other" + std::to_string(Below(3)));
+    const std::string who = "other" + std::to_string(Below(3));
+    other.SignIn(who);
     other.JoinChat();
-    other.Say("손님||" + text);
+    other.SpeakAs("[#9] 손님" + who.substr(5) + "||" + text);
     try {
         const int type = Below(ToIndex(Type_Item::Max));
         _driver.Backend().GetOperator().SendMail(GameDefine::SaveKey_Save(),
