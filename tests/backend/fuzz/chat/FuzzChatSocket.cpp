@@ -40,11 +40,15 @@ public:
     }
 
     void Run(std::string_view input) {
-        tcp::socket client(_io);
-        client.connect(_acceptor.local_endpoint());
+        // Through the loop, as the fuzzer's alarms would interrupt a blocking call.
+        tcp::socket client(_io), server(_io);
+        bool connected = false, accepted = false;
+        _acceptor.async_accept(server, [&](beast::error_code) { accepted = true; });
+        client.async_connect(_acceptor.local_endpoint(), [&](beast::error_code) { connected = true; });
+        while (!(connected && accepted)) _io.run_one();
         Admissions::Ticket ticket = _site.admissions.Admit("fuzzer");
         Check(ticket != nullptr, "the last session has ended");
-        ServeHttp(_site, _acceptor.accept(), nullptr, std::move(ticket));
+        ServeHttp(_site, std::move(server), nullptr, std::move(ticket));
 
         std::vector<std::string> pieces{
             fmt::format("GET {} HTTP/1.1\r\nHost: localhost\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
