@@ -16,8 +16,6 @@ constexpr char ChatVersion[] = "1.0.1";
 /// Leaves room in the window for new lines.
 constexpr int HistoryLines = GameDefine::MaxChatMessage - 20;
 constexpr int LastTopRank = 10;
-constexpr int Text_ChatSender = 188;
-constexpr int Text_ChatTopSender = 291;
 
 }  // namespace
 
@@ -74,7 +72,8 @@ void ChatController::Disconnect() {
 void ChatController::SendChat(const std::string& text) {
     if (!_chatClient || text.empty()) return;
     const int rank = _userData->StageRank();
-    const std::string pattern = TextManager::GetText(rank <= LastTopRank ? Text_ChatTopSender : Text_ChatSender);
+    const std::string pattern =
+        TextManager::GetText(rank <= LastTopRank ? TextManager::Text_ChatTopSender : TextManager::Text_ChatSender);
     const std::string nameLine = Format(pattern, rank, _userData->Name());
     _chatClient->Publish(Channel, fmt::format("{}|{}|{}", nameLine, _userData->ProfilePhotoString(), text));
 }

@@ -1,5 +1,6 @@
 #include "online/ContentMoveController.h"
 
+#include "frame/define/PopupNames.h"
 #include "tables/GuideQuest.h"
 
 using enum MessageID;
@@ -36,8 +37,8 @@ void ContentMoveController::MoveToGuideQuest(int questID) {
         case Check::StageClear: return SendMessage<Call_Battle_ShowBossAttackPoint>();
         case Check::GoldDungeonClear:
         case Check::UpgradeStoneDungeonClear:
-        case Check::DiceDungeonClear: return SendMessage<Call_Popup_Open>({.PopupName = "UIPopup_Dungeon"});
-        case Check::DragonNest: return SendMessage<Call_Popup_Open>({.PopupName = "UIPopup_Adventure"});
+        case Check::DiceDungeonClear: return SendMessage<Call_Popup_Open>({.PopupName = PopupName::UIPopup_Dungeon});
+        case Check::DragonNest: return SendMessage<Call_Popup_Open>({.PopupName = PopupName::UIPopup_Adventure});
         default: return;
     }
 }

@@ -1,8 +1,8 @@
 #include "online/Dialogs.h"
 
 #include "backend/protocol/Names.h"
-#include "engine/Device.h"
 #include "frame/bus/MessageManager.h"
+#include "frame/bus/Requests.h"
 #include "frame/format/Strings.h"
 #include "frame/format/Tags.h"
 #include "frame/text/TextManager.h"
@@ -11,8 +11,6 @@ namespace Dialogs {
 namespace {
 
 using backend::ErrorCode;
-
-void Show(Msg_CommonPopup dialog) { MessageManager::SendMessage<MessageID::Call_Popup_Ok>(std::move(dialog)); }
 
 bool EndsTheGame(int code) {
     return code == ErrorCode::AccountNotFound || code == ErrorCode::NotAuthenticated ||
@@ -33,28 +31,16 @@ std::string BanText(const backend::Error& error) {
 
 }  // namespace
 
-void Toast(int textID) { MessageManager::SendMessage<MessageID::Call_ToastMessage>(TextManager::GetText(textID)); }
-
-void Notice(int textID) {
-    Show({.Title = TextManager::GetText(TextManager::Text_Notice), .Content = TextManager::GetText(textID)});
-}
-
-void Fatal(std::string title, std::string content) {
-    Show({.Title = std::move(title),
-          .Content = std::move(content),
-          .Callback = [](bool) { Device::Current().system.Quit(); },
-          .Quit = true});
-}
-
 void BackendError(const backend::Error& error, std::function<void()> closed) {
-    if (error.code == ErrorCode::AccountBanned) return Fatal(ErrorTitle, BanText(error));
+    if (error.code == ErrorCode::AccountBanned) return ShowFatal(ErrorTitle, BanText(error));
 
     std::string content = Format("Server Error ({0})<br>{1}", error.code, EscapeTags(error.message));
-    if (EndsTheGame(error.code)) return Fatal(ErrorTitle, std::move(content));
+    if (EndsTheGame(error.code)) return ShowFatal(ErrorTitle, std::move(content));
     const auto close = [closed = std::move(closed)](bool) {
         if (closed) closed();
     };
-    Show({.Title = ErrorTitle, .Content = std::move(content), .Callback = close, .Quit = true});
+    MessageManager::SendMessage<MessageID::Call_Popup_Ok>(
+        {.Title = ErrorTitle, .Content = std::move(content), .Callback = close, .Quit = true});
 }
 
 }  // namespace Dialogs

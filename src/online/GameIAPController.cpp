@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "frame/bus/Requests.h"
 #include "frame/text/TextManager.h"
 #include "online/Dialogs.h"
 #include "player/Data_User.h"
@@ -23,7 +24,7 @@ void GameIAPController::AddMessageListener() { AddListener<Call_PlayFab_Buy>(&Ga
 void GameIAPController::Buy(const Table::Shop* row) {
     if (_purchaseItem || !row) return;
     if (std::ranges::count(_userData->PackagePurchaseIDs(), row->Index) > 0) {
-        return Dialogs::Notice(TextManager::Text_Msg_AlreadyPurchaseItem);
+        return ShowNotice(TextManager::GetText(TextManager::Text_Msg_AlreadyPurchaseItem));
     }
     const auto price = static_cast<Type_ShopPrice>(row->price_type);
     if (price != Type_ShopPrice::Free && price != Type_ShopPrice::Cash && price != Type_ShopPrice::CashDaily) return;
@@ -47,7 +48,7 @@ void GameIAPController::OnGranted() {
     SendMessage<Event_PlayFab_BuyComplete>(_purchaseItem);
     SendMessage<Call_Playfab_Save>();
     SendMessage<Call_PlayFab_SaveEvent>();
-    Dialogs::Notice(TextManager::Text_Msg_ProductComplete);
+    ShowNotice(TextManager::GetText(TextManager::Text_Msg_ProductComplete));
     _purchaseItem = nullptr;
 }
 

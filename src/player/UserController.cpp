@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "frame/Analytics.h"
+#include "frame/bus/Requests.h"
+#include "frame/define/PopupNames.h"
 #include "frame/format/Strings.h"
 #include "frame/settings/SettingManager.h"
 #include "frame/text/Extension_Text.h"
@@ -121,7 +123,7 @@ void UserController::SendMessageItemValue(Type_Item itemType) {
 
 bool UserController::CanAfford(Type_Item itemType, const BigInt& cost, int id) {
     if (cost <= _userData->GetItemValue(itemType, id)) return true;
-    ToastShortage(ToText(itemType));
+    ShowLackToast(itemType);
     return false;
 }
 
@@ -132,27 +134,11 @@ bool UserController::TryPay(Type_Item itemType, const BigInt& cost) {
 }
 
 bool UserController::RequireStep(bool available) {
-    if (!available) Toast(TextManager::Text_Toast_MaxLevel);
+    if (!available) ShowToast(TextManager::Text_Toast_MaxLevel);
     return available;
 }
 
-void UserController::Toast(int textID) { SendMessage<Call_ToastMessage>(TextManager::GetText(textID)); }
-
-void UserController::ToastShortage(const std::string& name) {
-    SendMessage<Call_ToastMessage>(Format(TextManager::GetText(TextManager::Text_Toast_CommonCurrencyLack), name));
-}
-
-void UserController::ShowNotice(std::string content, std::function<void(bool)> callback) {
-    SendMessage<Call_Popup_Ok>({.Title = TextManager::GetText(TextManager::Text_Notice),
-                                .Content = std::move(content),
-                                .Callback = std::move(callback)});
-}
-
-void UserController::ShowReward(RecordList<Item> items) { OpenPopup(RewardPopupName, std::move(items)); }
-
-void UserController::OpenPopup(std::string name, std::any data) {
-    SendMessage<Call_Popup_Open>({.PopupName = std::move(name), .Data = std::move(data)});
-}
+void UserController::ShowReward(RecordList<Item> items) { OpenPopup(PopupName::UIPopup_Reward, std::move(items)); }
 
 void UserController::SubmitScore(std::string boardName, int value) {
     SendMessage<Call_PlayFab_LeaderboardSubmit>({.BoardName = std::move(boardName), .Value = value});

@@ -54,8 +54,6 @@ public:
     void Gacha(const Msg_GachaRequest& request, Data_Gacha& gacha);
 
 private:
-    static constexpr const char* RewardPopupName = "UIPopup_Reward";
-
     void AddMessageListener() override;
     void OnInitComplete(const std::shared_ptr<PlayFabInfo>& info);
 
@@ -88,11 +86,7 @@ private:
     bool TryPay(Type_Item itemType, const BigInt& cost);
     /// Shows the toast for a step that is not available unless `available`.
     bool RequireStep(bool available);
-    void Toast(int textID);
-    void ToastShortage(const std::string& name);
-    void ShowNotice(std::string content, std::function<void(bool)> callback = {});
     void ShowReward(RecordList<Item> items);
-    void OpenPopup(std::string name, std::any data = {});
     void SubmitScore(std::string boardName, int value);
 
     void AddStageListeners();

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int Text_GradeTrial = 3000;
 /// These bosses never lose HP.
 constexpr int LootBossHP = 1;
 
@@ -82,7 +81,7 @@ Data_StageGrade::Data_StageGrade(const Table::StageGrade& row)
     : Data_Stage(Type_Stage::Grade, row),
       Reward(std::make_shared<Item>(row.reward)),
       _grade(static_cast<Type_Grade>(row.grade)) {
-    _stageName = fmt::format("< [{}] {} >", ToName(_grade), TextManager::GetText(Text_GradeTrial));
+    _stageName = fmt::format("< [{}] {} >", ToName(_grade), TextManager::GetText(TextManager::Text_GradeTrial));
     _bossMonsterID = row.boss_id;
     _bossResourceIndex = row.resource_index;
     _monsterCount = 1;

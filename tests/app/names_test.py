@@ -17,7 +17,8 @@ TEXT_TABLE = ROOT / "data" / "tables" / "Text.tsv"
 SHARE = Path(sys.argv.pop(1))
 
 # A text key in code: a named constant, an entry of the enumeration look-up tables, or a literal argument.
-TEXT_CONSTANT = re.compile(r"\bText_\w+\s*=\s*(\d+)\b")
+# A key that the list of text ids names: TEXT(Text_Yes, 181).
+TEXT_CONSTANT = re.compile(r"\bTEXT\(Text_\w+,\s*(\d+)\)")
 TABLE_ENTRY = re.compile(r"\{Type_\w+::\w+,\s*(\d+)\b")
 LOOK_TABLES = "Extension_Text.cpp"
 TEXT_ARGUMENT = re.compile(r"\b(?:GetText|Toast|ShowToast|Notice|ShowHelp|ShowLocked|Refuse)\((\d+)\)")
@@ -25,7 +26,7 @@ TEXT_NAME = re.compile(r"\bTexts\.(\w+)")
 # Keys that code computes from an enumeration: (the expression, the key that it adds the index to, the enumeration).
 COMPUTED_TEXTS = (
     ("BeforeFirstGradeName + ToIndex(grade)", 699, "Type_Grade"),
-    ("Text_FirstGrade + ToIndex(grade)", 800, "Type_EquipmentGrade"),
+    ("Text_FirstEquipmentGrade + ToIndex(grade)", 800, "Type_EquipmentGrade"),
 )
 
 # A literal that is a whole layout address (as the build sorts layouts into assets), a sound or a picture.
@@ -74,7 +75,7 @@ class Texts(unittest.TestCase):
         header, *rows = (line.split("\t") for line in TEXT_TABLE.read_text(encoding="utf-8").splitlines() if line)
         cls.rows = {int(row[header.index("key")]): dict(zip(header, row)) for row in rows}
         cls.names = {row["name"] for row in cls.rows.values() if row["name"]}
-        cls.code = list(sources(".h", ".cpp"))
+        cls.code = list(sources(".h", ".cpp", ".inc"))
 
     def expect_texts(self, keys):
         for key, place in keys.items():

@@ -5,6 +5,7 @@
 #include "drive/TestWindow.h"
 #include "engine/Time.h"
 #include "frame/bus/MessageListener.h"
+#include "frame/define/PopupNames.h"
 #include "game/GameTest.h"
 #include "player/Data_User.h"
 #include "rules/Data_News.h"
@@ -16,7 +17,6 @@
 #include "ui/base/Requests.h"
 #include "ui/base/UIStage.h"
 #include "ui/hud/bars/UIBattleHpBar.h"
-#include "ui/popup/PopupNames.h"
 #include "ui/profile/UIProfilePhoto.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "drive/ItemPaths.h"
 #include "drive/TestWindow.h"
+#include "frame/define/PopupNames.h"
 #include "game/GameTest.h"
 #include "ui/base/Requests.h"
 #include "ui/base/UIStage.h"
-#include "ui/popup/PopupNames.h"
 
 namespace {
 

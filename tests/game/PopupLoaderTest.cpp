@@ -1,8 +1,8 @@
 #include "frame/bus/MessageListener.h"
+#include "frame/define/PopupNames.h"
 #include "game/GameTest.h"
 #include "rules/Item.h"
 #include "ui/base/Requests.h"
-#include "ui/popup/PopupNames.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "backend/service/EmbeddedBackend.h"
 #include "frame/text/BadWords.h"
+#include "frame/text/TextManager.h"
 #include "game/GameTest.h"
 
 namespace {
@@ -7,8 +8,8 @@ namespace {
 using TitleTest = GameTest;
 
 TEST(NicknameTest, LengthLettersAndWordsAreChecked) {
-    constexpr int Length = 10016;
-    constexpr int Forbidden = 10017;
+    constexpr int Length = TextManager::Text_NicknameLength;
+    constexpr int Forbidden = TextManager::Text_Toast_BadWord;
     const std::pair<const char*, int> cases[] = {{"용사", 0},          {"Ab3가나다라힣", 0}, {"가나다라마바사아", 0},
                                                  {"a", Length},        {"a  ", Length},      {"123456789", Length},
                                                  {"ab ", Forbidden},   {"ㄱㄴ", Forbidden},  {"<br>", Forbidden},

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "frame/define/PopupNames.h"
 #include "frame/settings/AppSettings.h"
 #include "online/OnlineTest.h"
 #include "online/advert/AdController.h"
@@ -15,7 +16,7 @@ protected:
     }
     void WatchFor(double seconds) {
         Advance(seconds);
-        SendAndSettle<Event_Popup_Closed>(AdvertCard::PopupName);
+        SendAndSettle<Event_Popup_Closed>(PopupName::UIPopup_Advert);
     }
 
     int rewards = 0;

@@ -33,8 +33,8 @@ TEST_F(ChatTest, LinesAreToldApartByAccountAndNotByName) {
     EXPECT_FALSE(lines->at(0).Me);
     EXPECT_TRUE(lines->at(1).Me);
     EXPECT_EQ(lines->at(1).Messages(), "a|b");
-    EXPECT_EQ(lines->at(1).UserName, Format(Text(291), 10, "Hero"));
-    EXPECT_EQ(lines->at(2).UserName, Format(Text(188), 11, "Hero"));
+    EXPECT_EQ(lines->at(1).UserName, Format(Text(TextManager::Text_ChatTopSender), 10, "Hero"));
+    EXPECT_EQ(lines->at(2).UserName, Format(Text(TextManager::Text_ChatSender), 11, "Hero"));
 }
 
 TEST_F(ChatTest, ABlockFollowsTheAccountAndAReportReachesTheOperator) {

@@ -52,17 +52,18 @@ TEST_F(EquipmentRequestTest, PowerUpsMayFailAndPastTenNeedACopyEach) {
     Start();
     const auto sword = Piece(0);
     EXPECT_EQ(Refused<Call_EquipmentPowerUp_PowerUp>(sword), Lack(Anvil));
-    EXPECT_EQ(Refused<Call_EquipmentPowerUp_PowerMaxLevelUp>(sword), "10021");
+    EXPECT_EQ(Refused<Call_EquipmentPowerUp_PowerMaxLevelUp>(sword), "Text_Toast_MaxLevel");
 
     Hold(Anvil, sword->PowerUpCost() * 2);
     device.random.ints = {50, 49};
-    EXPECT_EQ(Send<Call_EquipmentPowerUp_PowerUp>(sword), "Item 10006");
-    EXPECT_EQ(Send<Call_EquipmentPowerUp_PowerUp>(sword),
-              "Item 10005 Event_EquipmentPowerUp_PowerUp_Succeed " + Upgraded + " Call_Playfab_Save");
+    EXPECT_EQ(Send<Call_EquipmentPowerUp_PowerUp>(sword), "Item Text_Toast_LevelUpFailed");
+    EXPECT_EQ(
+        Send<Call_EquipmentPowerUp_PowerUp>(sword),
+        "Item Text_Toast_LevelUpSucceed Event_EquipmentPowerUp_PowerUp_Succeed " + Upgraded + " Call_Playfab_Save");
     EXPECT_EQ(Held(Anvil), 0);
 
     Hold(Anvil, BigInt::Pow(10, 20));
-    EXPECT_EQ(Refused<Call_EquipmentPowerUp_PowerUp>(sword), "10021");
+    EXPECT_EQ(Refused<Call_EquipmentPowerUp_PowerUp>(sword), "Text_Toast_MaxLevel");
     EXPECT_EQ(Send<Call_EquipmentPowerUp_PowerMaxLevelUp>(sword), Upgraded);
     device.random.ints = {0};
     Send<Call_EquipmentPowerUp_PowerUp>(sword);
@@ -71,21 +72,24 @@ TEST_F(EquipmentRequestTest, PowerUpsMayFailAndPastTenNeedACopyEach) {
     EXPECT_EQ(ReloadDifference(), "");
 
     Start(Fixture::Capped);
-    EXPECT_EQ(Refused<Call_EquipmentPowerUp_PowerMaxLevelUp>(Piece(0)), "10021");
+    EXPECT_EQ(Refused<Call_EquipmentPowerUp_PowerMaxLevelUp>(Piece(0)), "Text_Toast_MaxLevel");
 }
 
 TEST_F(EquipmentRequestTest, MergesCarryUpwardButNeverDestroyTheStrongest) {
     save->Equipments = {{0, 1, 24}, {1, 1, 3}, {StrongestSword - 1, 1, 9}, {StrongestSword, 1, 9}, {FirstShield, 1, 7}};
     Start();
-    EXPECT_EQ(Send<Call_Inventory_AllSum>(Type_Equipment::Sword), "Mission Mission Event_Inventory_AllSum 10040");
+    EXPECT_EQ(Send<Call_Inventory_AllSum>(Type_Equipment::Sword),
+              "Mission Mission Event_Inventory_AllSum Text_Toast_InventoryAllSumComplete");
     for (const auto& [id, copies] : {std::pair{0, 4}, {1, 2}, {2, 1}, {StrongestSword - 1, 9}, {FirstShield, 7}}) {
         EXPECT_EQ(Piece(id)->Amount(), copies) << id;
     }
-    EXPECT_EQ(Refused<Call_Inventory_AllSum>(Type_Equipment::Sword), "Event_Inventory_AllSum 10041");
+    EXPECT_EQ(Refused<Call_Inventory_AllSum>(Type_Equipment::Sword),
+              "Event_Inventory_AllSum Text_Toast_InventoryAllSumNone");
 
-    EXPECT_EQ(Send<Call_Inventory_Sum>(Piece(StrongestSword - 1)), "Mission Event_Inventory_Sum 10014");
+    EXPECT_EQ(Send<Call_Inventory_Sum>(Piece(StrongestSword - 1)),
+              "Mission Event_Inventory_Sum Text_Toast_EquipmentSumSucceed");
     EXPECT_EQ(Piece(StrongestSword)->Amount(), 10);
-    EXPECT_EQ(Refused<Call_Inventory_Sum>(Piece(StrongestSword)), "Event_Inventory_Sum 10043");
+    EXPECT_EQ(Refused<Call_Inventory_Sum>(Piece(StrongestSword)), "Event_Inventory_Sum Text_Toast_InventorySumNone");
     EXPECT_EQ(ReloadDifference(), "");
 }
 
@@ -93,13 +97,13 @@ TEST_F(EquipmentRequestTest, AMergeAsksFirstWhenTheCopiesCouldBuyACostume) {
     TableFixture<Table::Costume> costumes({{.purchase_info = {{{5, 0, 8}}}}, {.purchase_info = {{{5, 1, 20}}}}});
     save->Equipments = {{0, 1, 10}, {1, 1, 10}};
     Start();
-    EXPECT_EQ(Send<Call_Inventory_Sum>(Piece(1)), "Mission Event_Inventory_Sum 10014");
-    EXPECT_EQ(Refused<Call_Inventory_AllSum>(Type_Equipment::Sword), "10119");
-    EXPECT_EQ(Refused<Call_Inventory_Sum>(Piece(0)), "10123");
+    EXPECT_EQ(Send<Call_Inventory_Sum>(Piece(1)), "Mission Event_Inventory_Sum Text_Toast_EquipmentSumSucceed");
+    EXPECT_EQ(Refused<Call_Inventory_AllSum>(Type_Equipment::Sword), "Text_Msg_InventoryItemAllSum");
+    EXPECT_EQ(Refused<Call_Inventory_Sum>(Piece(0)), "Text_Msg_InventoryItemSum");
     dialog.Callback(false);
     EXPECT_EQ(Trace(), "");
     dialog.Callback(true);
-    EXPECT_EQ(Trace(), "Mission Event_Inventory_Sum 10014");
+    EXPECT_EQ(Trace(), "Mission Event_Inventory_Sum Text_Toast_EquipmentSumSucceed");
 
     // An answer that comes after the game has ended finds nobody.
     Restart();
@@ -120,7 +124,7 @@ TEST_F(EquipmentRequestTest, AnItemIsWornOrParkedButNotBoth) {
     EXPECT_EQ(Refused<Call_Inventory_Inbox_Equip>({slot, Piece(0)}), "") << "worn";
     EXPECT_EQ(Send<Call_Inventory_Inbox_Equip>({slot, Piece(5)}), "Event_Inventory_Inbox_Update");
     EXPECT_EQ(ReloadDifference(), "");
-    EXPECT_EQ(Refused<Call_Inventory_Equip>(Piece(5)), "10060");
+    EXPECT_EQ(Refused<Call_Inventory_Equip>(Piece(5)), "Text_Toast_AlreadyInbox");
 
     Send<Call_Inventory_Inbox_Unequip>(slot);
     EXPECT_EQ(Send<Call_Inventory_Equip>(Piece(5)), "Event_Inventory_Equipped Event_Inventory_InfoUpdate");

@@ -27,12 +27,12 @@ TEST_F(GrowthRequestTest, StatsCostWhatTheRequestSaysAndStopAtTheirCap) {
     EXPECT_EQ(Send<Call_Battle_LevelUpStat>({Type_Stat::CriticalRate, 10, 600}), "Item Event_Battle_StatLevelUp Quest");
     EXPECT_EQ(user->AbilityData()->GetStatLevel(Type_Stat::CriticalRate), 1000);
     EXPECT_EQ(Held(Gold), 400);
-    EXPECT_EQ(Refused<Call_Battle_LevelUpStat>({Type_Stat::CriticalRate, 1, 9999}), "10021");
+    EXPECT_EQ(Refused<Call_Battle_LevelUpStat>({Type_Stat::CriticalRate, 1, 9999}), "Text_Toast_MaxLevel");
 
     Hold(AwakeningStone, 50);
     EXPECT_EQ(Send<Call_Battle_LevelUpAwakening>({Type_Stat::AddMoveSpeed, 60, 50}),
               "Item Event_Battle_AwakeningStatLevelUp");
-    EXPECT_EQ(Refused<Call_Battle_LevelUpAwakening>({Type_Stat::AddMoveSpeed, 1, 0}), "10021");
+    EXPECT_EQ(Refused<Call_Battle_LevelUpAwakening>({Type_Stat::AddMoveSpeed, 1, 0}), "Text_Toast_MaxLevel");
     EXPECT_EQ(Refused<Call_Battle_LevelUpAwakening>({Type_Stat::AddHP, 1, 1}), Lack(AwakeningStone));
     EXPECT_EQ(ReloadDifference(), "");
 }
@@ -45,9 +45,9 @@ TEST_F(GrowthRequestTest, LevelPointsPayOnlyForTheLevelsGainedAndAResetReturnsTh
     EXPECT_EQ(Send<Call_Battle_LevelUpLevelStat>({Type_Stat::Attack, 10}), "Item Event_Battle_LevelStatLevelUp");
     EXPECT_EQ(Held(LevelUpPoint), 9);
     EXPECT_EQ(Refused<Call_Battle_LevelUpLevelStat>({Type_Stat::Attack, 10}), Lack(LevelUpPoint));
-    EXPECT_EQ(Refused<Call_Battle_LevelUpLevelStat>({Type_Stat::Attack, 1}), "10021");
+    EXPECT_EQ(Refused<Call_Battle_LevelUpLevelStat>({Type_Stat::Attack, 1}), "Text_Toast_MaxLevel");
 
-    EXPECT_EQ(Refused<Call_Battle_LevelStatReset>(), "10001");
+    EXPECT_EQ(Refused<Call_Battle_LevelStatReset>(), "Text_Toast_DiaLack");
     Hold(Diamond, 3000);
     EXPECT_EQ(Send<Call_Battle_LevelStatReset>(), "Item Event_Battle_LevelStatReset");
     EXPECT_EQ(Held(LevelUpPoint), 120);
@@ -71,7 +71,8 @@ TEST_F(GrowthRequestTest, TheHeroRisesOneLevelARequestUpToTheLastRow) {
 
     Hold(Exp, GameFormula::GetExpFromLevel(50));
     EXPECT_EQ(Send<Call_Battle_CharacterLevelUp>(), "Quest Event_Battle_CharacterLevelUp");
-    EXPECT_EQ(Send<Call_Battle_CharacterLevelUp>(), "Event_Skill_Unlock 10124 Quest Event_Battle_CharacterLevelUp");
+    EXPECT_EQ(Send<Call_Battle_CharacterLevelUp>(),
+              "Event_Skill_Unlock Text_Msg_OpenDicePower Quest Event_Battle_CharacterLevelUp");
     EXPECT_TRUE(user->Skills()[3]->IsNew());
     EXPECT_EQ(Held(LevelUpPoint), 6);
     EXPECT_EQ(user->ExpRate(), 0);
@@ -114,7 +115,7 @@ TEST_F(GrowthRequestTest, AFullDiceGroupTakesNoDice) {
     EXPECT_EQ(Held(Dice), 1'000'000 - 95'100);
     EXPECT_EQ(user->DicePowerData()->GetStat(0, Type_DicePowerStat::AddHP), 800'000);
     EXPECT_EQ(ReloadDifference(), "");
-    EXPECT_EQ(Refused<Call_DicePower_StatUpdate>(0), "10021");
+    EXPECT_EQ(Refused<Call_DicePower_StatUpdate>(0), "Text_Toast_MaxLevel");
 
     EXPECT_EQ(Send<Call_DicePower_StatReset>(0), "Event_DicePower_StatUpdate");
     EXPECT_EQ(user->DicePowerData()->GetCount(0), 0);
@@ -131,7 +132,8 @@ TEST_F(GrowthRequestTest, ACostumeIsPaidInFullOrNotAtAll) {
     EXPECT_EQ(Refused<Call_Costume_Purchase>(user->Costumes()[2]), "") << "not for sale";
 
     user->AddEquipment(3, 11);
-    EXPECT_EQ(Send<Call_Costume_Purchase>(user->Costumes()[1]), "Item Item 10012 Event_Costume_InfoUpdate Mission");
+    EXPECT_EQ(Send<Call_Costume_Purchase>(user->Costumes()[1]),
+              "Item Item Text_Toast_PurchaseComplete Event_Costume_InfoUpdate Mission");
     EXPECT_EQ(Held(Diamond), 500);
     EXPECT_EQ(Held(Equipment, 3), 10);
     EXPECT_EQ(Refused<Call_Costume_Purchase>(user->Costumes()[1]), "") << "owned";
@@ -164,11 +166,11 @@ TEST_F(GrowthRequestTest, AnArtifactAttemptSpendsACopyUnlessItIsAtItsCap) {
     const auto artifact = user->Artifacts()[Cooldown];
     const float cooldown = user->Skills()[0]->GetCoolTime();
     device.random.ints = {999, 0};
-    EXPECT_EQ(Send<Call_Artifact_LevelUp>(artifact), "10006 Event_Artifact_LevelUp");
-    EXPECT_EQ(Send<Call_Artifact_LevelUp>(artifact), "10005 Event_Artifact_LevelUp");
+    EXPECT_EQ(Send<Call_Artifact_LevelUp>(artifact), "Text_Toast_LevelUpFailed Event_Artifact_LevelUp");
+    EXPECT_EQ(Send<Call_Artifact_LevelUp>(artifact), "Text_Toast_LevelUpSucceed Event_Artifact_LevelUp");
     EXPECT_LT(user->Skills()[0]->GetCoolTime(), cooldown);
     EXPECT_EQ(artifact->Amount(), 1);
-    EXPECT_EQ(Refused<Call_Artifact_LevelUp>(artifact), "10021");
+    EXPECT_EQ(Refused<Call_Artifact_LevelUp>(artifact), "Text_Toast_MaxLevel");
     EXPECT_EQ(Refused<Call_Artifact_LevelUp>(user->Artifacts()[0]), "");
     EXPECT_EQ(ReloadDifference(), "");
 }
@@ -177,9 +179,9 @@ TEST_F(GrowthRequestTest, SkillsLevelOnCopiesAndThenPowerUpOnBooks) {
     save->Skills = {{0, 49, 22}};
     Start();
     const auto skill = user->Skills()[0];
-    EXPECT_EQ(Refused<Call_Skill_SkillPowerUpgrade>(skill), "10021");
+    EXPECT_EQ(Refused<Call_Skill_SkillPowerUpgrade>(skill), "Text_Toast_MaxLevel");
     EXPECT_EQ(Send<Call_Skill_SkillUpgrade>(skill), "Event_Skill_SkillInfoUpdate");
-    EXPECT_EQ(Refused<Call_Skill_SkillUpgrade>(skill), "10021");
+    EXPECT_EQ(Refused<Call_Skill_SkillUpgrade>(skill), "Text_Toast_MaxLevel");
     EXPECT_EQ(Refused<Call_Skill_SkillPowerUpgrade>(skill), Lack(SkillBook));
 
     EXPECT_EQ(Refused<Call_Skill_ChangeBook>({skill, 18}), "");
@@ -198,7 +200,7 @@ TEST_F(GrowthRequestTest, PetsLevelOnMeatAndStarUpOnSoulsAndCopies) {
     Start();
     const auto pet = user->Pets()[0];
     EXPECT_EQ(Refused<Call_Pet_LevelUp>(pet), Lack(Meat));
-    EXPECT_EQ(Refused<Call_Pet_StarUp>(pet), "10021");
+    EXPECT_EQ(Refused<Call_Pet_StarUp>(pet), "Text_Toast_MaxLevel");
     Hold(Meat, pet->FeeCost());
     EXPECT_EQ(Refused<Call_Pet_LevelUp>(user->Pets()[1]), "") << "not owned";
     EXPECT_EQ(Send<Call_Pet_LevelUp>(pet), "Item Event_Pet_LevelUp");
@@ -206,7 +208,7 @@ TEST_F(GrowthRequestTest, PetsLevelOnMeatAndStarUpOnSoulsAndCopies) {
 
     Hold(PetSoul, 1000);
     EXPECT_EQ(Send<Call_Pet_StarUp>(pet), "Item Event_Pet_StarUp");
-    EXPECT_EQ(Refused<Call_Pet_StarUp>(pet), "10021");
+    EXPECT_EQ(Refused<Call_Pet_StarUp>(pet), "Text_Toast_MaxLevel");
     EXPECT_EQ(Refused<Call_Pet_ChangeSoul>({pet, 5}), "");
     EXPECT_EQ(Send<Call_Pet_ChangeSoul>({pet, 4}), "Item UIPopup_Reward Event_Pet_ChangeSoul");
     EXPECT_EQ(Held(PetSoul), 1000 - 25 + 4);
@@ -216,11 +218,12 @@ TEST_F(GrowthRequestTest, PetsLevelOnMeatAndStarUpOnSoulsAndCopies) {
 TEST_F(GrowthRequestTest, GroupsTakeWhatFitsAndSwitchInACircle) {
     Start();
     EXPECT_EQ(Send<Call_Skill_Equip>({2, user->Skills()[0], true}), "Event_Skill_Equipped");
-    EXPECT_EQ(Refused<Call_Skill_Equip>({2, user->Skills()[1], true}), "10004 Event_Skill_Equipped");
+    EXPECT_EQ(Refused<Call_Skill_Equip>({2, user->Skills()[1], true}),
+              "Text_Toast_NoEmptySkillSlot Event_Skill_Equipped");
     EXPECT_EQ(Refused<Call_Skill_Equip>({2, user->Skills()[1], false}), "Event_Skill_Equipped");
     EXPECT_EQ(user->GetSkills(2, Type_Skill::Active), RecordList<Data_Skill>{user->Skills()[0]});
     for (int id = 0; id < 3; ++id) EXPECT_EQ(Send<Call_Pet_SetPlace>({3, user->Pets()[id], true}), "Event_Pet_Placed");
-    EXPECT_EQ(Refused<Call_Pet_SetPlace>({3, user->Pets()[3], true}), "10049 Event_Pet_Placed");
+    EXPECT_EQ(Refused<Call_Pet_SetPlace>({3, user->Pets()[3], true}), "Text_Toast_NoEmptyPetSlot Event_Pet_Placed");
     EXPECT_EQ(ReloadDifference(), "");
 
     std::vector<int> groups;

@@ -9,10 +9,16 @@ using enum MessageID;
 
 namespace {
 
-/// The id of a toast or dialog text; the text itself when it was filled in.
+/// The name of a toast or dialog text, such as "Text_Toast_MaxLevel"; the text itself when it was filled in.
 std::string LabelOf(const std::string& text) {
-    for (int id = TextManager::Text_Toast_GradeUpPlay; id <= TextManager::Text_Msg_OpenPvP; ++id) {
-        if (TextManager::GetText(id) == text) return std::to_string(id);
+    static constexpr std::pair<int, const char*> Named[] = {
+#define TEXT(name, key) {TextManager::name, #name},
+#include "frame/text/TextList.inc"
+#undef TEXT
+    };
+    for (const auto& [id, name] : Named) {
+        const bool message = id >= TextManager::Text_Toast_GradeUpPlay && id <= TextManager::Text_Msg_Banned_Forever;
+        if (message && TextManager::GetText(id) == text) return name;
     }
     return text;
 }

@@ -36,10 +36,12 @@ protected:
 
     /// Every refusal but silence is a toast, and every toast but these is a refusal.
     static bool IsRefusal(const std::string& trace) {
-        for (const char* success : {"10005", "10006", "10012", "10014", "10040"}) {
+        for (const char* success :
+             {"Text_Toast_LevelUpSucceed", "Text_Toast_LevelUpFailed", "Text_Toast_PurchaseComplete",
+              "Text_Toast_EquipmentSumSucceed", "Text_Toast_InventoryAllSumComplete"}) {
             if (trace.find(success) != trace.npos) return false;
         }
-        return trace.empty() || trace.find("100") != trace.npos || trace.find("Not enough") != trace.npos;
+        return trace.empty() || trace.find("Text_Toast_") != trace.npos || trace.find("Not enough") != trace.npos;
     }
 
     /// Something that happens to the player, which is never refused.

@@ -40,7 +40,7 @@ TEST_F(ShopRequestTest, ADrawIsPaidWhollyInTicketsOrWhollyInDiamonds) {
     EXPECT_EQ(Held(Ticket_GachaGroup1), 9);
     EXPECT_EQ(user->MissionCount()[ToIndex(Type_MissionCheck::SkillGacha)], 10);
 
-    EXPECT_EQ(Refused<Call_Gacha_Play>({Type_Gacha::Pet, 10}), "Event_Gacha_Cancel 10001");
+    EXPECT_EQ(Refused<Call_Gacha_Play>({Type_Gacha::Pet, 10}), "Event_Gacha_Cancel Text_Toast_DiaLack");
     EXPECT_EQ(Send<Call_Gacha_Play>({Type_Gacha::Pet, 1}),
               "Item UIPopup_GachaResult Event_Gacha_Play Call_Playfab_Save");
     EXPECT_EQ(Refused<Call_Gacha_Play>({Type_Gacha::Shield, 1}), "") << "no price";
@@ -58,7 +58,7 @@ TEST_F(ShopRequestTest, GachaLevelRewardsReachTheInventory) {
     Start();
     EXPECT_EQ(Held(Equipment, 7), 1);
     EXPECT_EQ(Held(Equipment, 9), 1);
-    EXPECT_EQ(Refused<Call_Gacha_LevelReward>(Type_Gacha::Sword), "10034");
+    EXPECT_EQ(Refused<Call_Gacha_LevelReward>(Type_Gacha::Sword), "Text_Toast_NoneGachaReward");
 }
 
 TEST_F(ShopRequestTest, AFreeDrawWaitsForItsAdvertAndItsTimerRunsOnWhileTheGameIsClosed) {
@@ -173,7 +173,7 @@ TEST_F(ShopRequestTest, PassStepsAreClaimedInOrderAndThePaidTrackNeedsThePass) {
     const auto pass = user->GamePassInfos()[0];
     const std::string answered = "Event_GamePass_Rewarded";
     EXPECT_EQ(Refused<Call_GamePass_Reward>({pass, 2, true}), "");
-    EXPECT_EQ(Refused<Call_GamePass_Reward>({pass, 1, true}), "10035 " + answered);
+    EXPECT_EQ(Refused<Call_GamePass_Reward>({pass, 1, true}), "Text_Toast_GamePassReward " + answered);
     EXPECT_EQ(Refused<Call_GamePass_Reward>({pass, 0, false}), answered);
     EXPECT_EQ(Send<Call_GamePass_Reward>({pass, 0, true}), "Item UIPopup_Reward " + answered);
     EXPECT_EQ(Refused<Call_GamePass_Reward>({pass, 0, true}), answered);
@@ -184,7 +184,7 @@ TEST_F(ShopRequestTest, PassStepsAreClaimedInOrderAndThePaidTrackNeedsThePass) {
     EXPECT_EQ(Send<Call_GamePass_RewardAll>(), "Item UIPopup_Reward Event_GamePass_RewardedAll");
     EXPECT_EQ(Rewards(), "1:0:101") << "all as diamonds";
     EXPECT_EQ(user->GamePassInfos()[1]->PassRewardIndex(), -1);
-    EXPECT_EQ(Refused<Call_GamePass_RewardAll>(), "10036");
+    EXPECT_EQ(Refused<Call_GamePass_RewardAll>(), "Text_Toast_GamePassRewardAll");
     EXPECT_EQ(ReloadDifference(), "");
 }
 
@@ -233,11 +233,11 @@ TEST_F(ShopRequestTest, TheFirstNewNameIsFree) {
 
 TEST_F(ShopRequestTest, TheBlockListAndTheRankFollowTheBackend) {
     Start();
-    const std::string blocked = "Call_PlayFab_ChatBlockInfoUpdate 10025";
+    const std::string blocked = "Call_PlayFab_ChatBlockInfoUpdate Text_Toast_Block";
     EXPECT_EQ(Send<Call_Chat_UserBlock>({"Pest", "0"}), blocked);
-    EXPECT_EQ(Send<Call_Chat_UserBlock>({"Pest", "0"}), "10027");
+    EXPECT_EQ(Send<Call_Chat_UserBlock>({"Pest", "0"}), "Text_Toast_AlreadyBlock");
     for (int id = 1; id < 20; ++id) Send<Call_Chat_UserBlock>({"Pest", std::to_string(id)});
-    EXPECT_EQ(Send<Call_Chat_UserBlock>({"Pest", "20"}), "10028");
+    EXPECT_EQ(Send<Call_Chat_UserBlock>({"Pest", "20"}), "Text_Toast_BlockFull");
     EXPECT_EQ(Send<Call_Chat_UserUnblock>("0"), "Call_PlayFab_ChatBlockInfoUpdate");
     EXPECT_FALSE(user->ChatBlockInfo()->IsBlock("0"));
 

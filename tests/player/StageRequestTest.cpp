@@ -34,14 +34,14 @@ TEST_F(StageRequestTest, OnlyAFirstClearCountsAndAnnouncesWhatItOpens) {
     nest[0].lock_stage_index = armory[0].lock_stage_index = 7;
     Start();
 
-    EXPECT_EQ(Clear(7), FirstClear + "10122 " + Settled);
+    EXPECT_EQ(Clear(7), FirstClear + "Text_Msg_OpenADDragonNest " + Settled);
     EXPECT_EQ(score.BoardName, "Stage");
     EXPECT_EQ(score.Value, 8);
     EXPECT_EQ(Clear(7), Settled);
     EXPECT_EQ(user->LastPlayedStageIndex(), 8);
 
     EXPECT_EQ(Clear(109), FirstClear + "Event_GameReview UIPopup_Review " + Settled);
-    EXPECT_EQ(Clear(139), FirstClear + "10130 " + Settled) << "a review is asked for once";
+    EXPECT_EQ(Clear(139), FirstClear + "Text_Msg_OpenPet " + Settled) << "a review is asked for once";
     EXPECT_EQ(ReloadDifference(), "");
 }
 
@@ -131,7 +131,7 @@ TEST_F(StageRequestTest, AnEntryTakesOneTicketAndOnlyWhenTheStageMayChange) {
               "Item " + StageEnds + " Call_PlayFab_UpdatePvPData Call_Battle_EnterPvP");
     for (const auto ticket : tickets) EXPECT_EQ(Held(ticket), 0);
 
-    EXPECT_EQ(Refused<Call_Battle_EnterEventCheck>(), "10008");
+    EXPECT_EQ(Refused<Call_Battle_EnterEventCheck>(), "Text_Toast_TicketLack");
     stageFlow.mayChange = false;
     EXPECT_EQ(Refused<Call_Battle_EnterPvPCheck>(), Lack(Ticket_PvP));
 }
@@ -140,7 +140,8 @@ TEST_F(StageRequestTest, ASweepPaysTheBestResultForEachTicket) {
     save->Dungeons[0] = "1000";
     save->DarkArmoryBestValue = "7";
     Start();
-    EXPECT_EQ(Refused<Call_Battle_FastEnterDungeonStage>({Type_Dungeon::Gold, Ticket_Gold, 3}), "10008");
+    EXPECT_EQ(Refused<Call_Battle_FastEnterDungeonStage>({Type_Dungeon::Gold, Ticket_Gold, 3}),
+              "Text_Toast_TicketLack");
     EXPECT_EQ(Refused<Call_Battle_FastEnterDungeonStage>({Type_Dungeon::DragonNest, Ticket_DungeonNest, 1}), "");
 
     EXPECT_EQ(Send<Call_Battle_FastEnterDungeonStage>({Type_Dungeon::Gold, Ticket_Gold, 2}),
@@ -168,7 +169,8 @@ TEST_F(StageRequestTest, PvPPaysPointsEitherWayAndItsGroupHoldsEachOnce) {
     const std::string updated = "Event_PvPReadyUI_BattleItemUpdate";
     const auto skill = user->Skills()[0];
     EXPECT_EQ(Send<Call_PvPReadyUI_EquipBattleItem>({Type_PvPSlot::ActiveSkill, 2, skill}), updated);
-    EXPECT_EQ(Refused<Call_PvPReadyUI_EquipBattleItem>({Type_PvPSlot::ActiveSkill, 3, skill}), "10058 " + updated);
+    EXPECT_EQ(Refused<Call_PvPReadyUI_EquipBattleItem>({Type_PvPSlot::ActiveSkill, 3, skill}),
+              "Text_Toast_AlreadyEquip " + updated);
     // A passive skill never sits in an active slot, and an empty offer fills nothing; the window still redraws.
     const auto passive = *std::ranges::find(user->Skills(), Type_Skill::Passive, &Data_Skill::Type);
     EXPECT_EQ(Refused<Call_PvPReadyUI_EquipBattleItem>({Type_PvPSlot::ActiveSkill, 3, passive}), updated);

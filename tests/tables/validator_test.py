@@ -149,8 +149,8 @@ UIBase {
 
     def test_every_text_that_the_code_names_exists(self):
         keys = {cells["key"] for cells in SHIPPED["Text"].rows}
-        named = {(key, name) for path in (ROOT / "src").rglob("*") if path.suffix in (".h", ".cpp")
-                 for name, key in re.findall(r"\b(Text_\w+) = ([1-9]\d*)\b", path.read_text(encoding="utf-8"))}
+        listed = (ROOT / "src/frame/text/TextList.inc").read_text(encoding="utf-8")
+        named = {(key, name) for name, key in re.findall(r"\bTEXT\((Text_\w+), ([1-9]\d*)\)", listed)}
         self.assertTrue(named)
         self.assertEqual([name for key, name in named if key not in keys], [])
 

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Wait.h"
+#include "frame/bus/Requests.h"
 #include "frame/text/TextManager.h"
 #include "player/Data_User.h"
 #include "rules/Data_StageModes.h"
@@ -108,13 +109,12 @@ void BattlePlayController::EnterPvP(const std::shared_ptr<Data_User>& myInfo,
 }
 
 void BattlePlayController::OnEnterGradeStage(Type_Grade grade) {
-    const auto refuse = [this](int text) { SendMessage<Call_ToastMessage>(TextManager::GetText(text)); };
     switch (Mode()) {
         case Type_Stage::Normal: SendMessage<Event_Battle_GradeStageReady>(); return EnterGradeStage(grade);
-        case Type_Stage::Grade: return refuse(TextManager::Text_Toast_GradeUpPlay);
-        case Type_Stage::DragonNest: return refuse(TextManager::Text_Toast_DragonNestPlay);
-        case Type_Stage::DarkArmory: return refuse(TextManager::Text_Toast_DarkArmoryPlay);
-        case Type_Stage::WorldBoss: return refuse(TextManager::Text_Toast_WorldBossPlay);
+        case Type_Stage::Grade: return ShowToast(TextManager::Text_Toast_GradeUpPlay);
+        case Type_Stage::DragonNest: return ShowToast(TextManager::Text_Toast_DragonNestPlay);
+        case Type_Stage::DarkArmory: return ShowToast(TextManager::Text_Toast_DarkArmoryPlay);
+        case Type_Stage::WorldBoss: return ShowToast(TextManager::Text_Toast_WorldBossPlay);
         default: return;
     }
 }

@@ -2,6 +2,7 @@
 #include "battle/flow/BattlePlayController.h"
 #include "battle/monster/BattleMonster.h"
 #include "engine/Wait.h"
+#include "frame/define/PopupNames.h"
 #include "rules/Data_StageModes.h"
 #include "rules/Item.h"
 
@@ -58,7 +59,7 @@ void BattlePlayController::StageOver(bool heroDead, const IBattleAttacker* hero)
 Task<> BattlePlayController::WinStage() {
     SendMessage<Event_Battle_BossMonsterDead>();
     SendMessage<Event_Battle_StageOver>();
-    if (Mode() == Type_Stage::Normal) SendMessage<Call_Popup_Open>({"UIPopup_Win"});
+    if (Mode() == Type_Stage::Normal) SendMessage<Call_Popup_Open>({PopupName::UIPopup_Win});
     co_await Delay(VictoryMilliseconds);
     ClearStage();
 }
@@ -66,7 +67,7 @@ Task<> BattlePlayController::WinStage() {
 Task<> BattlePlayController::LoseStage(bool heroDead) {
     SendMessage<Event_Battle_StageOver>();
     co_await DelayRealtime(EndPauseMilliseconds);
-    SendMessage<Call_Popup_Open>({"UIPopup_Dead"});
+    SendMessage<Call_Popup_Open>({PopupName::UIPopup_Dead});
     co_await DelayRealtime(EndPauseMilliseconds);
     RetryStage(heroDead);
 }
@@ -88,16 +89,16 @@ Task<> BattlePlayController::EndBossMode() {
 }
 
 void BattlePlayController::ShowDragonNestLootResult() {
-    OpenResult<Event_Battle_Stage_DragonNestEnd>("UIPopup_Reward_DragonNest", _dragonNestItems);
+    OpenResult<Event_Battle_Stage_DragonNestEnd>(PopupName::UIPopup_Reward_DragonNest, _dragonNestItems);
 }
 
 void BattlePlayController::ShowDarkArmoryLootResult() {
-    OpenResult<Event_Battle_Stage_DarkArmoryEnd>("UIPopup_Reward_DarkArmory",
+    OpenResult<Event_Battle_Stage_DarkArmoryEnd>(PopupName::UIPopup_Reward_DarkArmory,
                                                  OneItem(Type_Item::Anvil, _stageCustomValue1));
 }
 
 void BattlePlayController::ShowWorldBossLootResult() {
-    OpenResult<Event_Battle_Stage_WorldBossEnd>("UIPopup_Reward_WorldBoss",
+    OpenResult<Event_Battle_Stage_WorldBossEnd>(PopupName::UIPopup_Reward_WorldBoss,
                                                 OneItem(Type_Item::AwakeningStone, _stageCustomValue1));
 }
 
@@ -108,10 +109,10 @@ Task<> BattlePlayController::EndPvPBattle(bool heroDead, const IBattleAttacker* 
                          : Ask<Get_Battle_HeroHPRate>().value_or(1) > Ask<Get_Battle_OtherHeroHPRate>().value_or(0);
     SendMessage<Event_Battle_StageOver>();
     const Msg_PvP result{UserData(), static_cast<Data_StagePvP&>(*_currentStageData).OtherUserData(), won};
-    SendMessage<Call_Popup_Open>({won ? "UIPopup_PvPWin" : "UIPopup_PvPLose"});
+    SendMessage<Call_Popup_Open>({won ? PopupName::UIPopup_PvPWin : PopupName::UIPopup_PvPLose});
     SendMessage<Event_PvPBattle_Result>(result);
     co_await Delay(VictoryMilliseconds);
-    OpenResult<Event_Battle_PvPEnd>("UIPopup_PvPResult", result);
+    OpenResult<Event_Battle_PvPEnd>(PopupName::UIPopup_PvPResult, result);
 }
 
 template <MessageID EndMessage>

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int Text_NicknameLength = 10016;
-
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
     for (char& letter : lowered) {
@@ -63,6 +61,6 @@ bool ContainsBadWord(std::string_view text) {
 
 int NicknameRefusal(std::string_view typed) {
     const int length = Utf16Length(TrimEnd(typed));
-    if (length < GameDefine::NickName_Min || length > GameDefine::NickName_Max) return Text_NicknameLength;
+    if (length < GameDefine::NickName_Min || length > GameDefine::NickName_Max) return TextManager::Text_NicknameLength;
     return HasOnlyNameLetters(typed) && !ContainsBadWord(typed) ? 0 : TextManager::Text_Toast_BadWord;
 }

@@ -1,6 +1,8 @@
 #include "frame/time/GameEventController.h"
 
 #include "engine/Device.h"
+#include "frame/bus/Requests.h"
+#include "frame/define/PopupNames.h"
 #include "frame/settings/AppSettings.h"
 #include "frame/text/TextManager.h"
 
@@ -32,9 +34,9 @@ void GameEventController::AddMessageListener() {
 void GameEventController::OpenPopup() {
     // The popup holds the shop, so it outlasts the event itself.
     if (IsEnableShopEvent()) {
-        SendMessage<MessageID::Call_Popup_Open>({.PopupName = "UIPopup_Event_Halloween"});
+        ::OpenPopup(PopupName::UIPopup_Event_Halloween);
     } else {
-        SendMessage<MessageID::Call_ToastMessage>(TextManager::GetText(TextManager::Text_Toast_EventEnd));
+        ShowToast(TextManager::Text_Toast_EventEnd);
     }
 }
 

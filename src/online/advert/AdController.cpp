@@ -1,9 +1,9 @@
 #include "online/advert/AdController.h"
 
 #include "engine/Log.h"
+#include "frame/bus/Requests.h"
 #include "frame/settings/AppSettings.h"
 #include "frame/text/TextManager.h"
-#include "online/Dialogs.h"
 #include "player/Data_User.h"
 
 void AdController::AddMessageListener() { AddListener<MessageID::Call_AD>(&AdController::OnRequest); }
@@ -53,7 +53,7 @@ void AdController::ShowRewardedAd(const std::string& name) {
     } else if (slot->second->IsLoaded()) {
         slot->second->Show();
     } else {
-        Dialogs::Toast(TextManager::Text_Toast_LoadingAd);
+        ShowToast(TextManager::Text_Toast_LoadingAd);
         _callBack = nullptr;
         slot->second->Load();
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/define/PopupNames.h"
+
 class CardAdClient::Ad : public RewardedAd {
 public:
     Ad(CardAdClient& client, std::string unitId, Listener listener)
@@ -47,11 +49,11 @@ void CardAdClient::Open(const std::string& unitId, const RewardedAd::Listener& l
     _cardListener = listener;
     listener(AdEvent::Opening, {});
     SendMessage<MessageID::Call_Popup_Open>(
-        {.PopupName = AdvertCard::PopupName, .Data = std::shared_ptr<const AdvertCard>(_card)});
+        {.PopupName = PopupName::UIPopup_Advert, .Data = std::shared_ptr<const AdvertCard>(_card)});
 }
 
 void CardAdClient::OnPopupClosed(const std::string& name) {
-    if (!_card || name != AdvertCard::PopupName) return;
+    if (!_card || name != PopupName::UIPopup_Advert) return;
     if (std::exchange(_card, nullptr)->IsWatched()) _cardListener(AdEvent::EarnedReward, {});
     _cardListener(AdEvent::Closed, {});
 }

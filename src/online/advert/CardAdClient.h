@@ -5,7 +5,6 @@
 
 /// The advert on show. Its popup gets it as a std::shared_ptr<const AdvertCard>, and only draws it.
 struct AdvertCard {
-    static constexpr const char* PopupName = "UIPopup_Advert";
     static constexpr float Seconds = 5;
 
     std::string UnitId;

@@ -1,5 +1,6 @@
 #include "online/notice/NoticeController.h"
 
+#include "frame/define/PopupNames.h"
 #include "player/Data_User.h"
 #include "rules/Data_Notice.h"
 #include "rules/Data_Stage.h"
@@ -34,7 +35,7 @@ void NoticeController::AddMessageListener() {
         SendNoticeUpdate();
     });
     AddListener<Event_Popup_Closed>([this](const std::string& name) {
-        if (name != "UIPopup_GradeOption") return;
+        if (name != PopupName::UIPopup_GradeOption) return;
         CheckGradeOption();
         SendNoticeUpdate();
     });

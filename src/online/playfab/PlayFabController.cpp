@@ -2,6 +2,7 @@
 
 #include "engine/Device.h"
 #include "engine/SceneObject.h"
+#include "frame/bus/Requests.h"
 #include "frame/text/TextManager.h"
 #include "online/Dialogs.h"
 
@@ -72,7 +73,7 @@ void PlayFabController::AddMessageListener() {
 void PlayFabController::Update() {
     if (_needsNetwork && !Device::Current().system.IsNetworkReachable()) {
         StopGame();
-        Dialogs::Fatal(Dialogs::ErrorTitle, TextManager::GetText(TextManager::Text_Msg_NetworkInstability));
+        ShowFatal(Dialogs::ErrorTitle, TextManager::GetText(TextManager::Text_Msg_NetworkInstability));
         Object().SetActive(false);
     }
     if (_saving) {

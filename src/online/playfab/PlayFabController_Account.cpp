@@ -3,11 +3,11 @@
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "frame/Analytics.h"
+#include "frame/bus/Requests.h"
 #include "frame/define/GameDefine.h"
 #include "frame/format/Strings.h"
 #include "frame/settings/AppSettings.h"
 #include "frame/text/TextManager.h"
-#include "online/Dialogs.h"
 #include "online/playfab/PlayFabController.h"
 
 using enum MessageID;
@@ -22,7 +22,7 @@ void StoreLoginType(Type_Login loginType) {
     Prefs().SetInt(GameDefine::SaveKey_Login_Type, static_cast<int>(loginType));
 }
 
-void ToastLoginFailed() { Dialogs::Toast(TextManager::Text_Toast_LoginFailed); }
+void ToastLoginFailed() { ShowToast(TextManager::Text_Toast_LoginFailed); }
 
 TermsInfo ReadTerms(const std::vector<backend::Statistic>& statistics) {
     const auto given = [&](const char* name) {

@@ -1,5 +1,5 @@
+#include "frame/bus/Requests.h"
 #include "frame/text/TextManager.h"
-#include "online/Dialogs.h"
 #include "online/playfab/PlayFabController.h"
 #include "rules/Data_ChatBlockInfo.h"
 #include "rules/Data_News.h"
@@ -19,8 +19,7 @@ void PlayFabController::PlayFabGetNews() {
 
 void PlayFabController::PlayFabReportChatUser(const Msg_ChatUser& user) {
     _client.ReportPlayer(
-        user.PlayFabID, "[chat]:" + user.ChatMessage, [] { Dialogs::Toast(TextManager::Text_Toast_Report); },
-        LogError());
+        user.PlayFabID, "[chat]:" + user.ChatMessage, [] { ShowToast(TextManager::Text_Toast_Report); }, LogError());
 }
 
 void PlayFabController::PlayFabSetChatBlockInfos(const std::shared_ptr<Data_ChatBlockInfo>& list) {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "frame/bus/Requests.h"
 #include "frame/text/TextManager.h"
-#include "online/Dialogs.h"
 #include "online/playfab/PlayFabController.h"
 #include "rules/Data_Inbox.h"
 
@@ -83,11 +83,11 @@ void PlayFabController::PlayFabCoupon(const std::string& code) {
         [this](backend::CouponResult result) {
             switch (result) {
                 case backend::CouponResult::Applied:
-                    Dialogs::Notice(TextManager::Text_Msg_CouponApplied);
+                    ShowNotice(TextManager::GetText(TextManager::Text_Msg_CouponApplied));
                     return SendMessage<Event_PlayFab_Coupon>({});
-                case backend::CouponResult::Used: return Dialogs::Toast(TextManager::Text_Toast_UsedCoupon);
-                case backend::CouponResult::Expired: return Dialogs::Toast(TextManager::Text_Toast_ExpiredCoupon);
-                default: return Dialogs::Toast(TextManager::Text_Toast_WrongCoupon);
+                case backend::CouponResult::Used: return ShowToast(TextManager::Text_Toast_UsedCoupon);
+                case backend::CouponResult::Expired: return ShowToast(TextManager::Text_Toast_ExpiredCoupon);
+                default: return ShowToast(TextManager::Text_Toast_WrongCoupon);
             }
         },
         ShowError());

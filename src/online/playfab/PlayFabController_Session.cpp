@@ -1,5 +1,6 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "frame/bus/Requests.h"
 #include "frame/text/TextManager.h"
 #include "online/Dialogs.h"
 #include "online/playfab/PlayFabController.h"
@@ -28,7 +29,7 @@ void PlayFabController::ExpireSession() {
     if (std::exchange(_sessionExpired, true)) return;
     StopGame();
     SendMessage<Event_Playfab_ExpireSession>();
-    Dialogs::Fatal("", TextManager::GetText(TextManager::Text_Msg_SessionExpired));
+    ShowFatal("", TextManager::GetText(TextManager::Text_Msg_SessionExpired));
 }
 
 void PlayFabController::StopGame() {

@@ -1,8 +1,10 @@
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "frame/GameUtil.h"
+#include "frame/bus/Requests.h"
 #include "frame/define/ConstantSets.h"
 #include "frame/define/GameDefine.h"
+#include "frame/define/PopupNames.h"
 #include "frame/format/Strings.h"
 #include "frame/text/TextManager.h"
 #include "online/Dialogs.h"
@@ -16,10 +18,8 @@ namespace TitleKey = backend::TitleKey;
 
 namespace {
 
-constexpr int Text_Update = 172;
-
 void ErrorPatch(HotPatch::Failure failure) {
-    Dialogs::Fatal(Dialogs::ErrorTitle, Format("ERROR({0})", static_cast<int>(failure)));
+    ShowFatal(Dialogs::ErrorTitle, Format("ERROR({0})", static_cast<int>(failure)));
 }
 
 /// The cloud copy with that time has progress from another device, and this device has a save to lose to it.
@@ -51,7 +51,7 @@ Task<> PlayFabController::StartUp() {
     const std::string maintenance = ValueOf(title, TitleKey::Maintenance);
     if (!_playFabInfo->IsMaster && !maintenance.empty()) co_return ShowMaintenance(maintenance);
     if (NeedsUpdate(title)) {
-        co_return SendMessage<Call_Popup_Ok>({.Title = TextManager::GetText(Text_Update),
+        co_return SendMessage<Call_Popup_Ok>({.Title = TextManager::GetText(TextManager::Text_UpdateTitle),
                                               .Content = TextManager::GetText(TextManager::Text_Msg_BuildUpdate),
                                               .Callback = [](bool) { GameUtil::GotoStore(); }});
     }
@@ -84,7 +84,8 @@ Task<> PlayFabController::StartUp() {
         Prefs().SetString(GameDefine::SaveKey_OfflineTime(), _lastSaveTime.ToString());
         conflict = IsConflict(*cloud, ValueOf(saved, DataKey::SaveCount), confirmed);
         if (conflict) {
-            SendMessage<Call_Popup_Open>({.PopupName = "UIPopup_SaveDiff", .Data = cloudText, .NoneBack = true});
+            SendMessage<Call_Popup_Open>(
+                {.PopupName = PopupName::UIPopup_SaveDiff, .Data = cloudText, .NoneBack = true});
             co_await Reply<std::monostate>([this](auto chosen) { _loadChosen = chosen; });
         } else if (UploadLog::IsOwn(cloudText)) {
             // An upload whose answer never came is confirmed now.

@@ -1,22 +1,17 @@
 #include "backend/protocol/VersionText.h"
+#include "frame/bus/Requests.h"
+#include "frame/define/PopupNames.h"
 #include "frame/format/Tags.h"
 #include "frame/settings/AppSettings.h"
 #include "frame/text/TextManager.h"
-#include "online/Dialogs.h"
 #include "online/playfab/PlayFabController.h"
 #include "online/playfab/Values.h"
 
 using enum MessageID;
 namespace TitleKey = backend::TitleKey;
 
-namespace {
-
-constexpr int Text_Maintenance = 171;
-
-}  // namespace
-
 void PlayFabController::ShowMaintenance(const std::string& message) {
-    Dialogs::Fatal(TextManager::GetText(Text_Maintenance), EscapeTags(message));
+    ShowFatal(TextManager::GetText(TextManager::Text_MaintenanceTitle), EscapeTags(message));
 }
 
 bool PlayFabController::NeedsUpdate(const backend::Values& data) {
@@ -42,7 +37,7 @@ void PlayFabController::CheckVersion() {
     _client.GetTitleData(
         {TitleKey::Version},
         [this](const backend::Values& data) {
-            if (NeedsUpdate(data)) SendMessage<Call_Popup_Open>({.PopupName = "UIPopup_Update"});
+            if (NeedsUpdate(data)) SendMessage<Call_Popup_Open>({.PopupName = PopupName::UIPopup_Update});
         },
         LogError());
 }

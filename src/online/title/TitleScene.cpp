@@ -1,6 +1,7 @@
 #include "online/title/TitleScene.h"
 
 #include "engine/Preferences.h"
+#include "frame/bus/Requests.h"
 #include "frame/define/ConstantSets.h"
 #include "online/Dialogs.h"
 #include "ui/base/Screen.h"
@@ -34,8 +35,7 @@ void TitleScene::OnLogin(const std::shared_ptr<PlayFabInfo>& account) {
 
 void TitleScene::OnTermsStored() {
     ::SetActive(_terms, false);
-    if (!_playFabInfo)
-        return Dialogs::Fatal(Dialogs::ErrorTitle, TextManager::GetText(TextManager::Text_Msg_LoginFailed));
+    if (!_playFabInfo) return ShowFatal(Dialogs::ErrorTitle, TextManager::GetText(TextManager::Text_Msg_LoginFailed));
     if (_playFabInfo->DisplayName.empty()) return ::SetActive(_nameInput, true);
     SendMessage<Call_PlayFab_VersionCheck>();
 }

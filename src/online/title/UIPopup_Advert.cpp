@@ -10,11 +10,10 @@ void UIPopup_Advert::SetData(const std::any& data) {
 }
 
 void UIPopup_Advert::Update() {
-    constexpr int Text_AdvertWait = 23020;
-    constexpr int Text_AdvertDone = 23021;
     if (!_card) return;
     Write_watched(_card->IsWatched());
     _progress->SetValue(1 - _card->SecondsLeft / AdvertCard::Seconds);
     _timeLeft->SetText(
-        Format(TextManager::GetText(_watched ? Text_AdvertDone : Text_AdvertWait), CeilToInt(_card->SecondsLeft)));
+        Format(TextManager::GetText(_watched ? TextManager::Text_AdvertDone : TextManager::Text_AdvertWait),
+               CeilToInt(_card->SecondsLeft)));
 }

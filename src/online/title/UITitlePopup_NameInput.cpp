@@ -26,8 +26,8 @@ void UITitlePopup_NameInput::OnClick() {
 }
 
 void UITitlePopup_NameInput::OnAnswer(bool accepted) {
-    constexpr int Text_NicknameTaken = 10018;
     // After a double tap, the first answer has already moved the start-up on.
     if (!IsEnabled()) return;
-    accepted ? SendMessage<MessageID::Event_Title_NicknameComplete>() : _error->SetTextId(Text_NicknameTaken);
+    accepted ? SendMessage<MessageID::Event_Title_NicknameComplete>()
+             : _error->SetTextId(TextManager::Text_NicknameTaken);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "frame/bus/Requests.h"
 #include "frame/define/ConstantSets.h"
 #include "frame/define/GameDefine.h"
 #include "frame/text/TextManager.h"
@@ -102,8 +103,8 @@ void UserController::BlockUser(const BlockInfo& user) {
     const auto list = _userData->ChatBlockInfo();
     if (list->AddBlock(user)) {
         SendMessage<Call_PlayFab_ChatBlockInfoUpdate>(list);
-        Toast(TextManager::Text_Toast_Block);
+        ShowToast(TextManager::Text_Toast_Block);
     } else {
-        Toast(list->IsFull() ? TextManager::Text_Toast_BlockFull : TextManager::Text_Toast_AlreadyBlock);
+        ShowToast(list->IsFull() ? TextManager::Text_Toast_BlockFull : TextManager::Text_Toast_AlreadyBlock);
     }
 }

@@ -1,5 +1,6 @@
 // Costumes and artifacts.
 
+#include "frame/bus/Requests.h"
 #include "frame/text/TextManager.h"
 #include "player/UserController.h"
 #include "rules/Data_Artifact.h"
@@ -22,7 +23,7 @@ void UserController::PurchaseCostume(const std::shared_ptr<Data_Costume>& costum
     for (const auto& price : costume->PurchaseInfos()) MinusItem(*price);
 
     _userData->PurchaseCostume(costume->ID());
-    Toast(TextManager::Text_Toast_PurchaseComplete);
+    ShowToast(TextManager::Text_Toast_PurchaseComplete);
     SendMessage<Event_Costume_InfoUpdate>(costume);
     AddMissionCheckCount(Type_MissionCheck::CostumeGet, 1);
 }
@@ -45,6 +46,6 @@ void UserController::EquipCostume(const std::shared_ptr<Data_Costume>& costume) 
 void UserController::LevelUpArtifact(const std::shared_ptr<Data_Artifact>& artifact) {
     if (artifact->Amount() <= 0 || !RequireStep(!artifact->IsMaxLevel())) return;
     const bool succeeded = _userData->ArtifactLevelUP(*artifact);
-    Toast(succeeded ? TextManager::Text_Toast_LevelUpSucceed : TextManager::Text_Toast_LevelUpFailed);
+    ShowToast(succeeded ? TextManager::Text_Toast_LevelUpSucceed : TextManager::Text_Toast_LevelUpFailed);
     SendMessage<Event_Artifact_LevelUp>(artifact);
 }

@@ -1,5 +1,6 @@
 // Tickets for dungeons, bosses, the event and PvP; sweeps; PvP results and the PvP group.
 
+#include "frame/bus/Requests.h"
 #include "frame/define/ConstantSets.h"
 #include "frame/define/GameDefine.h"
 #include "frame/text/TextManager.h"
@@ -39,7 +40,7 @@ void UserController::AddContentListeners() {
 
 bool UserController::HasTickets(Type_Item ticket, int count) {
     if (IsKnownItem(ticket, 0) && _userData->GetItemValue(ticket) >= count) return true;
-    Toast(TextManager::Text_Toast_TicketLack);
+    ShowToast(TextManager::Text_Toast_TicketLack);
     return false;
 }
 
@@ -112,5 +113,5 @@ void UserController::PlacePvPSlot(const Msg_PvPBattleItem& request, bool fill) {
         if (fill && (!skill || (activeSlot && skill->Type() == Type_Skill::Passive))) return;
         placed = _userData->SetSkillDirectEquip(Group, request.Index, fill ? skill->ID() : Data_Save::None);
     }
-    if (!placed) Toast(TextManager::Text_Toast_AlreadyEquip);
+    if (!placed) ShowToast(TextManager::Text_Toast_AlreadyEquip);
 }

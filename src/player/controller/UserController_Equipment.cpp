@@ -1,3 +1,4 @@
+#include "frame/bus/Requests.h"
 #include "frame/define/GameDefine.h"
 #include "frame/text/TextManager.h"
 #include "player/UserController.h"
@@ -48,7 +49,7 @@ void UserController::Inventory_Equip(const std::shared_ptr<Data_Equipment>& item
     if (!IsOwned(*item)) return;
     if (std::ranges::any_of(_userData->InboxEquipments(),
                             [&](const auto& slot) { return slot->Equipment() == item; })) {
-        Toast(TextManager::Text_Toast_AlreadyInbox);
+        ShowToast(TextManager::Text_Toast_AlreadyInbox);
         return;
     }
     _userData->EquipEquipment(item->ID());
@@ -76,12 +77,12 @@ void UserController::Inventory_PowerUp(const std::shared_ptr<Data_Equipment>& it
     if (GameFormula::CheckRandom_C(FloorToInt(chance * static_cast<float>(GameDefine::Rate)))) {
         _userData->EquipmentPowerUp(*item);
         RefreshWorn(*item);
-        Toast(TextManager::Text_Toast_LevelUpSucceed);
+        ShowToast(TextManager::Text_Toast_LevelUpSucceed);
         SendMessage<Event_EquipmentPowerUp_PowerUp_Succeed>(item);
         SendMessage<Event_Inventory_EquipmentUpgradeComplete>(item);
         SendMessage<Call_Playfab_Save>();
     } else {
-        Toast(TextManager::Text_Toast_LevelUpFailed);
+        ShowToast(TextManager::Text_Toast_LevelUpFailed);
     }
 }
 

@@ -1,6 +1,8 @@
 // Gacha draws, and all else that an advert pays for.
 
+#include "frame/bus/Requests.h"
 #include "frame/define/GameDefine.h"
+#include "frame/define/PopupNames.h"
 #include "frame/text/TextManager.h"
 #include "player/Lookup.h"
 #include "player/UserController.h"
@@ -72,7 +74,7 @@ void UserController::PlayGacha(const Msg_GachaRequest& request) {
         MinusItem(Type_Item::Diamond, diamonds);
     } else {
         SendMessage<Event_Gacha_Cancel>();
-        Toast(TextManager::Text_Toast_DiaLack);
+        ShowToast(TextManager::Text_Toast_DiaLack);
         return;
     }
     Gacha(request, *gacha);
@@ -90,7 +92,7 @@ void UserController::Gacha(const Msg_GachaRequest& request, Data_Gacha& gacha) {
 
     const DrawCounters counters = CountersOf(request.GachaType);
     if (counters.quest) AddGuideQuestCheckCount(*counters.quest, request.Count);
-    OpenPopup("UIPopup_GachaResult", result);
+    OpenPopup(PopupName::UIPopup_GachaResult, result);
     SendMessage<Event_Gacha_Play>(result);
     if (counters.mission) AddMissionCheckCount(*counters.mission, request.Count);
     SendMessage<Call_Playfab_Save>();
@@ -99,7 +101,7 @@ void UserController::Gacha(const Msg_GachaRequest& request, Data_Gacha& gacha) {
 void UserController::ClaimGachaLevelReward(Type_Gacha type) {
     auto rewards = _userData->GetGachaLevelReward(type);
     if (rewards.empty()) {
-        Toast(TextManager::Text_Toast_NoneGachaReward);
+        ShowToast(TextManager::Text_Toast_NoneGachaReward);
         return;
     }
     ShowReward(std::move(rewards));

@@ -1,5 +1,6 @@
 // Stats, the hero's level, grade options and dice power.
 
+#include "frame/bus/Requests.h"
 #include "frame/define/GameDefine.h"
 #include "frame/text/TextManager.h"
 #include "player/Lookup.h"
@@ -97,7 +98,7 @@ void UserController::LevelUpAwakening(const Msg_StatUp& request) {
 
 void UserController::ResetLevelStat() {
     if (_userData->GetItemValue(Type_Item::Diamond) < GameDefine::LevelUpPointResetCost) {
-        Toast(TextManager::Text_Toast_DiaLack);
+        ShowToast(TextManager::Text_Toast_DiaLack);
         return;
     }
     MinusItem(Type_Item::Diamond, GameDefine::LevelUpPointResetCost);

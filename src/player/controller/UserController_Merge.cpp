@@ -1,5 +1,6 @@
 // Merging copies of equipment into the next stronger item.
 
+#include "frame/bus/Requests.h"
 #include "frame/define/GameDefine.h"
 #include "frame/text/TextManager.h"
 #include "player/Lookup.h"
@@ -28,15 +29,15 @@ void UserController::AddMergeListeners() {
 
 void UserController::RequestSum(const std::shared_ptr<Data_Equipment>& item) {
     ConfirmMerge(CheckInventory_Sum(*item), TextManager::Text_Msg_InventoryItemSum, [this, item] {
-        Toast(Inventory_Sum(*item) ? TextManager::Text_Toast_EquipmentSumSucceed
-                                   : TextManager::Text_Toast_InventorySumNone);
+        ShowToast(Inventory_Sum(*item) ? TextManager::Text_Toast_EquipmentSumSucceed
+                                       : TextManager::Text_Toast_InventorySumNone);
     });
 }
 
 void UserController::RequestAllSum(Type_Equipment type) {
     ConfirmMerge(CheckInventory_AllSum(type), TextManager::Text_Msg_InventoryItemAllSum, [this, type] {
-        Toast(Inventory_AllSum(type) ? TextManager::Text_Toast_InventoryAllSumComplete
-                                     : TextManager::Text_Toast_InventoryAllSumNone);
+        ShowToast(Inventory_AllSum(type) ? TextManager::Text_Toast_InventoryAllSumComplete
+                                         : TextManager::Text_Toast_InventoryAllSumNone);
     });
 }
 
@@ -45,13 +46,7 @@ void UserController::ConfirmMerge(bool ask, int questionTextID, std::function<vo
         merge();
         return;
     }
-    SendMessage<Call_Popup_YesNo>({.Title = TextManager::GetText(TextManager::Text_Notice),
-                                   .Content = TextManager::GetText(questionTextID),
-                                   .Yes = TextManager::GetText(TextManager::Text_Yes),
-                                   .No = TextManager::GetText(TextManager::Text_No),
-                                   .Callback = WhileAlive([merge](bool yes) {
-                                       if (yes) merge();
-                                   })});
+    AskYesNo(TextManager::GetText(questionTextID), WhileAlive(merge));
 }
 
 int UserController::CostumeNeedCount(int id) const {

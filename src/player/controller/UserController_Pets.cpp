@@ -1,3 +1,4 @@
+#include "frame/bus/Requests.h"
 #include "frame/text/TextManager.h"
 #include "player/UserController.h"
 #include "rules/Data_Pet.h"
@@ -16,7 +17,7 @@ void UserController::AddPetListeners() {
 void UserController::PlacePet(const Msg_PetPlaceInfo& request) {
     if (!request.PetData) return;
     if (!_userData->SetPetPlace(request.PetData->ID(), request.GroupIndex, request.Place)) {
-        Toast(TextManager::Text_Toast_NoEmptyPetSlot);
+        ShowToast(TextManager::Text_Toast_NoEmptyPetSlot);
     }
     SendMessage<Event_Pet_Placed>();
 }

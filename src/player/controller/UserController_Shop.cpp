@@ -1,5 +1,6 @@
 // Purchases, game passes and trades.
 
+#include "frame/bus/Requests.h"
 #include "frame/text/Extension_Text.h"
 #include "frame/text/TextManager.h"
 #include "player/Lookup.h"
@@ -37,7 +38,7 @@ void UserController::PurchaseMileageItem(const Table::Shop& row) {
     const Item price(row.price_item);
     if (price.Value() <= 0 || row.product.empty()) return;
     if (_userData->GetItemValue(price.Type()) < price.Value()) {
-        ToastShortage(ToText(Type_Item::Mileage));
+        ShowLackToast(Type_Item::Mileage);
         return;
     }
     MinusItem(price.Type(), price.Value());
@@ -52,7 +53,7 @@ void UserController::ClaimPassReward(const Msg_GamePass& request) {
     const int next = (normal ? pass->NormalRewardIndex() : pass->PassRewardIndex()) + 1;
     const bool trackOpen = normal || pass->IsPassEnable();
     if (trackOpen && step > next) {
-        Toast(TextManager::Text_Toast_GamePassReward);
+        ShowToast(TextManager::Text_Toast_GamePassReward);
     } else if (normal && step == next) {
         _userData->SetGamePass_NormalRewardCheck(pass->Type(), step);
         AddItem_RewardPopup(*pass->GetNormalRewardItem(step));
@@ -74,7 +75,7 @@ void UserController::ClaimAllPassRewards() {
         }
     }
     if (!any) {
-        Toast(TextManager::Text_Toast_GamePassRewardAll);
+        ShowToast(TextManager::Text_Toast_GamePassRewardAll);
         return;
     }
     AddItem_RewardPopup(total);

@@ -1,3 +1,4 @@
+#include "frame/bus/Requests.h"
 #include "frame/text/TextManager.h"
 #include "player/UserController.h"
 #include "rules/Data_Skill.h"
@@ -20,15 +21,14 @@ void UserController::AddSkillListeners() {
 void UserController::EquipSkill(const Msg_SkillEquipInfo& request) {
     if (!request.SkillData) return;
     if (!_userData->SetSkillEquip(request.SkillData->ID(), request.GroupIndex, request.Equip)) {
-        Toast(TextManager::Text_Toast_NoEmptySkillSlot);
+        ShowToast(TextManager::Text_Toast_NoEmptySkillSlot);
     }
     SendMessage<Event_Skill_Equipped>();
 }
 
 bool UserController::HasSkillCopies(const Data_Skill& skill) {
-    constexpr int Text_Skill = 3;
     if (skill.Amount() >= skill.UpgradeCost_Amount()) return true;
-    ToastShortage(TextManager::GetText(Text_Skill));
+    ShowLackToast(TextManager::GetText(TextManager::Text_Skill));
     return false;
 }
 

@@ -1,7 +1,9 @@
 // Which stage is played, and what a won stage yields.
 
 #include "frame/Analytics.h"
+#include "frame/bus/Requests.h"
 #include "frame/define/ConstantSets.h"
+#include "frame/define/PopupNames.h"
 #include "frame/format/Extension_Methods.h"
 #include "frame/format/Strings.h"
 #include "frame/text/Extension_Text.h"
@@ -86,7 +88,7 @@ void UserController::RecordFirstClear(int stageID) {
     }
     if (!_userData->IsGameReview() && IsReviewStage(stageID + 1)) {
         SendMessage<Event_GameReview>();
-        OpenPopup("UIPopup_Review");
+        OpenPopup(PopupName::UIPopup_Review);
     }
 }
 
@@ -98,7 +100,9 @@ void UserController::ClearGradeStage(const Data_StageGrade& stage) {
 
     // A frame later, so that the dialog has closed.
     const auto showReward = [this, reward = stage.Reward](bool) {
-        if (reward) SendMessageDelay<Call_Popup_Open>({.PopupName = RewardPopupName, .Data = RecordList<Item>{reward}});
+        if (reward)
+            SendMessageDelay<Call_Popup_Open>(
+                {.PopupName = PopupName::UIPopup_Reward, .Data = RecordList<Item>{reward}});
     };
     ShowNotice(Format(TextManager::GetText(TextManager::Text_Msg_GradeComplete), ToName(_userData->Grade())),
                WhileAlive(showReward));

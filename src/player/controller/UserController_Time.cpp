@@ -1,5 +1,7 @@
 // What the player gains by the passing of time: loot, the day's tickets, play time and the offline reward.
 
+#include "frame/bus/Requests.h"
+#include "frame/define/PopupNames.h"
 #include "player/UserController.h"
 #include "player/controller/ModeUnlocks.h"
 #include "rules/Data_Ability.h"
@@ -80,5 +82,5 @@ void UserController::OfferOfflineReward(int minutes) {
     const auto reward = _userData->GetOfflineReward(minutes);
     if (!reward) return;
     for (const auto& item : reward->Items) SendMessageItemValue(item->Type());
-    OpenPopup("UIPopup_Offline", *reward);
+    OpenPopup(PopupName::UIPopup_Offline, *reward);
 }

@@ -3,6 +3,7 @@
 // What the source of nearly every screen needs. Include it in .cpp files only.
 
 #include "frame/define/GameDefine.h"
+#include "frame/define/PopupNames.h"
 #include "frame/format/Extension_Methods.h"
 #include "frame/format/Strings.h"
 #include "frame/text/Extension_Text.h"
@@ -12,4 +13,3 @@
 #include "ui/base/Requests.h"
 #include "ui/base/Tweens.h"
 #include "ui/base/UIResources.h"
-#include "ui/popup/PopupNames.h"

@@ -7,18 +7,12 @@
 #include "tables/Equipment.h"
 #include "tables/Pet.h"
 
-namespace {
-
-constexpr int Text_SubGradeSuffix = 32;
-
-}  // namespace
-
 ItemLook ItemLook::Of(Type_Item type, int id) {
     if (type == Type_Item::Equipment) {
         const auto* row = Table::Equipment::TryGetEntity(id);
         if (!row) return {};
         return {row->icon_name, ToGradeColor(static_cast<Type_EquipmentGrade>(row->grade)),
-                Format("{0}{1}", row->sub_grade, TextManager::GetText(Text_SubGradeSuffix))};
+                Format("{0}{1}", row->sub_grade, TextManager::GetText(TextManager::Text_SubGradeSuffix))};
     }
     if (type == Type_Item::Costume) {
         const auto* row = Table::Costume::TryGetEntity(id);

@@ -1,10 +1,10 @@
 #include "ui/popup/UIPopupLoader.h"
 
 #include "engine/Guarded.h"
+#include "frame/define/PopupNames.h"
 #include "rules/Item.h"
 #include "ui/base/Requests.h"
 #include "ui/base/UIStage.h"
-#include "ui/popup/PopupNames.h"
 #include "ui/popup/UIPopup_Common.h"
 
 void UIPopupLoader::AddMessageListener() {

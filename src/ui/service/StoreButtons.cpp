@@ -2,8 +2,8 @@
 
 #include "engine/Time.h"
 #include "frame/GameUtil.h"
+#include "frame/define/PopupNames.h"
 #include "ui/base/Requests.h"
-#include "ui/popup/PopupNames.h"
 
 void UIPopupReview_Button::OnClickImpl() {
     SendMessage<MessageID::Event_GameReview>();

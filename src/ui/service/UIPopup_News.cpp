@@ -1,7 +1,7 @@
 #include "ui/service/UIPopup_News.h"
 
 #include "engine/Log.h"
-#include "ui/popup/PopupNames.h"
+#include "frame/define/PopupNames.h"
 
 void UIPopup_NewsItem::Set(const Data_News::NewsInfo& entry) {
     _title->SetText(entry.Title);

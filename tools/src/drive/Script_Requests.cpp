@@ -1,9 +1,9 @@
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "frame/bus/MessageManager.h"
+#include "frame/define/PopupNames.h"
 #include "player/Data_User.h"
 #include "ui/base/Requests.h"
-#include "ui/popup/PopupNames.h"
 
 // Shortcuts past the interface, for what no tap can reach.
 void Script::AddRequestCommands() {

@@ -4,12 +4,11 @@
 #include "ui/base/Screen.h"
 
 void UIPopup_Inbox_ItemButton::Set(std::shared_ptr<Data_Inbox> inbox) {
-    constexpr int Text_DaysLeft = 142;
     _indexData = std::move(inbox);
     const auto item = _indexData->InboxItem();
     const std::string& title = _indexData->Title;
     _title->SetText(item->Type() == Type_Item::ShopBox ? Format(ToText(Type_Item::ShopBox), title) : title);
-    _remainTime->SetText(Format(TextManager::GetText(Text_DaysLeft), _indexData->LeftDays()));
+    _remainTime->SetText(Format(TextManager::GetText(TextManager::Text_DaysLeft), _indexData->LeftDays()));
     _item->Set(*item);
 }
 

@@ -4,9 +4,9 @@
 #include "ui/base/Screen.h"
 
 void UIModeEnterButton::AwakeImpl() {
-    constexpr int Text_EntryLock = 222;
     UIBaseButton::AwakeImpl();
-    _lockInfo->SetText(Format(TextManager::GetText(Text_EntryLock), Data_Stage::GetStageName(LockStageIndex())));
+    _lockInfo->SetText(
+        Format(TextManager::GetText(TextManager::Text_EntryLock), Data_Stage::GetStageName(LockStageIndex())));
 }
 
 void UIModeEnterButton::AddMessageListener() {

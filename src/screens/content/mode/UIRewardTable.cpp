@@ -12,23 +12,21 @@ void UIRewardTier::Set(const std::string& condition, Type_Item kind, int amount)
 }
 
 void UIPopup_WorldBossRewardInfo::Start() {
-    constexpr int Text_DamageTier = 24042;
     const int share = TruncToInt(Table::StageWorldBoss::GetEntity(0).loot.z);
     int shares = 1;
     for (UIRewardTier* tier : FindAll<UIRewardTier>(this)) {
         const BigInt leastDamage = BigInt::Pow(10, shares * Data_StageWorldBoss::DigitsPerShare - 1);
-        tier->Set(Format(TextManager::GetText(Text_DamageTier), ToStringNumber(leastDamage)), Type_Item::AwakeningStone,
-                  shares * share);
+        tier->Set(Format(TextManager::GetText(TextManager::Text_DamageTier), ToStringNumber(leastDamage)),
+                  Type_Item::AwakeningStone, shares * share);
         ++shares;
     }
 }
 
 void UIPopup_EventRewardInfo::Start() {
-    constexpr int Text_MonsterTier = 24038;
     const auto& row = Table::StageEvent::GetEntity(0);
     int level = 0;
     for (UIRewardTier* tier : FindAll<UIRewardTier>(this)) {
-        tier->Set(Format(TextManager::GetText(Text_MonsterTier), level * row.levelup_count + 1),
+        tier->Set(Format(TextManager::GetText(TextManager::Text_MonsterTier), level * row.levelup_count + 1),
                   Type_Item::Event_Pumpkin, TruncToInt(row.loot.z) + level * Data_StageEvent::LootPerLevel);
         ++level;
     }

@@ -39,8 +39,7 @@ void UIPopup_NameChange::OnClick(bool paid) {
 }
 
 void UIPopup_NameChange::OnAnswer(const std::string& name, bool accepted, bool paid) {
-    constexpr int Text_NicknameTaken = 10018;
-    if (!accepted) return _error->SetTextId(Text_NicknameTaken);
+    if (!accepted) return _error->SetTextId(TextManager::Text_NicknameTaken);
     if (!IsAffordable(paid)) return;
     SendMessage<MessageID::Event_User_NickNameChanged>(name);
     ClosePopup(PopupName::UIPopup_NameChange);

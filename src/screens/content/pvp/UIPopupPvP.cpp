@@ -11,11 +11,11 @@ using enum MessageID;
 UIPopupPvP::UIPopupPvP() : UILeaderboard(Name_ScoreBoard::PvP, "UIPvPRankInfo") {}
 
 void UIPopupPvP::SetData(const std::any&) {
-    constexpr int Text_LevelLock = 239;
     const bool locked = UserData()->Level() < GameDefine::Lock_PvP_NeedLevel;
     ::SetActive(_pvpLock, locked);
     if (locked)
-        return _pvpLockInfo->SetText(Format(TextManager::GetText(Text_LevelLock), GameDefine::Lock_PvP_NeedLevel));
+        return _pvpLockInfo->SetText(
+            Format(TextManager::GetText(TextManager::Text_LevelLock), GameDefine::Lock_PvP_NeedLevel));
 
     SendMessage<Event_PvP_Init>();
     SendMessage<Call_PlayFab_UpdatePvPSlot>(std::exchange(_forceUpdate, false));
@@ -32,8 +32,7 @@ void UIPopupPvP::AddMessageListener() {
 int UIPopupPvP::TradeCount() { return Table::PvPTrade::CountEntities(); }
 
 void UIPopupPvP_HelpButton::OnClickImpl() {
-    constexpr int Text_PvPHelp = 298;
-    SendMessage<Call_Popup_Ok>({.Title = TextManager::GetText(Text_PvPHelp),
+    SendMessage<Call_Popup_Ok>({.Title = TextManager::GetText(TextManager::Text_PvPHelp),
                                 .Content = TextManager::GetText(TextManager::Text_MsgHelp_PvP),
                                 .TextAlignmentOptions = TextAlignment::Left});
 }

@@ -8,13 +8,11 @@
 using enum MessageID;
 
 void UIPopupPvPReadyItem::SetData(const std::any& data) {
-    constexpr int Text_ChooseSkill = 24060;
-    constexpr int Text_ChoosePet = 24061;
     const auto& slot = std::any_cast<const Msg_PvPBattleItem&>(data);
     _msgData = {.ItemType = slot.ItemType, .Index = slot.Index};
 
     const bool pets = slot.ItemType == Type_PvPSlot::Pet;
-    _title->SetTextId(pets ? Text_ChoosePet : Text_ChooseSkill);
+    _title->SetTextId(pets ? TextManager::Text_ChoosePet : TextManager::Text_ChooseSkill);
     ::SetActive(_petSelection, pets);
     ::SetActive(_skillSelection, !pets);
     for (UIComponent* row : std::exchange(_rows, {})) row->Destroy();

@@ -9,8 +9,7 @@ namespace {
 
 std::string NameOf(Type_Item type) {
     // Advert removal has no name of its own, so its line says what it does.
-    constexpr int Text_ShopAdRemoveEffect = 25010;
-    if (type == Type_Item::AdRemove) return TextManager::GetText(Text_ShopAdRemoveEffect);
+    if (type == Type_Item::AdRemove) return TextManager::GetText(TextManager::Text_ShopAdRemoveEffect);
     return type == Type_Item::Costume ? TextManager::GetText(TextManager::Text_OwnEffect) : ToText(type);
 }
 

@@ -1,9 +1,9 @@
 #include "screens/content/worldboss/UIPopup_WorldBoss.h"
 
 #include "frame/define/ConstantSets.h"
+#include "frame/define/PopupNames.h"
 #include "tables/StageWorldBoss.h"
 #include "ui/base/Requests.h"
-#include "ui/popup/PopupNames.h"
 
 UIPopup_WorldBoss_Info::UIPopup_WorldBoss_Info() : UILeaderboard(Name_ScoreBoard::WorldBoss, "UIWorldBossRankInfo") {}
 

@@ -19,14 +19,13 @@ void UICharacterDicePower::AddMessageListener() {
 int UICharacterDicePower::GroupCount() const { return GameDefine::MaxDicePowerSlot; }
 
 void UICharacterDicePower::UpdateProgress() {
-    constexpr int Text_LevelLock = 239;
     const int rolls = UserData()->DicePowerData()->GetCount(_currentGroup);
     _progress->SetValue(static_cast<float>(rolls) / GameDefine::MaxDicePowerCount);
     _progressValue->SetText(Format("{0} / {1}", rolls, GameDefine::MaxDicePowerCount));
 
     const int opensAt = GameFormula::GetDicePowerLockLevel(_currentGroup);
     ::SetActive(_lock, UserData()->Level() < opensAt);
-    _lockLevel->SetText(Format(TextManager::GetText(Text_LevelLock), opensAt));
+    _lockLevel->SetText(Format(TextManager::GetText(TextManager::Text_LevelLock), opensAt));
 }
 
 void UICharacterDicePower_GroupButton::AddMessageListener() {

@@ -15,8 +15,7 @@ Type_Equipment EquipmentTypeOf(Type_SubTap tap, Type_Equipment otherwise) {
 int LargestEquipmentKind() { return LargestKind<Table::Equipment>(); }
 
 std::string ToText(Type_EquipmentGrade grade) {
-    constexpr int Text_FirstGrade = 800;
-    return TextManager::GetText(Text_FirstGrade + ToIndex(grade));
+    return TextManager::GetText(TextManager::Text_FirstEquipmentGrade + ToIndex(grade));
 }
 
 std::string EquipmentName(const Data_Equipment& item) {

@@ -44,13 +44,12 @@ void UIPopup_GachaRate::AddMessageListener() {
 }
 
 void UIPopup_GachaRate::ShowLevel(int level) {
-    constexpr int Text_SummonLevel = 40;
     _level = std::max(1, std::min(level, _maxLevel));
     const auto* row = Table::Gacha::FindEntity(
         [this](const auto& each) { return each.type == ToIndex(_gachaType) && each.level == _level; });
     if (!row) return;
 
-    _levelText->SetText(Format("{0} {1}", TextManager::GetText(Text_SummonLevel), _level));
+    _levelText->SetText(Format("{0} {1}", TextManager::GetText(TextManager::Text_SummonLevel), _level));
     const auto lines = FindAll<GachaRate>(this);
     for (size_t i = 0; i < std::min(lines.size(), row->rate.size()); ++i) {
         const auto grade = static_cast<Type_EquipmentGrade>(i);

@@ -10,8 +10,6 @@ using enum MessageID;
 
 namespace {
 
-constexpr int Text_TopOptionWarning = 10020;
-
 std::string Describe(const Data_GradeStat& option) { return ToText(option.Stat()) + " " + option.GetValueString(); }
 
 std::string InLevelColor(int level, const std::string& text) {
@@ -116,7 +114,7 @@ void UIPopup_GradeOption_ChangeButton::AskToDiscardTopLines() {
     std::string lines;
     for (const auto& option : _resultStat) lines += InLevelColor(option->Level(), Describe(*option)) + "<br>";
     SendMessage<Call_Popup_YesNo>({.Title = TextManager::GetText(TextManager::Text_Notice),
-                                   .Content = Format(TextManager::GetText(Text_TopOptionWarning), lines),
+                                   .Content = Format(TextManager::GetText(TextManager::Text_TopOptionWarning), lines),
                                    .Yes = TextManager::GetText(TextManager::Text_Yes),
                                    .No = TextManager::GetText(TextManager::Text_No),
                                    .Callback = [self = Handle<UIPopup_GradeOption_ChangeButton>(this)](bool accepted) {

@@ -79,15 +79,13 @@ void UIPopup_EquipmentPowerUp_LevelUp::Draw(const Data_Equipment& item) {
 void UIPopup_EquipmentPowerUp_PowerUp::AddMessageListener() { Follow<ItemGiven, ItemGrew>(*this); }
 
 void UIPopup_EquipmentPowerUp_PowerUp::Draw(const Data_Equipment& item) {
-    constexpr int Text_SuccessRate = 57;
-    constexpr int Text_Power = 244;
     ::SetActive(_maxPowerLevel, NextStep(item) == Step::None);
     SetActive(NextStep(item) == Step::PowerUp);
-    _power->SetText(Format("{0} +{1}", TextManager::GetText(Text_Power), item.Power()));
-    _nextPower->SetText(Format("{0} +{1}", TextManager::GetText(Text_Power), item.Power() + 1));
+    _power->SetText(Format("{0} +{1}", TextManager::GetText(TextManager::Text_Power), item.Power()));
+    _nextPower->SetText(Format("{0} +{1}", TextManager::GetText(TextManager::Text_Power), item.Power() + 1));
     _maxLevel->SetText(LevelCapText(item.TotalLevel()));
     _nextMaxLevel->SetText(LevelCapText(item.TotalLevel() + LevelsPerPower));
-    _rateValue->SetText(TextManager::GetText(Text_SuccessRate) + " " +
+    _rateValue->SetText(TextManager::GetText(TextManager::Text_SuccessRate) + " " +
                         ToPrecentString(GameFormula::GetEquipmentPowerUpRate(item.Power() + 1)));
 }
 

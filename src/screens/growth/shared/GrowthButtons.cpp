@@ -20,8 +20,7 @@ void UIGrowButton::RefuseForLack(Type_Item item) {
 }
 
 void UIHelpButton::ShowHelp(int textId) {
-    constexpr int Text_Help = 240;
-    SendMessage<MessageID::Call_Popup_Ok>({.Title = TextManager::GetText(Text_Help),
+    SendMessage<MessageID::Call_Popup_Ok>({.Title = TextManager::GetText(TextManager::Text_Help),
                                            .Content = TextManager::GetText(textId),
                                            .TextAlignmentOptions = TextAlignment::Left});
 }

@@ -15,6 +15,5 @@ std::string CopiesText(int copies) {
 }
 
 std::string StageLockText(int stageIndex) {
-    constexpr int Text_StageLock = 264;
-    return Format(TextManager::GetText(Text_StageLock), Data_Stage::GetStageName(stageIndex));
+    return Format(TextManager::GetText(TextManager::Text_StageLock), Data_Stage::GetStageName(stageIndex));
 }

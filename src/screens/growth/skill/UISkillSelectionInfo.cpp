@@ -24,10 +24,8 @@ void UISkillSelectionInfo_Button::AddMessageListener() {
 }
 
 bool UISkillSelectionInfo_Button::CheckCopies() {
-    constexpr int Text_Skill = 3;
     if (_record->Amount() >= _record->UpgradeCost_Amount()) return true;
-    SendMessage<MessageID::Call_ToastMessage>(
-        Format(TextManager::GetText(TextManager::Text_Toast_CommonCurrencyLack), TextManager::GetText(Text_Skill)));
+    ShowLackToast(TextManager::GetText(TextManager::Text_Skill));
     return false;
 }
 

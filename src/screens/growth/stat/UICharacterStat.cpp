@@ -15,12 +15,11 @@ struct Prerequisite {
 };
 
 std::optional<Prerequisite> PrerequisiteOf(Type_Stat stat) {
-    constexpr int Text_NeedsCriticalRate = 205;
-    constexpr int Text_NeedsSuperCriticalRate = 245;
     using enum Type_Stat;
-    if (stat == SuperCriticalRate || stat == SuperCriticalValue) return {{CriticalRate, Text_NeedsCriticalRate}};
+    if (stat == SuperCriticalRate || stat == SuperCriticalValue)
+        return {{CriticalRate, TextManager::Text_NeedsCriticalRate}};
     if (stat == HyperCriticalRate || stat == HyperCriticalValue)
-        return {{SuperCriticalRate, Text_NeedsSuperCriticalRate}};
+        return {{SuperCriticalRate, TextManager::Text_NeedsSuperCriticalRate}};
     return std::nullopt;
 }
 

@@ -12,12 +12,12 @@
 #include "fixtures/FixtureSave.h"
 #include "frame/GameUtil.h"
 #include "frame/bus/MessageManager.h"
+#include "frame/define/PopupNames.h"
 #include "online/advert/CardAdClient.h"
 #include "player/Data_User.h"
 #include "rules/Item.h"
 #include "ui/base/Requests.h"
 #include "ui/base/UIStage.h"
-#include "ui/popup/PopupNames.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ std::map<std::string, std::any> WindowData() {
         {UIPopup_ShopDetail, 0},
         {UIPopup_FastBattle, Type_Dungeon::Gold},
         {UIPopup_SaveDiff, GameUtil::GetNowTimeText()},
-        {AdvertCard::PopupName, std::make_shared<const AdvertCard>()},
+        {PopupName::UIPopup_Advert, std::make_shared<const AdvertCard>()},
     };
 }
 

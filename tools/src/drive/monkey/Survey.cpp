@@ -2,8 +2,8 @@
 
 #include <QHash>
 
+#include "frame/define/PopupNames.h"
 #include "ui/base/UIBase.h"
-#include "ui/popup/PopupNames.h"
 #include "ui/popup/UIPopup_Common.h"
 #include "ui/widgets/Widgets.h"
 

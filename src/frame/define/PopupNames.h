@@ -1,6 +1,6 @@
 #pragma once
 
-/// The addresses of the windows.
+/// The addresses of the windows: the asset names of their layouts.
 namespace PopupName {
 
 inline constexpr char UIPopup[] = "UIPopup";
@@ -25,6 +25,7 @@ inline constexpr char UIPopup_Exit[] = "UIPopup_Exit";
 inline constexpr char UIPopup_Win[] = "UIPopup_Win";
 inline constexpr char UIPopupNewsItem[] = "UIPopupNewsItem";
 inline constexpr char UIPopup_Adventure[] = "UIPopup_Adventure";
+inline constexpr char UIPopup_Advert[] = "UIPopup_Advert";
 inline constexpr char UIPopup_Update[] = "UIPopup_Update";
 inline constexpr char UIPopup_NameChange[] = "UIPopup_NameChange";
 inline constexpr char UIPopup_Review[] = "UIPopup_Review";
