@@ -11,14 +11,6 @@
 
 using enum MessageID;
 
-namespace {
-
-constexpr int MailDays = 7;
-/// A mail with this in its title is delivered twice.
-constexpr char FirstPurchaseMark[] = " 1+1";
-
-}  // namespace
-
 void GameIAPController::AddMessageListener() { AddListener<Call_PlayFab_Buy>(&GameIAPController::Buy); }
 
 void GameIAPController::Buy(const Table::Shop* row) {
@@ -37,9 +29,10 @@ void GameIAPController::FreePurchase() {
                        .type = static_cast<int>(Type_Item::ShopBox),
                        .id = _purchaseItem->Index,
                        .amount = 1,
-                       .days = MailDays};
+                       .days = backend::ShopMail::Days};
     const bool resource = static_cast<Type_ShopProduct>(_purchaseItem->product_type) == Type_ShopProduct::Resource;
-    if (resource && _userData->GetResourcePurchaseCount(mail.id) == 0) mail.title += FirstPurchaseMark;
+    if (resource && _userData->GetResourcePurchaseCount(mail.id) == 0)
+        mail.title += backend::ShopMail::FirstPurchaseMark;
     _client.AddInboxItem(
         mail, [this] { OnGranted(); }, [this](const backend::Error& error) { ErrorPlayFab(error); });
 }

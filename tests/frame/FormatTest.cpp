@@ -32,6 +32,7 @@ TEST(NumberFormat, ShortFormLongFormAndRankCodeAgree) {
         EXPECT_EQ(ToStringNumber(value), row.shortForm);
         EXPECT_EQ(ToFullStringNumber(value), row.longForm);
         EXPECT_EQ(ToRankInt(value), row.code);
+        EXPECT_TRUE(IsRankCode(row.code));
         EXPECT_EQ(ToRankStringToNumberString(std::to_string(row.code)), row.shortForm);
     }
     EXPECT_EQ(ToStringNumber(BigInt::Pow(10, 39)), "10000000구");
@@ -44,6 +45,7 @@ TEST(NumberFormat, RankCodesKeepTheOrderOfScoresAndTopOut) {
         const BigInt power = BigInt::Pow(10, digits);
         for (const BigInt& score : {power - 1, power}) {
             EXPECT_GE(ToRankInt(score), previous) << score;
+            EXPECT_TRUE(IsRankCode(ToRankInt(score))) << score;
             previous = ToRankInt(score);
         }
     }
@@ -55,6 +57,9 @@ TEST(NumberFormat, TextThatIsNoRankCodeShowsZero) {
     for (const char* text : {"", "0", "-1", "1", "1234", "21234", "2000123", "100012345", "000012345", "2000123456",
                              "-20001234", "1abcd"}) {
         EXPECT_EQ(ToRankStringToNumberString(text), "0") << text;
+    }
+    for (const int code : {0, 9999, 20000, 100010000, 199999999, 200000000, 1000000000, 2147483647}) {
+        EXPECT_FALSE(IsRankCode(code)) << code;
     }
 }
 

@@ -50,6 +50,13 @@ inline constexpr char OpenData[] = "OpenData";
 inline constexpr char PvPData[] = "PvPData";
 }  // namespace DataKey
 
+/// The mail that the shop sends for a product, which names the product's row.
+namespace ShopMail {
+inline constexpr int Days = 7;
+/// After the name of a product bought for the first time, which is then delivered twice.
+inline constexpr char FirstPurchaseMark[] = " 1+1";
+}  // namespace ShopMail
+
 namespace TitleKey {
 inline constexpr char Masters[] = "Masters";
 inline constexpr char Maintenance[] = "NewMaintenance";

@@ -69,7 +69,7 @@ void Service::Call(Request request, std::string address, Connection::AnswerHandl
     }
     const bool reads = OnlyReads(request.call);
     Run([this, answer, request = std::move(request)](
-            Store& store) { *answer = Dispatch(store, _settings, _limits.accountCalls, request); },
+            Store& store) { *answer = Dispatch(store, _settings, _rules, _limits.accountCalls, request); },
         std::move(outcome), reads);
 }
 

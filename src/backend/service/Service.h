@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "backend/protocol/Connection.h"
+#include "backend/service/GameRules.h"
 #include "backend/service/RateLimits.h"
 #include "backend/service/Settings.h"
 #include "backend/service/storage/Store.h"
@@ -56,6 +57,7 @@ private:
     void Report(Job job);
 
     const Settings _settings;
+    const GameRules _rules = GameRules::FromTables();
     const Post _post;
     RateLimits _limits;
     std::vector<std::unique_ptr<Database>> _databases;

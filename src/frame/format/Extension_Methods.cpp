@@ -74,6 +74,14 @@ int ToRankInt(const BigInt& score) {
     return groups.unit == 0 ? code : code * GroupBase + groups.Below(1);
 }
 
+// Below 10^4 a code is 1 and the score's four digits; above, its unit plus one, then its highest group, which is not 0,
+// and the group below.
+bool IsRankCode(int code) {
+    if (code >= GroupBase && code < 2 * GroupBase) return true;
+    const int unit = code / (GroupBase * GroupBase) - 1;
+    return unit >= 1 && unit < std::ssize(Units) && code / GroupBase % GroupBase > 0;
+}
+
 std::string ToRankStringToNumberString(std::string_view code) {
     if (code.empty() || code.find_first_not_of("0123456789") != std::string_view::npos || code[0] == '0') return "0";
     const size_t unit = code[0] - '1';

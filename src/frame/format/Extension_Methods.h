@@ -14,6 +14,8 @@ std::string ToStringNumber(const BigInt& value);
 std::string ToFullStringNumber(const BigInt& value);
 /// A code that sorts like the score and keeps its two highest groups; 999999999 from 37 digits on.
 int ToRankInt(const BigInt& score);
+/// Whether ToRankInt gives the code for some score.
+bool IsRankCode(int code);
 /// The short form of the score behind a rank code; "0" for a text that is not one.
 std::string ToRankStringToNumberString(std::string_view code);
 

@@ -11,14 +11,6 @@
 
 namespace {
 
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& letter : lowered) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
-    return lowered;
-}
-
 /// Digits, Latin letters and Hangul syllables.
 bool HasOnlyNameLetters(std::string_view text) {
     constexpr std::string_view FirstSyllable = "가";
@@ -38,6 +30,14 @@ bool HasOnlyNameLetters(std::string_view text) {
 }  // namespace
 
 std::string_view TrimEnd(std::string_view text) { return text.substr(0, text.find_last_not_of(" \t\r\n") + 1); }
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& letter : lowered) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return lowered;
+}
 
 std::vector<std::string> ReadWordList(std::string_view list) {
     std::vector<std::string> words;

@@ -6,6 +6,8 @@
 
 /// Without trailing white space, as names and words are compared.
 std::string_view TrimEnd(std::string_view text);
+/// With the Latin letters in lower case, as names and words are compared; other letters have no case here.
+std::string Lowered(std::string_view text);
 
 /// The words of a list of one word a line, lower-cased and without trailing white space. Blank lines hold none.
 std::vector<std::string> ReadWordList(std::string_view list);

@@ -2,6 +2,7 @@
 
 #include "backend/protocol/PatchBundle.h"
 #include "backend/server/ServerTest.h"
+#include "tables/Stage.h"
 
 namespace backend {
 
@@ -34,7 +35,7 @@ TEST_F(AdminTest, CommandsReachAPlayerOnARunningServer) {
 
     EXPECT_EQ(Admin({"seed-rivals"}), "Added 30 rivals.");
     EXPECT_EQ(Admin({"seed-rivals"}), "Added 0 rivals.");
-    ann.Submit(Board::Stage, 1'000'000);
+    ann.Submit(Board::Stage, Table::Stage::CountEntities());
     Admin({"coupon", "gift", "--title", "A", "--type", "1", "--amount", "1", "--until", "2999/01/01 00:00:00"});
     EXPECT_EQ(ann.Do<CouponResult>(&Client::Coupon, "GIFT"), CouponResult::Applied);
     Admin({"mail", ann.id, "--title", "B", "--type", "1", "--amount", "2"});

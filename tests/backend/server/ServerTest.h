@@ -46,4 +46,19 @@ inline int ErrorCodeOf(const std::string& answer) {
     return json.contains("result") ? 0 : json.at("error").at("code").get<int>();
 }
 
+/// One sign-in to an account, over a connection of its own, which sends calls as they stand.
+struct RawPlayer {
+    RawPlayer(const ServerProcess& server, const std::string& who)
+        : socket(server.port), account(RawSignIn(socket, who)) {}
+
+    std::string Call(std::string_view call, const Json& body) { return socket.Call(call, account.token, ToText(body)); }
+    int ErrorOf(std::string_view call, const Json& body) { return ErrorCodeOf(Call(call, body)); }
+
+    RawSocket socket;
+    RawAccount account;
+};
+
+/// The body of a script's call, as the game sends it.
+inline Json ScriptBody(const Json& arguments) { return {{"arguments", arguments}, {"record", true}}; }
+
 }  // namespace backend

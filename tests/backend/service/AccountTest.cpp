@@ -52,16 +52,45 @@ TEST_P(ServiceTest, ALinkedCredentialOpensTheAccountAndOnlyForceTakesItAway) {
     EXPECT_EQ(device.ErrorOf(&Client::SignIn, SignInRequest{{Provider::Device, shared.secret}, "", false}), 1001);
 }
 
-TEST_P(ServiceTest, NamesAreUniqueAndNeverTrimmed) {
+TEST_P(ServiceTest, NamesAreUniqueInEveryLetterCaseAndKeepTheirOwn) {
     TestPlayer &ann = Device("ann"), &bob = Device("bob");
     ann.Do(&Client::SetDisplayName, "ab ");
     ann.Do(&Client::SetDisplayName, "ab ");
-    EXPECT_EQ(bob.ErrorOf(&Client::SetDisplayName, "ab "), 1058);
-    bob.Do(&Client::SetDisplayName, "ab");
-    ann.Do(&Client::SetDisplayName, "x'); DROP TABLE accounts;--");
+    EXPECT_EQ(bob.ErrorOf(&Client::SetDisplayName, "AB "), 1058);
+    ann.Do(&Client::SetDisplayName, "Ab");
+    EXPECT_EQ(ann.SignIn("ann").displayName, "Ab");
+    EXPECT_EQ(admin.FindAccount("aB "), ann.id);
+    ann.Do(&Client::SetDisplayName, "Ann");
     bob.Do(&Client::SetDisplayName, "ab ");
-    EXPECT_EQ(admin.FindAccount("ab "), bob.id);
-    EXPECT_EQ(bob.ErrorOf(&Client::SetDisplayName, "two\nlines"), 1000);
+    EXPECT_EQ(admin.FindAccount("AB"), bob.id);
+    EXPECT_EQ(bob.ErrorOf(&Client::SetDisplayName, "x'); DROP TABLE accounts;--"), 1000);
+}
+
+// As when the names were told apart by case and trailing blanks.
+TEST_P(ServiceTest, ADatabaseWithTwinNamesOpensAndTheEarliestKeepsItsName) {
+    TestPlayer &ann = Device("ann"), &bob = Device("bob"), &cat = Device("cat");
+    bob.Do(&Client::SetDisplayName, "Bob");
+    {
+        Database old(database.Location());
+        for (const char* statement :
+             {"DROP INDEX accounts_by_name_key", "ALTER TABLE accounts DROP COLUMN name_key",
+              "ALTER TABLE tokens DROP COLUMN sign_in", "ALTER TABLE tokens DROP COLUMN retired",
+              "ALTER TABLE script_requests DROP COLUMN digest", "DELETE FROM migrations WHERE version = 5"}) {
+            old.Execute(statement);
+        }
+        const std::pair<TestPlayer*, const char*> names[] = {{&cat, "ab"}, {&ann, "AB "}, {&bob, "Ab"}};
+        for (int64_t created = 0; created < std::ssize(names); ++created) {
+            old.Execute("UPDATE accounts SET name = :2, created_at = :3 WHERE id = :1", names[created].first->id,
+                        names[created].second, created);
+        }
+    }
+    Operator reopened(database.Location());
+    EXPECT_EQ(reopened.FindAccount("ab"), cat.id);
+    EXPECT_EQ(reopened.FindAccount("AB "), ann.id);
+    EXPECT_EQ(ann.SignIn("ann").displayName, "AB ");
+    EXPECT_EQ(bob.ErrorOf(&Client::SetDisplayName, "aB"), 1058);
+    bob.Do(&Client::SetDisplayName, "Bob");
+    EXPECT_EQ(ann.ErrorOf(&Client::GetNews), 0);
 }
 
 TEST_P(ServiceTest, TokensLastWhileUsedAndExpireOtherwise) {
@@ -76,6 +105,21 @@ TEST_P(ServiceTest, TokensLastWhileUsedAndExpireOtherwise) {
     EXPECT_EQ(active.Do<int64_t>(&Client::ServerTime), now.UnixMilliseconds());
     EXPECT_EQ(idle.ErrorOf(&Client::ServerTime), 1074);
     EXPECT_EQ(Raw(Call::GetNews, active.ChatCredentials().token, "{}")["error"]["code"], 1074);
+}
+
+TEST_P(ServiceTest, ARefreshedTokenEndsMinutesLaterThoughItIsUsed) {
+    Device("ann");
+    const std::string retired = TokenOf("ann");
+    const std::string successor = Raw(Call::RefreshToken, retired, "{}").at("result").at("token");
+    for (int minute = 1; minute <= 4; ++minute) {
+        now = now.AddSeconds(60);
+        EXPECT_TRUE(Raw(Call::GetNews, retired, "{}").contains("result")) << minute;
+    }
+    // Refreshed again, it does not come back to life either.
+    Raw(Call::RefreshToken, retired, "{}");
+    now = now.AddSeconds(60);
+    EXPECT_EQ(Raw(Call::GetNews, retired, "{}")["error"]["code"], 1074);
+    EXPECT_TRUE(Raw(Call::GetNews, successor, "{}").contains("result"));
 }
 
 TEST_P(ServiceTest, ACallThatCrossedATokenRefreshIsRepeatedOnceWithTheNewToken) {

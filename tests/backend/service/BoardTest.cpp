@@ -14,31 +14,31 @@ std::string Describe(const Leaderboard& entries) {
 
 TEST_P(ServiceTest, BoardsKeepTheMaximumAndShowTheNeighbours) {
     std::map<std::string, TestPlayer*> players;
-    for (const std::string name : {"a", "b", "c", "d", "e", "new"}) {
+    for (const std::string name : {"aa", "bb", "cc", "dd", "ee", "new"}) {
         players[name] = &Device(name);
         players[name]->Do(&Client::SetDisplayName, name);
     }
-    const std::pair<const char*, int> submits[] = {{"a", 50}, {"c", 10}, {"b", 30}, {"c", 30},   {"b", 30},
-                                                   {"d", 20}, {"e", 0},  {"a", -1}, {"new", -1}, {"d", 5}};
+    const std::pair<const char*, int> submits[] = {{"aa", 50}, {"cc", 10}, {"bb", 30}, {"cc", 30},  {"bb", 30},
+                                                   {"dd", 20}, {"ee", 0},  {"aa", -1}, {"new", -1}, {"dd", 5}};
     for (const auto& [name, value] : submits) players[name]->Submit(Board::Stage, value);
-    players["e"]->Submit(Board::PvP, 99);
+    players["ee"]->Submit(Board::PvP, 99);
 
     const auto around = [&](const char* name, int count) {
         return Describe(players[name]->Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::Stage, count));
     };
-    EXPECT_EQ(Describe(players["a"]->Do<Leaderboard>(&Client::GetLeaderboard, Board::Stage, 100)),
-              "0:a=50 1:b=30 2:c=30 3:d=20 4:e=0 ");
-    EXPECT_EQ(around("c", 1), "2:c=30 ");
-    EXPECT_EQ(around("c", 3), "1:b=30 2:c=30 3:d=20 ");
-    EXPECT_EQ(around("a", 3), "0:a=50 1:b=30 2:c=30 ");
-    EXPECT_EQ(around("e", 3), "2:c=30 3:d=20 4:e=0 ");
-    EXPECT_EQ(around("new", 3), "3:d=20 4:e=0 5:new=0 ");
-    EXPECT_EQ(around("b", 10), "0:a=50 1:b=30 2:c=30 3:d=20 4:e=0 ");
+    EXPECT_EQ(Describe(players["aa"]->Do<Leaderboard>(&Client::GetLeaderboard, Board::Stage, 100)),
+              "0:aa=50 1:bb=30 2:cc=30 3:dd=20 4:ee=0 ");
+    EXPECT_EQ(around("cc", 1), "2:cc=30 ");
+    EXPECT_EQ(around("cc", 3), "1:bb=30 2:cc=30 3:dd=20 ");
+    EXPECT_EQ(around("aa", 3), "0:aa=50 1:bb=30 2:cc=30 ");
+    EXPECT_EQ(around("ee", 3), "2:cc=30 3:dd=20 4:ee=0 ");
+    EXPECT_EQ(around("new", 3), "3:dd=20 4:ee=0 5:new=0 ");
+    EXPECT_EQ(around("bb", 10), "0:aa=50 1:bb=30 2:cc=30 3:dd=20 4:ee=0 ");
 
     admin.ResetBoard(Board::Stage);
-    players["d"]->Submit(Board::Stage, 1);
-    EXPECT_EQ(around("a", 10), "0:d=1 1:a=0 ");
-    EXPECT_EQ(Describe(players["a"]->Do<Leaderboard>(&Client::GetLeaderboard, Board::PvP, 3)), "0:e=99 ");
+    players["dd"]->Submit(Board::Stage, 1);
+    EXPECT_EQ(around("aa", 10), "0:dd=1 1:aa=0 ");
+    EXPECT_EQ(Describe(players["aa"]->Do<Leaderboard>(&Client::GetLeaderboard, Board::PvP, 3)), "0:ee=99 ");
 }
 
 TEST_P(ServiceTest, OwnPositionsAgreeWithTheListAtEveryMagnitudeOfScore) {
@@ -50,15 +50,15 @@ TEST_P(ServiceTest, OwnPositionsAgreeWithTheListAtEveryMagnitudeOfScore) {
         TestPlayer& player = Device(std::to_string(random.NextInt(0, Players)));
         byId[player.id] = &player;
         const int score = random.NextInt(0, 2) ? 7 : std::numeric_limits<int>::max() >> random.NextInt(0, 31);
-        player.Submit(Board::Event, score - random.NextInt(0, 2));
+        player.Submit(Board::PvP, score - random.NextInt(0, 2));
         // As if many other scores had arrived meanwhile.
         direct.Execute("UPDATE counters SET value = value + 3000");
     }
-    const auto list = byId.begin()->second->Do<Leaderboard>(&Client::GetLeaderboard, Board::Event, 100);
+    const auto list = byId.begin()->second->Do<Leaderboard>(&Client::GetLeaderboard, Board::PvP, 100);
     ASSERT_EQ(list.size(), byId.size());
     EXPECT_TRUE(std::ranges::is_sorted(list, std::greater(), &LeaderboardEntry::value));
     for (const LeaderboardEntry& entry : list) {
-        const auto own = byId[entry.accountId]->Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::Event, 1);
+        const auto own = byId[entry.accountId]->Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::PvP, 1);
         EXPECT_EQ(Describe(own), Describe({entry}));
     }
 }

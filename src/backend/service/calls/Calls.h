@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/service/GameRules.h"
 #include "backend/service/Settings.h"
 #include "backend/service/calls/Arguments.h"
 #include "backend/service/records/Tokens.h"
@@ -10,6 +11,7 @@ namespace backend::Calls {
 struct Context {
     Store& store;
     const Settings& settings;
+    const GameRules& rules;
     const Caller& caller;
 };
 

@@ -24,8 +24,6 @@ Credential ReadCredential(const Arguments& arguments) {
     throw Refusal(ErrorCode::InvalidRequest, "There is no such provider.");
 }
 
-bool IsControlCharacter(unsigned char byte) { return byte < ' ' || byte == 0x7f; }
-
 }  // namespace
 
 Json SignIn(Store& store, const Settings& settings, const Arguments& arguments) {
@@ -50,7 +48,7 @@ Json SignIn(Store& store, const Settings& settings, const Arguments& arguments) 
         Accounts::AddCredential(store, *id, credential);
     }
     Json result{{"accountId", *id},
-                {"token", Tokens::Issue(store, *id, Tokens::Purpose::Calls, 0, appVersion)},
+                {"token", Tokens::Issue(store, *id, Tokens::Purpose::Calls, appVersion)},
                 {"displayName", account.displayName},
                 {"avatar", account.avatar},
                 {"statistics", statistics}};
@@ -58,8 +56,11 @@ Json SignIn(Store& store, const Settings& settings, const Arguments& arguments) 
     return result;
 }
 
+/// A replaced device must not open the account to a credential of its own choosing.
 Json Link(const Context& context, const Arguments& arguments) {
-    Accounts::Link(context.store, context.caller.account, ReadCredential(arguments), arguments.Flag("force"));
+    const Credential credential = ReadCredential(arguments);
+    Tokens::RequireCurrentSession(context.store, context.caller);
+    Accounts::Link(context.store, context.caller.account, credential, arguments.Flag("force"));
     return Json::object();
 }
 
@@ -74,7 +75,7 @@ Json GetChatToken(const Context& context, const Arguments& arguments) {
 
 Json SetDisplayName(const Context& context, const Arguments& arguments) {
     const std::string name = arguments.Text("name", MaxNameBytes);
-    Require(!name.empty() && std::ranges::none_of(name, IsControlCharacter), "The name cannot be shown.");
+    Require(GameRules::IsNickname(name), "The game does not allow that name.");
     Accounts::SetName(context.store, context.caller.account, name);
     return Json::object();
 }

@@ -84,6 +84,7 @@ Json UpdateStatistics(const Context& context, const Arguments& arguments) {
     for (const Json& item : arguments.List("statistics", MaxKeys)) {
         const Statistic statistic{Arguments(item).Text("name", MaxKeyBytes), Arguments(item).Int("value")};
         if (Boards::IsBoard(statistic.name)) {
+            Require(context.rules.IsReachable(statistic.name, statistic.value), "The game cannot reach that score.");
             if (!Boards::Improves(context.store, statistic.name, account, statistic.value)) continue;
             lock();
             Boards::Submit(context.store, statistic.name, account, statistic.value);

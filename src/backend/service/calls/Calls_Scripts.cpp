@@ -1,3 +1,4 @@
+#include "backend/protocol/Secrets.h"
 #include "backend/service/calls/Calls.h"
 #include "backend/service/records/Accounts.h"
 #include "backend/service/records/Coupons.h"
@@ -13,6 +14,8 @@ constexpr size_t MaxArgumentBytes = 8 * 1024;
 Json AddInboxItem(const Context& context, const Arguments& arguments) {
     const Mail mail{arguments.Text("N", MaxTextBytes), arguments.Int("T"), arguments.Int("I"), arguments.Int("A"),
                     arguments.Int("E")};
+    // Every other mail is the operator's to send.
+    Require(context.rules.IsShopMail(mail), "The game sends no such mail.");
     Tokens::RequireCurrentSession(context.store, context.caller);
     Inbox::Add(context.store, context.caller.account, mail);
     return Json::object();
@@ -57,18 +60,28 @@ const std::map<std::string_view, Json (*)(const Context&, const Arguments&)> Scr
 /// A client may repeat a script whose answer was lost after it has run others, so the last few answers are kept.
 constexpr int64_t KeptAnswers = 16;
 
-Json RunOnce(const Context& context, const std::string& request, const std::function<Json()>& script) {
+/// A request id stands for one script with its arguments: it is refused for others, which would be answered with what
+/// it did before and not be carried out.
+Json RunOnce(const Context& context, const std::string& request, const std::string& arguments,
+             const std::function<Json()>& script) {
     Database& database = context.store.database;
     const std::string& account = context.caller.account;
+    const std::string digest = Sha256Hex(arguments);
     Accounts::Lock(context.store, account);
-    const auto earlier = database.Value<std::string>(
-        "SELECT result FROM script_requests WHERE account = :1 AND request = :2", account, request);
-    if (earlier) return Json::parse(*earlier);
+    const auto earlier = database.Row<std::string, std::string>(
+        "SELECT result, digest FROM script_requests WHERE account = :1 AND request = :2", account, request);
+    if (earlier) {
+        const auto& [result, earlierDigest] = *earlier;
+        // Answers kept before digests were have none.
+        Require(earlierDigest.empty() || earlierDigest == digest, "That request id was used for another request.");
+        return Json::parse(result);
+    }
     const Json result = script();
     const int64_t number =
         1 + *database.Value<int64_t>("SELECT MAX(number) FROM script_requests WHERE account = :1", account);
-    database.Execute("INSERT INTO script_requests (account, request, number, result) VALUES (:1, :2, :3, :4)", account,
-                     request, number, ToText(result));
+    database.Execute(
+        "INSERT INTO script_requests (account, request, number, result, digest) VALUES (:1, :2, :3, :4, :5)", account,
+        request, number, ToText(result), digest);
     database.Execute("DELETE FROM script_requests WHERE account = :1 AND number <= :2", account, number - KeptAnswers);
     return result;
 }
@@ -79,14 +92,14 @@ Json RunScript(const Context& context, const std::string& call, const Arguments&
     const auto script = Scripts.find(call);
     if (script == Scripts.end()) throw Refusal(ErrorCode::ScriptNotFound, "There is no such script.");
     const Json arguments = envelope.Has("arguments") ? envelope.Object("arguments") : Json::object();
+    const std::string text = ToText(arguments);
+    Require(text.size() <= MaxArgumentBytes, "The arguments are too large.");
     const auto run = [&] {
-        const std::string text = ToText(arguments);
-        Require(text.size() <= MaxArgumentBytes, "The arguments are too large.");
         if (envelope.Flag("record")) Journal::AddEvent(context.store, context.caller.account, call, text);
         return script->second(context, Arguments(arguments));
     };
     if (!envelope.Has("requestId")) return run();
-    return RunOnce(context, call + " " + envelope.Text("requestId", MaxKeyBytes), run);
+    return RunOnce(context, call + " " + envelope.Text("requestId", MaxKeyBytes), text, run);
 }
 
 }  // namespace backend::Calls

@@ -45,13 +45,14 @@ bool IsOnItsWayOut(std::string_view call, const Json& body) {
     });
 }
 
-Json ResultOf(Store& store, const Settings& settings, RateLimit& accountCalls, const Request& request) {
+Json ResultOf(Store& store, const Settings& settings, const GameRules& rules, RateLimit& accountCalls,
+              const Request& request) {
     Require(request.body.size() <= MaxBodyBytes, "The request is too large.");
     if (request.call == Call::SignIn) return Calls::SignIn(store, settings, Arguments(ParseJson(request.body)));
 
     const Caller caller = Tokens::Authenticate(store, request.token, Tokens::Purpose::Calls);
     accountCalls.Charge(caller.account, store.now);
-    const Calls::Context context{store, settings, caller};
+    const Calls::Context context{store, settings, rules, caller};
     const Json body = ParseJson(request.body);
     Title::RequireOpen(store, caller.account, caller.appVersion, IsOnItsWayOut(request.call, body));
     if (request.call.starts_with(Call::ScriptPrefix)) return Calls::RunScript(context, request.call, Arguments(body));
@@ -67,8 +68,9 @@ bool OnlyReads(std::string_view call) {
            call == Call::GetLeaderboard || call == Call::GetLeaderboardAroundPlayer;
 }
 
-std::string Dispatch(Store& store, const Settings& settings, RateLimit& accountCalls, const Request& request) {
-    return ToText({{"result", ResultOf(store, settings, accountCalls, request)}});
+std::string Dispatch(Store& store, const Settings& settings, const GameRules& rules, RateLimit& accountCalls,
+                     const Request& request) {
+    return ToText({{"result", ResultOf(store, settings, rules, accountCalls, request)}});
 }
 
 }  // namespace backend

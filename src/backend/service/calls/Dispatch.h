@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/protocol/Connection.h"
+#include "backend/service/GameRules.h"
 #include "backend/service/RateLimits.h"
 #include "backend/service/Settings.h"
 #include "backend/service/storage/Store.h"
@@ -10,7 +11,8 @@ namespace backend {
 inline constexpr size_t MaxBodyBytes = 256 * 1024;
 
 /// Checks the request's token and carries it out. Returns the answer, or throws a Refusal.
-std::string Dispatch(Store& store, const Settings& settings, RateLimit& accountCalls, const Request& request);
+std::string Dispatch(Store& store, const Settings& settings, const GameRules& rules, RateLimit& accountCalls,
+                     const Request& request);
 
 /// Whether the call changes nothing but, now and then, its token's expiry.
 bool OnlyReads(std::string_view call);

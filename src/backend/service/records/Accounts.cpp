@@ -6,6 +6,7 @@
 #include "backend/protocol/Secrets.h"
 #include "backend/protocol/Wire.h"
 #include "backend/service/records/Boards.h"
+#include "frame/text/BadWords.h"
 
 namespace backend::Accounts {
 namespace {
@@ -25,6 +26,9 @@ std::string NewId(int64_t now) {
 std::string HashOf(const Credential& credential) {
     return Sha256Hex(std::string(ProviderName(credential.provider)) + ":" + credential.secret);
 }
+
+/// Names that differ only in the case of their Latin letters or in trailing blanks are taken for one another.
+std::string KeyOf(std::string_view name) { return Lowered(TrimEnd(name)); }
 
 }  // namespace
 
@@ -103,7 +107,8 @@ SignInResult RecordSignIn(Store& store, const std::string& account) {
 }
 
 std::optional<std::string> FindByName(Store& store, const std::string& name) {
-    return store.database.Value<std::string>("SELECT id FROM accounts WHERE name = :1", name);
+    if (auto exact = store.database.Value<std::string>("SELECT id FROM accounts WHERE name = :1", name)) return exact;
+    return store.database.Value<std::string>("SELECT id FROM accounts WHERE name_key = :1", KeyOf(name));
 }
 
 std::string NameOf(Store& store, const std::string& account) {
@@ -112,7 +117,8 @@ std::string NameOf(Store& store, const std::string& account) {
 
 void SetName(Store& store, const std::string& account, const std::string& name) {
     try {
-        store.database.Execute("UPDATE accounts SET name = :2 WHERE id = :1", account, name);
+        store.database.Execute("UPDATE accounts SET name = :2, name_key = :3 WHERE id = :1", account, name,
+                               KeyOf(name));
     } catch (const DatabaseError& error) {
         if (!error.duplicate) throw;
         throw Refusal(ErrorCode::NameNotAvailable, "The name is not available.");

@@ -35,10 +35,11 @@ void Link(Store& store, const std::string& account, const Credential& credential
 /// Notes the sign-in, and returns the account as it was before, without its statistics.
 SignInResult RecordSignIn(Store& store, const std::string& account);
 
+/// The account of that name, or else of its twin in another letter case.
 std::optional<std::string> FindByName(Store& store, const std::string& name);
 /// The display name; empty until one is set.
 std::string NameOf(Store& store, const std::string& account);
-/// Refuses with NameNotAvailable.
+/// Refuses with NameNotAvailable when the name or a twin in another letter case is taken.
 void SetName(Store& store, const std::string& account, const std::string& name);
 void SetAvatar(Store& store, const std::string& account, const std::string& avatar);
 

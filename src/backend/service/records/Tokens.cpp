@@ -18,10 +18,9 @@ void SetExpiry(Store& store, const std::string& hash, int64_t lifetime) {
     store.database.Execute("UPDATE tokens SET expires_at = :2 WHERE hash = :1", hash, store.now + lifetime);
 }
 
-}  // namespace
-
-std::string Issue(Store& store, const std::string& account, Purpose purpose, int64_t session,
-                  const std::string& appVersion) {
+/// `signIn` is empty for a new sign-in, whose token then names it.
+std::string Add(Store& store, const std::string& account, Purpose purpose, int64_t session, std::string signIn,
+                const std::string& appVersion) {
     const auto cutOff = store.database.Value<int64_t>(
         "SELECT expires_at FROM tokens WHERE account = :1 AND purpose = :2 ORDER BY expires_at DESC LIMIT 1 OFFSET :3",
         account, static_cast<int>(purpose), KeptPerAccount - 1);
@@ -30,57 +29,69 @@ std::string Issue(Store& store, const std::string& account, Purpose purpose, int
                                static_cast<int>(purpose), *cutOff);
     }
     const std::string token = RandomHex(TokenBytes);
+    const std::string hash = Sha256Hex(token);
+    if (signIn.empty()) signIn = hash;
     store.database.Execute(
-        "INSERT INTO tokens (hash, account, purpose, session, expires_at, app_version) VALUES (:1, :2, :3, :4, :5, :6)",
-        Sha256Hex(token), account, static_cast<int>(purpose), session,
-        store.now + (purpose == Purpose::Calls ? CallsLifetime : ShortLifetime), appVersion);
+        "INSERT INTO tokens (hash, account, purpose, session, expires_at, app_version, sign_in) "
+        "VALUES (:1, :2, :3, :4, :5, :6, :7)",
+        hash, account, static_cast<int>(purpose), session,
+        store.now + (purpose == Purpose::Calls ? CallsLifetime : ShortLifetime), appVersion, signIn);
     return token;
 }
 
+}  // namespace
+
+std::string Issue(Store& store, const std::string& account, Purpose purpose, const std::string& appVersion) {
+    return Add(store, account, purpose, 0, "", appVersion);
+}
+
 // The successor comes first: while it is trimming, the retiring token still ranks among the account's newest, and calls
-// that are on their way with it go through.
+// that are on their way with it go through. A token that is refreshed again keeps its earlier end.
 std::string Refresh(Store& store, const Caller& caller) {
-    std::string successor = Issue(store, caller.account, Purpose::Calls, caller.session, caller.appVersion);
-    SetExpiry(store, caller.tokenHash, ShortLifetime);
+    std::string successor =
+        Add(store, caller.account, Purpose::Calls, caller.session, caller.signIn, caller.appVersion);
+    store.database.Execute(
+        "UPDATE tokens SET retired = 1, expires_at = CASE WHEN expires_at < :2 THEN expires_at ELSE :2 END "
+        "WHERE hash = :1",
+        caller.tokenHash, store.now + ShortLifetime);
     return successor;
 }
 
 Caller Authenticate(Store& store, const std::string& token, Purpose purpose) {
     const std::string hash = Sha256Hex(token);
     // Every call checks its token, so the token and the account's ban come in one read.
-    const auto row = store.database.Row<std::string, int64_t, int64_t, std::string, int64_t, std::string>(
-        "SELECT account, tokens.session, expires_at, ban_reason, banned_until, app_version FROM tokens JOIN accounts "
-        "ON id = account WHERE hash = :1 AND purpose = :2 AND expires_at > :3",
-        hash, static_cast<int>(purpose), store.now);
+    const auto row =
+        store.database.Row<std::string, std::string, int64_t, int64_t, int64_t, std::string, int64_t, std::string>(
+            "SELECT account, sign_in, tokens.session, expires_at, retired, ban_reason, banned_until, app_version "
+            "FROM tokens JOIN accounts ON id = account WHERE hash = :1 AND purpose = :2 AND expires_at > :3",
+            hash, static_cast<int>(purpose), store.now);
     if (!row) throw Refusal(ErrorCode::NotAuthenticated, "Please sign in again.");
-    const auto& [account, session, expiry, banReason, bannedUntil, appVersion] = *row;
+    const auto& [account, signIn, session, expiry, retired, banReason, bannedUntil, appVersion] = *row;
     Accounts::RequireUnbanned(store, banReason, bannedUntil);
     if (purpose == Purpose::Chat) {
         // A chat token opens one connection, so a copy taken on its way opens none after it.
         store.RequireWriter();
         store.database.Execute("DELETE FROM tokens WHERE hash = :1", hash);
-    } else if (expiry <= store.now + ShortLifetime) {
-        // A refreshed token whose successor never reached the player keeps working while it is used. It is not renewed
-        // in full, or it would outrank the player's newer tokens when an account's tokens are trimmed.
-        store.RequireWriter();
-        SetExpiry(store, hash, ShortLifetime);
-    } else if (expiry < store.now + CallsLifetime - RenewalInterval) {
+    } else if (!retired && expiry < store.now + CallsLifetime - RenewalInterval) {
+        // A refreshed token is not renewed: it ends a few minutes after the refresh, however much it is used.
         store.RequireWriter();
         SetExpiry(store, hash, CallsLifetime);
     }
-    return {account, hash, session, appVersion};
+    return {account, hash, signIn, session, appVersion};
 }
 
+// Every token of the sign-in joins the session, so that a refresh that crossed the stamp's writing does not leave the
+// player with a token of no session.
 void StartSession(Store& store, const Caller& caller) {
     const int64_t current = Accounts::Lock(store, caller.account);
     if (caller.session != 0 && caller.session == current) return;
     store.database.Execute("UPDATE accounts SET session = :2 WHERE id = :1", caller.account, current + 1);
-    store.database.Execute("UPDATE tokens SET session = :2 WHERE hash = :1", caller.tokenHash, current + 1);
+    store.database.Execute("UPDATE tokens SET session = :3 WHERE account = :1 AND sign_in = :2", caller.account,
+                           caller.signIn, current + 1);
 }
 
 void RequireCurrentSession(Store& store, const Caller& caller) {
-    const int64_t current = Accounts::Lock(store, caller.account);
-    if (caller.session != 0 && caller.session != current) {
+    if (caller.session != Accounts::Lock(store, caller.account)) {
         throw Refusal(ErrorCode::SessionReplaced, "The account is in use on another device.");
     }
 }

@@ -118,8 +118,24 @@ const std::vector<const char*> TokenVersions = {
     "ALTER TABLE tokens ADD COLUMN app_version TEXT NOT NULL DEFAULT ''",
 };
 
+/// The tokens that one sign-in gets from its refreshes share its session, and a refreshed token is marked so that use
+/// does not keep it alive. A script's answer is kept with a digest of its arguments. Names are unique in every letter
+/// case and without their trailing blanks: of the names that are already twins, the earliest account keeps its own.
+const std::vector<const char*> SignInsAndNameKeys = {
+    "ALTER TABLE tokens ADD COLUMN sign_in TEXT NOT NULL DEFAULT ''",
+    "UPDATE tokens SET sign_in = hash",
+    "ALTER TABLE tokens ADD COLUMN retired BIGINT NOT NULL DEFAULT 0",
+    "ALTER TABLE script_requests ADD COLUMN digest TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE accounts ADD COLUMN name_key TEXT",
+    R"(UPDATE accounts SET name_key = LOWER(RTRIM(name)) WHERE id IN (SELECT id FROM
+        (SELECT id, ROW_NUMBER() OVER (PARTITION BY LOWER(RTRIM(name)) ORDER BY created_at, id) AS place
+         FROM accounts WHERE name IS NOT NULL) AS twins WHERE place = 1))",
+    "CREATE UNIQUE INDEX accounts_by_name_key ON accounts (name_key)",
+};
+
 // Migration n leads from version n to version n + 1. Add to the end; never edit one that has been released.
-const std::vector<std::vector<const char*>> Migrations = {FirstTables, ScriptAnswers, FinerTotals, TokenVersions};
+const std::vector<std::vector<const char*>> Migrations = {FirstTables, ScriptAnswers, FinerTotals, TokenVersions,
+                                                          SignInsAndNameKeys};
 
 }  // namespace
 

@@ -1,0 +1,67 @@
+#include "backend/service/GameRules.h"
+
+#include "backend/protocol/Names.h"
+#include "frame/define/ItemTypes.h"
+#include "frame/format/Extension_Methods.h"
+#include "frame/format/Strings.h"
+#include "frame/text/BadWords.h"
+#include "tables/Shop.h"
+#include "tables/Stage.h"
+#include "tables/Text.h"
+
+namespace backend {
+namespace {
+
+/// The shop grants these by mail; the others are paid for in the game and granted there.
+bool IsGrantedByMail(const Table::Shop& row) {
+    const auto price = static_cast<Type_ShopPrice>(row.price_type);
+    return price == Type_ShopPrice::Free || price == Type_ShopPrice::Cash || price == Type_ShopPrice::CashDaily;
+}
+
+/// A key without a text names nothing, which the game sends as it stands.
+std::set<std::string, std::less<>> NamesOf(int key) {
+    std::set<std::string, std::less<>> names;
+    for (const Table::Text& text : Table::Text::Entities()) {
+        if (text.key == key) names.insert({text.ko, text.en});
+    }
+    if (names.empty()) names.insert("");
+    return names;
+}
+
+}  // namespace
+
+GameRules GameRules::FromTables() {
+    GameRules rules;
+    rules._stages = Table::Stage::CountEntities();
+    for (const Table::Shop& row : Table::Shop::Entities()) {
+        if (!IsGrantedByMail(row)) continue;
+        auto titles = NamesOf(row.item_namekey);
+        if (static_cast<Type_ShopProduct>(row.product_type) == Type_ShopProduct::Resource) {
+            for (const std::string& name : NamesOf(row.item_namekey)) titles.insert(name + ShopMail::FirstPurchaseMark);
+        }
+        rules._shopMails.emplace(row.Index, std::move(titles));
+    }
+    return rules;
+}
+
+bool GameRules::IsShopMail(const Mail& mail) const {
+    const auto titles = _shopMails.find(mail.id);
+    return mail.type == static_cast<int>(Type_Item::ShopBox) && mail.amount == 1 && mail.days == ShopMail::Days &&
+           titles != _shopMails.end() && titles->second.contains(mail.title);
+}
+
+bool GameRules::IsReachable(std::string_view board, int value) const {
+    if (value < 0) return true;
+    // A first clear scores the stage's number, counted from 1.
+    if (board == Board::Stage) return value <= _stages;
+    // Damage and pumpkins grow with the hero without end, but are sent as rank codes.
+    if (board == Board::WorldBoss || board == Board::Event) return IsRankCode(value);
+    return true;
+}
+
+bool GameRules::IsNickname(std::string_view name) {
+    if (name.ends_with(' ') && Utf16Length(name.substr(0, name.size() - 1)) == 2) name.remove_suffix(1);
+    return NicknameRefusal(name) == 0;
+}
+
+}  // namespace backend

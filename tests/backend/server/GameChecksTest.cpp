@@ -1,0 +1,133 @@
+#include "backend/server/ServerTest.h"
+#include "backend/support/ShopMails.h"
+#include "frame/format/Extension_Methods.h"
+#include "tables/Shop.h"
+#include "tables/Stage.h"
+
+namespace backend {
+namespace {
+
+constexpr int Largest = std::numeric_limits<int>::max();
+
+Mail Changed(Mail mail, const std::function<void(Mail&)>& change) {
+    change(mail);
+    return mail;
+}
+
+size_t MailsOf(const std::string& account, const TestDatabase& database) {
+    const Values data = Operator(database.Location()).PlayerDataOf(account);
+    return data.contains("Inbox") ? Json::parse(data.at("Inbox")).size() : 0;
+}
+
+Json Scores(const std::vector<std::pair<std::string, int>>& scores) {
+    Json list = Json::array();
+    for (const auto& [board, value] : scores) list.push_back({{"name", board}, {"value", value}});
+    return {{"statistics", list}};
+}
+
+}  // namespace
+
+TEST_P(ServerTest, APlayerPostsOnlyTheMailsOfTheShopsOwnPurchases) {
+    const ServerProcess server(database);
+    RawPlayer ann(server, "ann");
+    const Mail resource = ShopMailOf(0), package = ShopMailOf(10);
+    const Mail refused[] = {
+        Changed(resource, [](Mail& mail) { mail.type = 1; }),
+        Changed(resource, [](Mail& mail) { mail.amount = 2; }),
+        Changed(resource, [](Mail& mail) { mail.amount = Largest; }),
+        Changed(resource, [](Mail& mail) { mail.days = 3650; }),
+        Changed(resource, [](Mail& mail) { mail.title = "Free diamonds"; }),
+        Changed(resource, [](Mail& mail) { mail.title += " 1+1 1+1"; }),
+        Changed(resource, [](Mail& mail) { mail.title = "<img src=\"http://127.0.0.1/\">"; }),
+        Changed(resource, [](Mail& mail) { mail.id = 1; }),
+        Changed(resource, [](Mail& mail) { mail.id = Table::Shop::CountEntities(); }),
+        Changed(package, [](Mail& mail) { mail.title += " 1+1"; }),
+        // Bought with adverts and with mileage, in the game itself.
+        ShopMailOf(7),
+        ShopMailOf(22),
+    };
+    for (const Mail& mail : refused) {
+        EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, ScriptBody(ArgumentsOf(mail))), ErrorCode::InvalidRequest)
+            << ArgumentsOf(mail).dump();
+    }
+    EXPECT_EQ(MailsOf(ann.account.id, database), 0u);
+
+    const Mail accepted[] = {
+        resource, ShopMailOf(0, true), Changed(resource, [](Mail& mail) { mail.title += ShopMail::FirstPurchaseMark; }),
+        package,  ShopMailOf(6),       ShopMailOf(17, true),
+    };
+    for (const Mail& mail : accepted) {
+        EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, ScriptBody(ArgumentsOf(mail))), 0) << ArgumentsOf(mail).dump();
+    }
+    EXPECT_EQ(MailsOf(ann.account.id, database), std::size(accepted));
+}
+
+TEST_P(ServerTest, ARequestIdStandsForOneRequest) {
+    const ServerProcess server(database);
+    RawPlayer ann(server, "ann");
+    const auto once = [](Json body, const char* id) {
+        body["requestId"] = id;
+        return body;
+    };
+    const Json buy = once(ScriptBody(ArgumentsOf(ShopMailOf(0))), "1");
+    EXPECT_EQ(ann.Call(Call::AddInboxItem, buy), ann.Call(Call::AddInboxItem, buy));
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, once(ScriptBody(ArgumentsOf(ShopMailOf(1))), "1")),
+              ErrorCode::InvalidRequest);
+    ASSERT_EQ(MailsOf(ann.account.id, database), 1u);
+
+    const int64_t bought = Json::parse(Operator(database.Location()).PlayerDataOf(ann.account.id).at("Inbox"))[0]["E"];
+    const int64_t gift = Operator(database.Location()).SendMail(ann.account.id, {"Gift", 1, 0, 10, 7});
+    const Json claim = once(ScriptBody({{"ids", {bought}}}), "2");
+    EXPECT_EQ(ResultOf(ann.Call(Call::ClearInbox, claim))["removed"], Json::array({bought}));
+    EXPECT_EQ(ann.ErrorOf(Call::ClearInbox, once(ScriptBody({{"ids", {bought, gift}}}), "2")),
+              ErrorCode::InvalidRequest);
+    EXPECT_EQ(ann.ErrorOf(Call::RemoveInboxItem, once(ScriptBody({{"id", gift}}), "2")), 0);
+    EXPECT_EQ(MailsOf(ann.account.id, database), 0u);
+}
+
+TEST_P(ServerTest, ABoardTakesOnlyScoresThatTheGameCanReach) {
+    const ServerProcess server(database);
+    RawPlayer ann(server, "ann");
+    const int stages = Table::Stage::CountEntities();
+    const std::pair<std::string, int> refused[] = {
+        {Board::Stage, stages + 1}, {Board::Stage, Largest}, {Board::WorldBoss, Largest},
+        {Board::WorldBoss, 20000},  {Board::Event, 9999},    {Board::Event, 1'000'000'000},
+    };
+    for (const auto& score : refused) {
+        EXPECT_EQ(ann.ErrorOf(Call::UpdateStatistics, Scores({{Board::PvP, 10}, score})), ErrorCode::InvalidRequest)
+            << score.first << ' ' << score.second;
+    }
+    EXPECT_TRUE(ResultOf(ann.socket.Call(Call::SignIn, "", SignInBody("ann")))["statistics"].empty());
+
+    const std::vector<std::pair<std::string, int>> accepted = {
+        {Board::Stage, stages},          {Board::Stage, -1},    {Board::WorldBoss, ToRankInt(BigInt::Pow(10, 30))},
+        {Board::Event, ToRankInt(1234)}, {Board::PvP, Largest},
+    };
+    EXPECT_EQ(ann.ErrorOf(Call::UpdateStatistics, Scores(accepted)), 0);
+}
+
+TEST_P(ServerTest, NamesFollowTheGamesRuleAndHaveNoTwins) {
+    const ServerProcess server(database);
+    RawPlayer ann(server, "ann"), bob(server, "bob");
+    const auto name = [](const std::string& text) { return Json{{"name", text}}; };
+    for (const char* refused : {"",          "a",        "a ",        " ab",
+                                "ab  ",      "abc ",     "abcdefghi", "가나다라마바사아자",
+                                "a b",       "ab\t",     "ab_1",      "Ünal",
+                                "ab\u202e",  "\u202bab", "a\u200bb",  "ab\ufeff",
+                                "<b>ab</b>", "a&lt;",    "Bitch1",    "x'); DROP TABLE accounts;--"}) {
+        EXPECT_EQ(ann.ErrorOf(Call::SetDisplayName, name(refused)), ErrorCode::InvalidRequest) << refused;
+    }
+    for (const char* accepted : {"ab ", "용사 ", "Abcdefgh", "가나다라마바사아", "x1", "Hero"}) {
+        EXPECT_EQ(ann.ErrorOf(Call::SetDisplayName, name(accepted)), 0) << accepted;
+    }
+    for (const char* twin : {"Hero", "hero", "HERO"}) {
+        EXPECT_EQ(bob.ErrorOf(Call::SetDisplayName, name(twin)), ErrorCode::NameNotAvailable) << twin;
+    }
+    EXPECT_EQ(ann.ErrorOf(Call::SetDisplayName, name("ab ")), 0);
+    for (const char* twin : {"ab ", "AB ", "Ab"}) {
+        EXPECT_EQ(bob.ErrorOf(Call::SetDisplayName, name(twin)), ErrorCode::NameNotAvailable) << twin;
+    }
+    EXPECT_EQ(bob.ErrorOf(Call::SetDisplayName, name("HERO")), 0);
+}
+
+}  // namespace backend

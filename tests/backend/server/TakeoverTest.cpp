@@ -1,0 +1,75 @@
+#include "backend/server/ServerTest.h"
+#include "backend/support/ShopMails.h"
+
+namespace backend {
+namespace {
+
+Json Writing(const std::string& key, const std::string& value) { return {{"values", {{key, value}}}}; }
+
+std::string Refreshed(RawPlayer& player) { return ResultOf(player.Call(Call::RefreshToken, Json::object()))["token"]; }
+
+}  // namespace
+
+TEST_P(ServerTest, ATakeoverLocksEveryOtherSignInOutOfWritesButNotOutOfReading) {
+    const ServerProcess server(database, ManyPlayersPerAddress);
+    RawPlayer early(server, "ann"), replaced(server, "ann");
+    ASSERT_EQ(replaced.ErrorOf(Call::UpdateUserData, Writing("SI", "100")), 0);
+    RawPlayer next(server, "ann");
+    // Its token is refreshed while the stamp goes out with the one before, as when the app regains focus meanwhile.
+    const std::string successor = Refreshed(next);
+    ASSERT_EQ(next.ErrorOf(Call::UpdateUserData, Writing("SI", "200")), 0);
+    next.account.token = successor;
+    ASSERT_EQ(next.ErrorOf(Call::UpdateUserData, Writing("Save", "next")), 0);
+
+    Operator admin(database.Location());
+    const int64_t mail = admin.SendMail(next.account.id, {"Gift", 1, 0, 10, 7});
+    const Json link{{"provider", "Custom"}, {"secret", "a custom id of some length"}, {"force", true}};
+    const std::pair<const char*, Json> writes[] = {
+        {Call::UpdateUserData, Writing("Save", "stale")},
+        {Call::UpdateUserData, Writing("OpenData", "{}")},
+        {Call::RemoveInboxItem, ScriptBody({{"id", mail}})},
+        {Call::ClearInbox, ScriptBody({{"ids", {mail}}})},
+        {Call::AddInboxItem, ScriptBody(ArgumentsOf(ShopMailOf(0)))},
+        {Call::Link, link},
+    };
+    for (RawPlayer* other : {&early, &replaced}) {
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            for (const auto& [call, body] : writes) {
+                EXPECT_EQ(other->ErrorOf(call, body), ErrorCode::SessionReplaced) << call << ' ' << refresh;
+            }
+            other->account.token = Refreshed(*other);
+        }
+        EXPECT_EQ(ResultOf(other->Call(Call::GetUserData, {{"keys", {"Save", "SI"}}}))["values"],
+                  (Json{{"Save", "next"}, {"SI", "200"}}));
+        EXPECT_EQ(other->ErrorOf(Call::UpdateStatistics, {{"statistics", {{{"name", "Stage"}, {"value", 3}}}}}), 0);
+    }
+    EXPECT_EQ(next.ErrorOf(Call::Link, link), 0);
+    EXPECT_EQ(next.ErrorOf(Call::RemoveInboxItem, ScriptBody({{"id", mail}})), 0);
+
+    // A new sign-in plays once it has written its stamp.
+    RawPlayer again(server, "ann");
+    EXPECT_EQ(again.ErrorOf(Call::UpdateUserData, Writing("Save", "too early")), ErrorCode::SessionReplaced);
+    EXPECT_EQ(again.ErrorOf(Call::UpdateUserData, {{"values", {{"SI", "300"}, {"Save", "again"}}}}), 0);
+    EXPECT_EQ(next.ErrorOf(Call::UpdateUserData, Writing("Save", "next")), ErrorCode::SessionReplaced);
+    EXPECT_EQ(admin.PlayerDataOf(next.account.id).at("Save"), "again");
+}
+
+TEST_P(ServerTest, ARefreshedTokenEndsMinutesAfterTheRefreshHoweverMuchItIsUsed) {
+    const ServerProcess server(database);
+    RawPlayer ann(server, "ann");
+    const std::string retired = ann.account.token, successor = Refreshed(ann);
+    Database tokens(database.Location());
+    const auto minutesPass = [&](int64_t minutes) {
+        tokens.Execute("UPDATE tokens SET expires_at = expires_at - :1", minutes * 60'000);
+    };
+    const auto newsWith = [&](const std::string& token) {
+        return ErrorCodeOf(ann.socket.Call(Call::GetNews, token, "{}"));
+    };
+    minutesPass(4);
+    EXPECT_EQ(newsWith(retired), 0);
+    minutesPass(2);
+    EXPECT_EQ(newsWith(retired), ErrorCode::NotAuthenticated);
+    EXPECT_EQ(newsWith(successor), 0);
+}
+
+}  // namespace backend
