@@ -59,6 +59,18 @@ std::string SignPatch(std::string_view version, std::string_view overrides, std:
     return fmt::format("{}{}\n{}\n{}", Header, version, ToHex(signature), overrides);
 }
 
+// The header, the version's line and the signature's line come before them.
+std::optional<std::string_view> OverridesOf(std::string_view bundle) {
+    if (!bundle.starts_with(Header)) return std::nullopt;
+    size_t start = Header.size();
+    for (int line = 0; line < 2; ++line) {
+        start = bundle.find('\n', start);
+        if (start == std::string_view::npos) return std::nullopt;
+        ++start;
+    }
+    return bundle.substr(start);
+}
+
 std::optional<std::string> VerifyPatch(std::string_view bundle, std::string_view version, std::string_view publicKey) {
     const std::string versionLine = fmt::format("{}{}\n", Header, version);
     const size_t signatureEnd = versionLine.size() + 2 * SignatureBytes;

@@ -21,5 +21,7 @@ std::string SignPatch(std::string_view version, std::string_view overrides, std:
 
 /// The overrides; none unless the bundle was made for this version and signed with the private half of this key.
 std::optional<std::string> VerifyPatch(std::string_view bundle, std::string_view version, std::string_view publicKey);
+/// The overrides without their signature, for the one who published them; none when the bundle has another form.
+std::optional<std::string_view> OverridesOf(std::string_view bundle);
 
 }  // namespace backend

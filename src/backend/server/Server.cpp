@@ -55,13 +55,14 @@ class Server {
 public:
     explicit Server(const ServerOptions& options)
         : _tls(LoadTls(options)), _acceptor(_io, {asio::ip::make_address(options.address), options.port}) {
-        const Settings& settings = options.service;
+        Settings settings = options.service;
+        settings.patchFolder =
+            options.patchFolder.empty() ? DefaultPatchFolder(settings.database) : options.patchFolder;
         _service.emplace(settings, [this](std::function<void()> step) { asio::post(_io, std::move(step)); });
-        _site.reset(new Site{
-            {*_service, options.patchFolder.empty() ? DefaultPatchFolder(settings.database) : options.patchFolder},
-            ChatHub(*_service),
-            {ConnectionCapacity(), ConnectionsPerPlayer * settings.playersPerAddress},
-            std::chrono::seconds(options.timeoutSeconds)});
+        _site.reset(new Site{{*_service, settings.patchFolder},
+                             ChatHub(*_service),
+                             {ConnectionCapacity(), ConnectionsPerPlayer * settings.playersPerAddress},
+                             std::chrono::seconds(options.timeoutSeconds)});
         if (IsPostgres(settings.database)) {
             _chatWatch.emplace(settings.database, [this] { asio::post(_io, [this] { _site->hub.Refresh(); }); });
         }

@@ -42,19 +42,18 @@ Settings SettingsOf(const EmbeddedBackend::Options& options) {
             .now = options.now,
             .titleId = options.titleId,
             .chatAppId = options.chatAppId,
-            .threads = options.stepped ? 0 : 1};
+            .threads = options.stepped ? 0 : 1,
+            .patchFolder = options.folder / "patches"};
 }
 
 }  // namespace
 
 struct EmbeddedBackend::Core {
     explicit Core(const Options& options)
-        : patchFolder(options.folder / "patches"),
-          service(SettingsOf(options), [this](Step step) { mailbox.Post(std::move(step)); }),
+        : service(SettingsOf(options), [this](Step step) { mailbox.Post(std::move(step)); }),
           hub(service),
           operatorCalls(service.GetSettings().database, options.now) {}
 
-    std::filesystem::path patchFolder;
     /// Its steps only move answers and frames to where they wait for their connection; they run no game code.
     Mailbox mailbox;
     Service service;
@@ -100,7 +99,7 @@ public:
     void GetOwn(const std::string& address, const std::string& token, DownloadHandler handler) override {
         const DownloadHandler deferred = Deferred(std::move(handler));
         const auto file = std::make_shared<std::optional<std::string>>();
-        _core.service.Run([file, address, token, folder = _core.patchFolder](
+        _core.service.Run([file, address, token, folder = _core.service.GetSettings().patchFolder](
                               Store& store) { *file = FetchPatch(store, folder, address, token); },
                           [file, deferred](const std::optional<Error>&) { deferred(*file); });
     }
@@ -141,6 +140,6 @@ std::unique_ptr<Connection> EmbeddedBackend::Connect(std::unique_ptr<Downloader>
 
 Operator& EmbeddedBackend::GetOperator() { return _core->operatorCalls; }
 
-std::filesystem::path EmbeddedBackend::PatchFolder() const { return _core->patchFolder; }
+std::filesystem::path EmbeddedBackend::PatchFolder() const { return _core->service.GetSettings().patchFolder; }
 
 }  // namespace backend

@@ -1,5 +1,7 @@
 #include "backend/service/GameRules.h"
 
+#include <algorithm>
+
 #include "backend/protocol/Names.h"
 #include "frame/define/ItemTypes.h"
 #include "frame/format/Extension_Methods.h"
@@ -35,19 +37,27 @@ GameRules GameRules::FromTables() {
     rules._stages = Table::Stage::CountEntities();
     for (const Table::Shop& row : Table::Shop::Entities()) {
         if (!IsGrantedByMail(row)) continue;
-        auto titles = NamesOf(row.item_namekey);
-        if (static_cast<Type_ShopProduct>(row.product_type) == Type_ShopProduct::Resource) {
-            for (const std::string& name : NamesOf(row.item_namekey)) titles.insert(name + ShopMail::FirstPurchaseMark);
-        }
-        rules._shopMails.emplace(row.Index, std::move(titles));
+        const bool resource = static_cast<Type_ShopProduct>(row.product_type) == Type_ShopProduct::Resource;
+        rules._products.emplace(row.Index, Product{row.item_namekey, NamesOf(row.item_namekey), resource});
     }
     return rules;
 }
 
-bool GameRules::IsShopMail(const Mail& mail) const {
-    const auto titles = _shopMails.find(mail.id);
-    return mail.type == static_cast<int>(Type_Item::ShopBox) && mail.amount == 1 && mail.days == ShopMail::Days &&
-           titles != _shopMails.end() && titles->second.contains(mail.title);
+bool GameRules::IsShopMail(const Mail& mail, std::span<const Table::TextOverride> patched) const {
+    const auto product = _products.find(mail.id);
+    if (mail.type != static_cast<int>(Type_Item::ShopBox) || mail.amount != 1 || mail.days != ShopMail::Days ||
+        product == _products.end()) {
+        return false;
+    }
+    const Product& row = product->second;
+    const auto isName = [&](std::string_view title) {
+        return row.names.contains(title) || std::ranges::any_of(patched, [&](const Table::TextOverride& text) {
+                   return text.key == row.nameKey && (text.ko == title || text.en == title);
+               });
+    };
+    const std::string_view title = mail.title, mark = ShopMail::FirstPurchaseMark;
+    return isName(title) ||
+           (row.resource && title.ends_with(mark) && isName(title.substr(0, title.size() - mark.size())));
 }
 
 bool GameRules::IsReachable(std::string_view board, int value) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,8 @@ struct Settings {
     int threads = 1;
     /// How many players may share a network address before its calls are limited; 0 turns all rate limits off.
     int playersPerAddress = 0;
+    /// Where the patches are that the title data names.
+    std::filesystem::path patchFolder;
 };
 
 }  // namespace backend

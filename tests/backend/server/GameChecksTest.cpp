@@ -1,3 +1,4 @@
+#include "backend/protocol/PatchBundle.h"
 #include "backend/server/ServerTest.h"
 #include "backend/support/ShopMails.h"
 #include "frame/format/Extension_Methods.h"
@@ -60,6 +61,14 @@ TEST_P(ServerTest, APlayerPostsOnlyTheMailsOfTheShopsOwnPurchases) {
         EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, ScriptBody(ArgumentsOf(mail))), 0) << ArgumentsOf(mail).dump();
     }
     EXPECT_EQ(MailsOf(ann.account.id, database), std::size(accepted));
+
+    // A game that applies a patch names the product as the patch does.
+    const Mail renamed = Changed(resource, [](Mail& mail) { mail.title = "Patched diamonds"; });
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, ScriptBody(ArgumentsOf(renamed))), ErrorCode::InvalidRequest);
+    const Json texts{{"texts", {{{"key", Table::Shop::GetEntity(0).item_namekey}, {"en", renamed.title}}}}};
+    Operator(database.Location())
+        .PublishPatch({"1.0.0", texts.dump(), MakePatchKeys().privateKey, true}, database.Folder() / "patches");
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, ScriptBody(ArgumentsOf(renamed))), 0);
 }
 
 TEST_P(ServerTest, ARequestIdStandsForOneRequest) {

@@ -1,9 +1,13 @@
+#include "backend/protocol/PatchBundle.h"
+#include "backend/protocol/PatchOverrides.h"
 #include "backend/protocol/Secrets.h"
+#include "backend/service/PatchFolder.h"
 #include "backend/service/calls/Calls.h"
 #include "backend/service/records/Accounts.h"
 #include "backend/service/records/Coupons.h"
 #include "backend/service/records/Inbox.h"
 #include "backend/service/records/Journal.h"
+#include "backend/service/records/Title.h"
 
 namespace backend::Calls {
 namespace {
@@ -11,11 +15,31 @@ namespace {
 constexpr size_t MaxTextBytes = 1024;
 constexpr size_t MaxArgumentBytes = 8 * 1024;
 
+/// The texts of the patches that the title data names, which the games that apply one show for the tables' texts.
+std::vector<Table::TextOverride> PatchedTexts(const Context& context) {
+    std::vector<Table::TextOverride> texts;
+    const Json hotfix = Json::parse(Title::Data(context.store)[TitleKey::Hotfix], nullptr, false);
+    if (!hotfix.is_object()) return texts;
+    for (const Json& list : hotfix) {
+        if (!list.is_array()) continue;
+        for (const Json& entry : list) {
+            if (!entry.is_object() || !entry.contains("U") || !entry["U"].is_string()) continue;
+            const auto bundle = ReadPatch(context.settings.patchFolder, entry["U"].get<std::string>());
+            const auto overrides = bundle ? OverridesOf(*bundle) : std::nullopt;
+            if (auto patch = overrides ? PatchOverrides::TryParse(*overrides) : std::nullopt) {
+                std::ranges::move(patch->texts, std::back_inserter(texts));
+            }
+        }
+    }
+    return texts;
+}
+
 Json AddInboxItem(const Context& context, const Arguments& arguments) {
     const Mail mail{arguments.Text("N", MaxTextBytes), arguments.Int("T"), arguments.Int("I"), arguments.Int("A"),
                     arguments.Int("E")};
     // Every other mail is the operator's to send.
-    Require(context.rules.IsShopMail(mail), "The game sends no such mail.");
+    Require(context.rules.IsShopMail(mail) || context.rules.IsShopMail(mail, PatchedTexts(context)),
+            "The game sends no such mail.");
     Tokens::RequireCurrentSession(context.store, context.caller);
     Inbox::Add(context.store, context.caller.account, mail);
     return Json::object();
@@ -72,7 +96,7 @@ Json RunOnce(const Context& context, const std::string& request, const std::stri
         "SELECT result, digest FROM script_requests WHERE account = :1 AND request = :2", account, request);
     if (earlier) {
         const auto& [result, earlierDigest] = *earlier;
-        // Answers kept before digests were have none.
+        // Answers kept from before digests were recorded have none.
         Require(earlierDigest.empty() || earlierDigest == digest, "That request id was used for another request.");
         return Json::parse(result);
     }
