@@ -12,6 +12,7 @@
 #include "backend/support/ServerProcess.h"
 #include "bench/Figure.h"
 #include "engine/Random.h"
+#include "tables/Stage.h"
 
 namespace backend {
 namespace {
@@ -58,9 +59,9 @@ public:
                 "SELECT 'z' || (n + 100000000), 'Hero' || (n + 100000000), '', n, 0 FROM numbers",
                 Scores);
             database.Execute(
-                "INSERT INTO scores SELECT id, :1, ((2147483646 - created_at % 2 * (created_at * 7919 % 2999)) << 32) "
+                "INSERT INTO scores SELECT id, :1, ((2147483646 - created_at % 2 * (created_at * 7919 % :2)) << 32) "
                 "+ created_at FROM accounts WHERE id > 'z'",
-                Board::Stage);
+                Board::Stage, int64_t{Table::Stage::CountEntities()});
             for (const int shift : Boards::CountShifts) {
                 database.Execute(
                     "INSERT INTO score_counts SELECT board, CAST(:1 AS BIGINT), standing >> CAST(:1 AS INTEGER), "
@@ -203,9 +204,10 @@ private:
               {{DataKey::Save, _saves.substr(shift, SaveBytes)}, {DataKey::SaveTime, std::to_string(index)}}}});
     }
 
-    /// Spread over the first 3,000 stages, like the board's other players.
+    /// Spread over the stages, like the board's other players.
     static std::string ScoreBody(int index) {
-        return ToText({{"statistics", {Statistic{Board::Stage, (index * 7919 + 13) % 2999 + 1}}}});
+        return ToText(
+            {{"statistics", {Statistic{Board::Stage, (index * 7919 + 13) % Table::Stage::CountEntities() + 1}}}});
     }
 
     TestDatabase _database;
