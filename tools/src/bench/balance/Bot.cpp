@@ -12,6 +12,9 @@
 #include "player/Data_User.h"
 #include "player/Lookup.h"
 #include "rules/Data_Ability.h"
+#include "rules/Data_Artifact.h"
+#include "rules/Data_Costume.h"
+#include "rules/Data_DicePower.h"
 #include "rules/Data_Dungeon.h"
 #include "rules/Data_Equipment.h"
 #include "rules/Data_Pet.h"
@@ -36,16 +39,13 @@ constexpr double OfflineSecondsPerDay = 23 * 3600;
 /// How often the player looks away from the battle to spend and claim.
 constexpr double LookSeconds = 10;
 /// How often it goes into a mode, when one has tickets.
-constexpr double ModeSeconds = 300;
+constexpr double ModeSeconds = 120;
 constexpr double TrialSeconds = 1200;
 constexpr int TraceSeconds = 300;
-constexpr int Stage10 = 9, Stage300 = 299;
+constexpr int Stage10 = 9, Stage300 = 299, Stage450 = 449;
 constexpr int RingLockStage = GameDefine::Lock_EquipmentRing_NeedStage;
 
-template <MessageID ID, class... Payload>
-void Send(Payload&&... payload) {
-    MessageManager::SendMessage<ID>(std::forward<Payload>(payload)...);
-}
+int LastStage() { return static_cast<int>(Table::Stage::Entities().size()) - 1; }
 
 int DragonNestStage() { return Table::StageDragonNest::GetEntity(0).lock_stage_index; }
 
@@ -89,7 +89,7 @@ bool AtCap(const Data_Ability& ability, Type_Stat stat) {
 
 }  // namespace
 
-Bot::Bot(uint64_t seed, bool trace) : _trace(trace) {
+Bot::Bot(uint64_t seed, bool trace) : _seed(seed), _trace(trace) {
     _driver.device.random.seeded = SeededRandom{seed};
     _driver.nickname = "Bot" + std::to_string(seed);
     _driver.EnterBattle();
@@ -111,9 +111,8 @@ Pace Bot::Play(int days) {
         PlayDay();
         const int stages = _driver.User().LastClearStageIndex() + 1;
         _pace.stagesByDay.push_back(stages);
-        fmt::print(stderr, "day {}: stage {}, level {}, grade {}, arena points {}, modes entered {}\n", _day, stages,
-                   _driver.User().Level(), ToIndex(_driver.User().Grade()), _driver.User().PvPPoint(), _modesEntered);
-        if (stages > Stage300) break;
+        Report(stages);
+        if (stages > LastStage()) break;
         SleepUntilTomorrow();
     }
     int stall = 0;
@@ -149,7 +148,6 @@ void Bot::SleepUntilTomorrow() {
     _driver.SetFocus(true);
     _driver.Advance(5, FrameSeconds);
     CloseWindows();
-    _pvpToday = false;
     _dungeonsRunToday = 0;
 }
 
@@ -160,10 +158,16 @@ void Bot::Spend() {
     Claim();
     LevelUp();
     TrainStats();
+    Awaken();
+    RollDice();
+    Trade();
+    BuyCostumes();
+    FillExtraSlots();
     Draw();
     Equip();
     LearnSkills();
     KeepPets();
+    LevelArtifacts();
     WatchGuideQuest();
 }
 
@@ -237,7 +241,7 @@ void Bot::TrainStats() {
 void Bot::Draw() {
     Data_User& user = _driver.User();
     const int cleared = user.LastClearStageIndex();
-    std::vector<Type_Gacha> kinds{Type_Gacha::Sword, Type_Gacha::Shield, Type_Gacha::Skill};
+    std::vector<Type_Gacha> kinds{Type_Gacha::Sword, Type_Gacha::Shield, Type_Gacha::Skill, Type_Gacha::Artifact};
     if (cleared >= RingLockStage) kinds.push_back(Type_Gacha::Ring);
     if (cleared >= GameDefine::Lock_Pet_NeedStage) kinds.push_back(Type_Gacha::Pet);
     constexpr int Count = 10;
@@ -270,6 +274,17 @@ void Bot::Equip() {
                 Send<Call_Inventory_EquipmentUpgradeFull>(best);
             }
         }
+        // Power, which raises the item's value and opens levels past the last.
+        for (int step = 0; step < 20; ++step) {
+            if (!best->IsMaxPower()) {
+                if (user.GetItemValue(Type_Item::Anvil) < best->PowerUpCost()) break;
+                Send<Call_EquipmentPowerUp_PowerUp>(best);
+            } else if (!best->IsMaxPowerLevel() && best->Amount() >= best->PowerLevelUpCost()) {
+                Send<Call_EquipmentPowerUp_PowerMaxLevelUp>(best);
+            } else {
+                break;
+            }
+        }
     }
 }
 
@@ -283,6 +298,11 @@ void Bot::LearnSkills() {
         }
         if (!skill->IsMaxLevel() && skill->Amount() >= skill->UpgradeCost_Amount()) {
             Send<Call_Skill_SkillUpgrade>(skill);
+        } else if (skill->IsMaxLevel() && !skill->IsPowerMaxLevel() && skill->Amount() >= skill->UpgradeCost_Amount() &&
+                   user.GetItemValue(Type_Item::SkillBook) >= skill->UpgradeCost_SkillBook()) {
+            Send<Call_Skill_SkillPowerUpgrade>(skill);
+        } else if (skill->IsPowerMaxLevel() && skill->Amount() > 0) {
+            MessageManager::SendMessage<Call_Skill_ChangeBook>({.SkillData = skill, .ChangeAmount = skill->Amount()});
         }
         if (skill->IsEquip(group) && _pace.firstSkillMinutes < 0) _pace.firstSkillMinutes = _played / 60;
     }
@@ -298,6 +318,12 @@ void Bot::KeepPets() {
             MessageManager::SendMessage<Call_Pet_SetPlace>({.GroupIndex = group, .PetData = pet, .Place = true});
         }
         if (!pet->IsMaxLevel() && user.GetItemValue(Type_Item::Meat) >= pet->FeeCost()) Send<Call_Pet_LevelUp>(pet);
+        if (pet->IsMaxLevel() && !pet->IsMaxStar() && pet->IsFull() &&
+            user.GetItemValue(Type_Item::PetSoul) >= pet->SoulCost()) {
+            Send<Call_Pet_StarUp>(pet);
+        } else if (pet->IsMaxStar() && pet->Amount() > 0) {
+            MessageManager::SendMessage<Call_Pet_ChangeSoul>({.PetData = pet, .ChangeAmount = pet->Amount()});
+        }
     }
 }
 
@@ -306,7 +332,10 @@ void Bot::EnterModes() {
     if (user.LastClearStageIndex() >= DragonNestStage() && user.GetItemValue(Type_Item::Ticket_DungeonNest) > 0) {
         return Send<Call_Battle_EnterDragonNestCheck>();
     }
-    for (const Type_Dungeon type : {Type_Dungeon::Gold, Type_Dungeon::UpgradeStone, Type_Dungeon::Dice}) {
+    if (EnterBossModes()) return;
+    std::vector<Type_Dungeon> dungeons{Type_Dungeon::Gold, Type_Dungeon::UpgradeStone, Type_Dungeon::Dice};
+    if (user.LastClearStageIndex() >= GameDefine::Lock_Pet_NeedStage) dungeons.push_back(Type_Dungeon::Meat);
+    for (const Type_Dungeon type : dungeons) {
         const auto& dungeon = user.Dungeons().at(ToIndex(type));
         const int tickets = std::min(user.GetItemValue(dungeon->NeedItem), BigInt(100)).ToInt();
         if (tickets < 1) continue;
@@ -323,8 +352,7 @@ void Bot::EnterModes() {
         _nextTrial = _played + TrialSeconds;
         return Send<Call_Battle_EnterGradeStage>(static_cast<Type_Grade>(ToIndex(user.Grade()) + 1));
     }
-    if (!_pvpToday && user.Level() >= GameDefine::Lock_PvP_NeedLevel) {
-        _pvpToday = true;
+    if (user.Level() >= GameDefine::Lock_PvP_NeedLevel && user.GetItemValue(Type_Item::Ticket_PvP) > 0) {
         CloseWindows();
         for (const char* path : {"PvPButton", "UIpopupPvP_OtherSlot[0]", "UIPopupPvPReady_BattleButton"}) {
             if (!_driver.IsShown(path) || _driver.IsCovered(path)) {
@@ -363,6 +391,28 @@ void Bot::Note() {
     if (cleared >= GameDefine::Lock_Pet_NeedStage && _pace.petsDay < 0) _pace.petsDay = _day;
     if (user.Level() >= GameDefine::Lock_PvP_NeedLevel && _pace.pvpDay < 0) _pace.pvpDay = _day;
     if (cleared >= Stage300 && _pace.stage300Day < 0) _pace.stage300Day = _day;
+    if (cleared >= Stage450 && _pace.stage450Day < 0) _pace.stage450Day = _day;
+    if (cleared >= LastStage() && _pace.stage600Day < 0) _pace.stage600Day = _day;
+}
+
+void Bot::Report(int stages) {
+    Data_User& user = _driver.User();
+    const Data_Ability& ability = *user.AbilityData();
+    int dice = 0, power = 0, costumes = 0, artifacts = 0;
+    for (const auto& group : user.DicePowerData()->DicePowers()) dice += group.Count;
+    for (const auto& item : user.Equipments()) power = std::max(power, item->IsEquip() ? item->Power() : 0);
+    for (const auto& costume : user.Costumes()) costumes += costume->IsOwn() ? 1 : 0;
+    for (const auto& artifact : user.Artifacts()) artifacts += artifact->Level();
+    fmt::print(
+        stderr,
+        "seed {} day {}: stage {}, level {}, grade {}, arena points {}, modes entered {}, awakened attack {}, dice "
+        "rolls "
+        "{}, power {}, costumes {}, artifact levels {}, attack {:.2g}, hp {:.2g}, anvils {:.2g}, awakening stones "
+        "{:.2g}\n",
+        _seed, _day, stages, user.Level(), ToIndex(user.Grade()), user.PvPPoint(), _modesEntered,
+        ability.GetAwakeningStatLevel(Type_Stat::AddAttack), dice, power, costumes, artifacts,
+        ability.Attack().ToDouble(), ability.MaxHP().ToDouble(), user.GetItemValue(Type_Item::Anvil).ToDouble(),
+        user.GetItemValue(Type_Item::AwakeningStone).ToDouble());
 }
 
 void Bot::Trace() {
@@ -396,7 +446,7 @@ void Bot::CloseWindows() {
 }
 
 bool CappedHeroClearsLastStage() {
-    const int last = static_cast<int>(Table::Stage::Entities().size()) - 1;
+    const int last = LastStage();
     Driver driver;
     driver.EnterBattle(FixtureSave(Fixture::Capped));
     bool cleared = false;
