@@ -6,9 +6,10 @@ The keys are stage ids; between two anchors a value grows by a steady factor.
 from .curves import through, tidy
 
 # Of an ordinary monster; a stage boss has twenty times both.
-MONSTER_HP = {0: 2, 2: 25, 9: 900, 20: 7e3, 35: 5e4, 70: 3e6, 100: 1e8, 160: 1e10, 220: 6e11, 300: 6e13,
-              400: 2.5e16, 500: 3e18, 599: 4e20}
-MONSTER_ATTACK = {0: 1, 3: 1, 9: 5, 20: 20, 35: 120, 70: 2000, 100: 2e4, 160: 3e5, 300: 1.2e7, 400: 1.2e8, 599: 8e9}
+MONSTER_HP = {0: 2, 2: 25, 9: 900, 20: 7e3, 35: 5e4, 70: 3e6, 100: 1e8, 160: 1e10, 220: 2e12, 300: 1.5e15,
+              400: 4e16, 500: 5e17, 599: 2.7e18}
+MONSTER_ATTACK = {0: 1, 3: 1, 9: 5, 20: 20, 35: 120, 70: 2000, 100: 2e4, 160: 3e5, 300: 1.2e7, 400: 8e7, 500: 2.5e8,
+                  599: 6e8}
 
 # Of one drop.
 GOLD = {0: 20, 9: 150, 35: 1500, 100: 20_000, 200: 250_000, 300: 1_500_000, 450: 6_000_000, 599: 16_000_000}

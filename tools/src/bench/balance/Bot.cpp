@@ -130,7 +130,8 @@ void Bot::PlayDay() {
         _driver.Advance(LookSeconds, FrameSeconds);
         _played += LookSeconds;
         Spend();
-        if (_played >= nextMode && _mode == Type_Stage::Normal) {
+        // A new player meets the first boss before going anywhere else.
+        if (_played >= nextMode && _mode == Type_Stage::Normal && _pace.firstBossSeconds >= 0) {
             nextMode = _played + ModeSeconds;
             EnterModes();
         }
