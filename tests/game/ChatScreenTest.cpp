@@ -170,9 +170,14 @@ TEST_F(ChatScreenTest, AFailedConnectionLeavesTheBarOffline) {
 
 TEST_F(ChatScreenTest, HostileLinesShowLiterallyAndFetchNothing) {
     Join();
+    // The server holds names to the game's rule, but a name stored before it did, or another server, may break it.
+    Msg_Chat hostile;
+    hostile.PlayfabID = "troll";
+    hostile.SetMessages(
+        "[#1] <size=200>Big|99999#-1#x#0x10|<color=#ff0000>red</color><br><img src='http://127.0.0.1:9/a.png'>");
+    MessageManager::SendMessage<Event_Chat_ReceiveText>(hostile);
     Play(
-        R"(say troll "[#1] <size=200>Big|99999#-1#x#0x10|<color=#ff0000>red</color><br><img src='http://127.0.0.1:9/a.png'>"
-            expect text ChatLine/sender = "[#1] <size=200>Big"
+        R"(expect text ChatLine/sender = "[#1] <size=200>Big"
             expect text ChatLine/words = "<color=#ff0000>red</color><br><img src='http://127.0.0.1:9/a.png'>"
             expect text ChatBar has <size=200>Big
             tap ChatLine
