@@ -73,4 +73,22 @@ TEST_P(ServiceTest, AChatTokenOpensOneConnectionAndALineSpeaksInItsSendersName) 
     EXPECT_EQ(bob.lines, ann.lines);
 }
 
+TEST_P(ServiceTest, MaintenanceStopsChatForAllButTheMasters) {
+    TestPlayer &ann = Device("ann"), &master = Device("master");
+    ann.Rename("Ann");
+    master.Rename("Master");
+    admin.SetTitleData(TitleKey::Masters, master.id);
+    ann.JoinChat();
+    master.JoinChat();
+    const ChatSignIn fetchedBefore = ann.ChatCredentials();
+
+    admin.SetTitleData(TitleKey::Maintenance, "Back at noon");
+    ann.chat.Publish(ChatChannel, ann.Line("during"));
+    ann.Await([&] { return ann.error.code != 0; });
+    EXPECT_EQ(ann.error.code, ErrorCode::Unavailable);
+    master.Say(master.Line("still open"));
+    EXPECT_FALSE(ann.ConnectChat(fetchedBefore));
+    EXPECT_EQ(ann.error.code, ErrorCode::Unavailable);
+}
+
 }  // namespace backend

@@ -70,7 +70,8 @@ Json RefreshToken(const Context& context, const Arguments&) {
 
 Json GetChatToken(const Context& context, const Arguments& arguments) {
     Require(arguments.Text("appId", MaxKeyBytes) == context.settings.chatAppId, "There is no such chat application.");
-    return {{"token", Tokens::Issue(context.store, context.caller.account, Tokens::Purpose::Chat)}};
+    return {{"token",
+             Tokens::Issue(context.store, context.caller.account, Tokens::Purpose::Chat, context.caller.appVersion)}};
 }
 
 Json SetDisplayName(const Context& context, const Arguments& arguments) {

@@ -2,6 +2,7 @@
 
 #include "backend/service/calls/Arguments.h"
 #include "backend/service/records/Accounts.h"
+#include "backend/service/records/Title.h"
 #include "backend/service/records/Tokens.h"
 
 namespace backend {
@@ -89,18 +90,24 @@ void ChatHub::SignIn(MemberId id, const Arguments& arguments) {
     Require(arguments.Text("region", MaxKeyBytes) == ChatRegion, "There is no such region.");
     const std::string account = arguments.Text("username", MaxKeyBytes);
     const std::string token = arguments.Text("token", MaxFrameBytes);
+    // The version that signed in, for the lines that follow: maintenance and old versions stop chat as well.
+    auto appVersion = std::make_shared<std::string>();
     RunFor(
         id,
-        [account, token](Store& store) {
-            if (Tokens::Authenticate(store, token, Tokens::Purpose::Chat).account != account) {
+        [account, token, appVersion](Store& store) {
+            const Caller caller = Tokens::Authenticate(store, token, Tokens::Purpose::Chat);
+            if (caller.account != account) {
                 throw Refusal(ErrorCode::NotAuthenticated, "The token belongs to another account.");
             }
+            Title::RequireOpen(store, account, caller.appVersion, false);
+            *appVersion = caller.appVersion;
         },
-        [this, id, account] {
+        [this, id, account, appVersion] {
             const auto found = _members.find(id);
             if (found == _members.end()) return;
             Member& member = found->second;
             member.account = account;
+            member.appVersion = *appVersion;
             member.peer->OnSignedIn();
             member.peer->Send(Frame({{"op", "connected"}, {"userId", account}}));
         });
@@ -119,7 +126,8 @@ void ChatHub::Publish(MemberId id, Member& member, const Arguments& arguments) {
     Require(!line.text.empty(), "The line is empty.");
     RunFor(
         id,
-        [line](Store& store) {
+        [line, appVersion = member.appVersion](Store& store) {
+            Title::RequireOpen(store, line.sender, appVersion, false);
             Accounts::RequireAdmitted(store, line.sender);
             Require(SpeaksAs(line.text, Accounts::NameOf(store, line.sender)),
                     "A line must speak in its sender's own name.");

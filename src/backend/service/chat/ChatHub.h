@@ -48,6 +48,7 @@ private:
         std::string address;
         /// Empty until signed in.
         std::string account;
+        std::string appVersion;
         bool subscribed = false;
         /// Frames wait while the service works on an earlier one, which keeps a player's lines in order.
         bool busy = false;

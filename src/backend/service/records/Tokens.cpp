@@ -70,8 +70,11 @@ Caller Authenticate(Store& store, const std::string& token, Purpose purpose) {
     Accounts::RequireUnbanned(store, banReason, bannedUntil);
     if (purpose == Purpose::Chat) {
         // A chat token opens one connection, so a copy taken on its way opens none after it.
+        // Two connections racing with one token both find it, but only one takes it away.
         store.RequireWriter();
-        store.database.Execute("DELETE FROM tokens WHERE hash = :1", hash);
+        if (!store.database.Row<std::string>("DELETE FROM tokens WHERE hash = :1 RETURNING hash", hash)) {
+            throw Refusal(ErrorCode::NotAuthenticated, "Please sign in again.");
+        }
     } else if (!retired && expiry < store.now + CallsLifetime - RenewalInterval) {
         // A refreshed token is not renewed: it ends a few minutes after the refresh, however much it is used.
         store.RequireWriter();
