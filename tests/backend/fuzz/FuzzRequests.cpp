@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/fuzz/FuzzEntry.h"
 #include "backend/server/Routes.h"
 #include "backend/service/Operator.h"
 #include "backend/service/chat/ChatHub.h"
@@ -117,8 +118,4 @@ private:
 }  // namespace
 }  // namespace backend
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static backend::Harness harness;
-    harness.Run({reinterpret_cast<const char*>(data), size});
-    return 0;
-}
+TIRELESS_FUZZ_WITH(backend::Harness)

@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 
+#include "backend/fuzz/FuzzEntry.h"
 #include "backend/protocol/Paths.h"
 #include "backend/server/Sessions.h"
 #include "backend/support/RawCalls.h"
@@ -151,8 +152,4 @@ private:
 }  // namespace
 }  // namespace backend
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static backend::Harness harness;
-    harness.Run({reinterpret_cast<const char*>(data), size});
-    return 0;
-}
+TIRELESS_FUZZ_WITH(backend::Harness)
