@@ -42,10 +42,13 @@ TEST(NumberLayoutTest, AMovedNumberStaysWhereItWentAndANewNumberInTheSameObjectS
     EXPECT_EQ(moves[0], (Vec2{0, 0}));
 }
 
-TEST(NumberLayoutTest, ANumberWithNoRoomNearItsPlaceIsLeftOut) {
+TEST(NumberLayoutTest, ANumberWithNoRoomNearItsPlaceIsLeftOutForTheRestOfItsFlight) {
     NumberLayout layout;
     const PictureBox wall{{-1, -0.5f}, {1, 0.5f}};
     EXPECT_FALSE(layout.Place(std::vector<Wish>{{&first, 0, At(0, 0)}}, std::vector{wall})[0]);
+    // The wall has gone, but a number that turned up halfway through its flight would flicker.
+    EXPECT_FALSE(layout.Place(std::vector<Wish>{{&first, 0, At(0, 0)}}, {})[0]);
+    EXPECT_TRUE(layout.Place(std::vector<Wish>{{&first, 1, At(0, 0)}}, {})[0]);
     // Nor is a number pushed off the picture.
     const PictureBox floor{{-1, -1}, {1, 0.95f}};
     EXPECT_FALSE(layout.Place(std::vector<Wish>{{&first, 0, At(0, 0.9f)}}, std::vector{floor})[0]);

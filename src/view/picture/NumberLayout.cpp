@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -32,52 +33,72 @@ std::vector<std::optional<Vec2>> NumberLayout::Place(std::span<const Wish> wishe
     std::vector<PictureBox> taken(keepClear.begin(), keepClear.end());
     std::vector<std::optional<Vec2>> placed;
     placed.reserve(wishes.size());
+    std::vector<PictureBox> close;
     std::vector<float> xs, ys;
     std::vector<Candidate> candidates;
 
     for (const auto& [key, born, box] : wishes) {
-        Memory& memory = _moves.try_emplace(key, Memory{born, {}, false}).first->second;
-        if (memory.born != born) memory = {born, {}, false};
+        Memory& memory = _moves.try_emplace(key, Memory{born, {}, false, false}).first->second;
+        if (memory.born != born) memory = {born, {}, false, false};
         memory.seen = true;
+        // Once left out it stays out: a number that shows up late, halfway through its flight, would be a flicker.
+        if (memory.out) {
+            placed.emplace_back();
+            continue;
+        }
         const Vec2 from = memory.move;
         const Vec2 size{box.high.x - box.low.x, box.high.y - box.low.y};
         const Vec2 reach{size.x * ReachInWidths, size.y * ReachInHeights};
         const PictureBox near{{box.low.x - reach.x, box.low.y - reach.y}, {box.high.x + reach.x, box.high.y + reach.y}};
 
-        // Where it stands now, or just beside one of its neighbours; only the interface pushes numbers sideways.
+        // Only what is near can be in the way: a number never moves out of `near`.
+        close.clear();
         xs.assign({from.x});
         ys.assign({from.y});
         for (size_t index = 0; index < taken.size(); ++index) {
             const PictureBox& other = taken[index];
             if (!other.Overlaps(near)) continue;
+            close.push_back(other);
+            // Where it stands now, or just beside one of its neighbours; only the interface pushes numbers sideways.
             ys.insert(ys.end(), {other.high.y - box.low.y + Nudge, other.low.y - box.high.y - Nudge});
             if (index < keepClear.size())
                 xs.insert(xs.end(), {other.high.x - box.low.x + Nudge, other.low.x - box.high.x - Nudge});
         }
-        candidates.clear();
-        for (const float x : xs)
-            for (const float y : ys)
-                candidates.push_back({std::abs(x - from.x) * SidewaysCost + std::abs(y - from.y), {x, y}});
-        std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
-            return a.cost != b.cost ? a.cost < b.cost : a.move.y > b.move.y;
-        });
 
         // Near where it would be, and no further out of the picture than it would be anyway.
         const float allowedOutside = std::max(Outside(box), Outside(box.Moved(from))) + Nudge;
         const auto fits = [&](Vec2 move) {
             const PictureBox at = box.Moved(move);
-            return std::abs(move.x) <= reach.x && std::abs(move.y) <= reach.y && Outside(at) <= allowedOutside &&
-                   std::ranges::none_of(taken, [&](const PictureBox& other) { return other.Overlaps(at); });
+            return Outside(at) <= allowedOutside &&
+                   std::ranges::none_of(close, [&](const PictureBox& other) { return other.Overlaps(at); });
         };
-        const auto found =
-            std::ranges::find_if(candidates, [&](const Candidate& candidate) { return fits(candidate.move); });
-        if (found == candidates.end()) {
+        const auto within = [&](Vec2 move) { return std::abs(move.x) <= reach.x && std::abs(move.y) <= reach.y; };
+
+        // Most numbers stay where they stood; the others try the places nearest to that first.
+        std::optional<Vec2> found;
+        if (within(from) && fits(from)) {
+            found = from;
+        } else {
+            candidates.clear();
+            for (const float x : xs)
+                for (const float y : ys)
+                    if (within({x, y}))
+                        candidates.push_back({std::abs(x - from.x) * SidewaysCost + std::abs(y - from.y), {x, y}});
+            std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+                return std::tie(a.cost, b.move.y, a.move.x) < std::tie(b.cost, a.move.y, b.move.x);
+            });
+            const auto first =
+                std::ranges::find_if(candidates, [&](const Candidate& candidate) { return fits(candidate.move); });
+            if (first != candidates.end()) found = first->move;
+        }
+        if (!found) {
+            memory.out = true;
             placed.emplace_back();
             continue;
         }
-        memory.move = found->move;
-        taken.push_back(box.Moved(found->move));
-        placed.emplace_back(found->move);
+        memory.move = *found;
+        taken.push_back(box.Moved(*found));
+        placed.emplace_back(*found);
     }
     std::erase_if(_moves, [](const auto& entry) { return !entry.second.seen; });
     return placed;

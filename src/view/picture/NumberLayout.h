@@ -19,8 +19,8 @@ struct PictureBox {
 
 /// Keeps the floating numbers of a picture apart from each other and out of the boxes that the interface keeps clear.
 /// A number that would cover something moves as little as it can from where it stood in the frame before, and a number
-/// with no room anywhere near is left out. It remembers each number's move from one frame to the next, so that numbers
-/// slide out of each other's way instead of jumping.
+/// with no room anywhere near is left out for the rest of its flight. It remembers each number's move from one frame to
+/// the next, so that numbers slide out of each other's way instead of jumping.
 class NumberLayout {
 public:
     struct Wish {
@@ -38,7 +38,7 @@ private:
     struct Memory {
         double born;
         Vec2 move;
-        bool seen;
+        bool seen, out;
     };
     std::unordered_map<const void*, Memory> _moves;
 };
