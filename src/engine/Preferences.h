@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,22 +17,29 @@ public:
 
     explicit Preferences(Values stored = {}) : _values(std::move(stored)) {}
 
-    bool HasKey(std::string_view key) const { return _values.contains(key); }
+    bool HasKey(std::string_view key) const { return _values.contains(key) || _later.contains(key); }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
 
     void SetString(std::string_view key, std::string value);
+    /// As SetString, for a value that is costly to make and may be written many times a frame: `make` runs once, when
+    /// the key is next read or the changes are collected, and gives what is then current.
+    void SetStringLater(std::string_view key, std::function<std::string()> make);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void DeleteKey(std::string_view key);
 
-    const Values& All() const { return _values; }
+    const Values& All() const;
     /// What has changed since the last call.
     Changes TakeChanges();
 
 private:
-    Values _values;
+    void MakeLater(std::string_view key) const;
+
+    // What is made later is part of the values already, so reading it changes nothing that a reader could see.
+    mutable Values _values;
+    mutable std::map<std::string, std::function<std::string()>, std::less<>> _later;
     std::set<std::string> _changed;
 };
 

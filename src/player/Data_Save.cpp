@@ -10,7 +10,12 @@ namespace {
 void Store(const Data_Save& save) {
     // Before sign-in there is no account to store it under.
     if (GameDefine::SaveKey_Save().empty()) return;
-    Prefs().SetString(GameDefine::SaveKey_Save(), save.ToJson());
+    // A record that changes many times a frame is written out once, as it then stands.
+    if (auto shared = save.weak_from_this().lock()) {
+        Prefs().SetStringLater(GameDefine::SaveKey_Save(), [shared = std::move(shared)] { return shared->ToJson(); });
+    } else {
+        Prefs().SetString(GameDefine::SaveKey_Save(), save.ToJson());
+    }
     Prefs().SetString(GameDefine::SaveKey_SaveTime(), save.SaveTime);
 }
 

@@ -10,7 +10,7 @@ class DateTime;
 
 /// The persistent form of a player: the local save, the cloud copy and the copy that rivals fight. Ids are table row
 /// positions, big amounts are decimal texts, and groups and slots count from 0.
-struct Data_Save {
+struct Data_Save : std::enable_shared_from_this<Data_Save> {
     /// An empty slot, or a reward track on which nothing has been claimed.
     static constexpr int None = -1;
 

@@ -39,6 +39,42 @@ TEST_F(StorageTest, ValuesAndDeletionsSurviveARestart) {
     EXPECT_EQ(PreferenceStore(path).Values().All(), values);
 }
 
+TEST_F(StorageTest, AValueWrittenLaterIsMadeOnceAsItStandsWhenItIsRead) {
+    int made = 0;
+    std::string record = "first";
+    const auto later = [&] {
+        ++made;
+        return record;
+    };
+    {
+        PreferenceStore store(path);
+        Preferences& values = store.Values();
+        values.SetStringLater("save", later);
+        values.SetStringLater("save", later);
+        record = "second";
+        EXPECT_TRUE(values.HasKey("save"));
+        EXPECT_EQ(made, 0);
+        EXPECT_EQ(values.GetString("save"), "second");
+        EXPECT_EQ(values.GetString("save"), "second");
+        EXPECT_EQ(made, 1);
+
+        // A plain write or a deletion takes its place.
+        values.SetStringLater("save", later);
+        values.SetString("save", "plain");
+        EXPECT_EQ(values.GetString("save"), "plain");
+        values.SetStringLater("gone", later);
+        values.DeleteKey("gone");
+        EXPECT_FALSE(values.HasKey("gone"));
+        EXPECT_EQ(made, 1);
+
+        // What is still to be made reaches the disk with the rest.
+        record = "third";
+        values.SetStringLater("save", later);
+    }
+    EXPECT_EQ(OnDisk(), (Preferences::Values{{"save", "third"}}));
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(StorageTest, AFailedWriteKeepsTheLastGoodStateAndIsRetried) {
     PreferenceStore store(path);
     Preferences& values = store.Values();
