@@ -9,9 +9,9 @@
 #include "engine/Task.h"
 
 /// What a task awaits for a value that arrives through a handler, such as the answer of an asynchronous call.
-/// `start` is given the handler when the task begins to wait; the task goes on with the first value handed to it,
-/// on a later frame or inside `start`. A handler that never runs leaves the task waiting until it is cancelled, and
-/// one that runs after that does nothing.
+/// `start` is given the handler when the task begins to wait (or by Then); the task goes on with the first value handed
+/// to it, on a later frame or inside `start`. A handler that never runs leaves the task waiting until it is cancelled,
+/// and one that runs after that does nothing.
 template <class T>
 class [[nodiscard]] Reply {
 public:
@@ -36,6 +36,9 @@ public:
     }
 
     T await_resume() { return std::move(*_state->value); }
+
+    /// Hands the value to `handler` instead, for code that is no task.
+    void Then(Handler handler) && { _start(std::move(handler)); }
 
 private:
     /// Shared with the handler, which may outlive the waiting task. Whoever runs the task keeps its job.

@@ -39,8 +39,7 @@ void ChatController::Connect() {
     _chatClient = std::make_shared<backend::ChatClient>(_connection, static_cast<ChatListener&>(*this));
     const std::weak_ptr attempt = _chatClient;
     const std::string appId = AppSettings::Current().ChatAppId;
-    _client.GetChatToken(
-        appId,
+    _client.GetChatToken(appId).Then(
         [this, attempt, appId](const std::string& token) {
             if (attempt.expired()) return;
             if (!_playFabInfo) return OnTokenError();

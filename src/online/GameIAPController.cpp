@@ -33,8 +33,8 @@ void GameIAPController::FreePurchase() {
     const bool resource = static_cast<Type_ShopProduct>(_purchaseItem->product_type) == Type_ShopProduct::Resource;
     if (resource && _userData->GetResourcePurchaseCount(mail.id) == 0)
         mail.title += backend::ShopMail::FirstPurchaseMark;
-    _client.AddInboxItem(
-        mail, [this] { OnGranted(); }, [this](const backend::Error& error) { ErrorPlayFab(error); });
+    _client.AddInboxItem(mail).Then([this] { OnGranted(); },
+                                    [this](const backend::Error& error) { ErrorPlayFab(error); });
 }
 
 void GameIAPController::OnGranted() {

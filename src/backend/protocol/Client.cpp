@@ -12,20 +12,11 @@ namespace {
 /// Reads a call's result, and returns the step that hands it to the caller.
 using Reader = std::function<std::function<void()>(const Json& result)>;
 
-template <class... Result>
-std::function<void()> Bind(Client::Done<Result...> done, Result... result) {
-    return [=] {
-        if (done) done(result...);
-    };
-}
-
-Reader Nothing(Client::Done<> done) {
-    return [done](const Json&) { return Bind(done); };
-}
+std::monostate Nothing(const Json&) { return {}; }
 
 template <class Result>
-Reader Field(const char* key, Client::Done<Result> done) {
-    return [key, done](const Json& result) { return Bind(done, result.at(key).get<Result>()); };
+std::function<Result(const Json&)> Field(const char* key) {
+    return [key](const Json& result) { return result.at(key).get<Result>(); };
 }
 
 void RunLogged(const std::function<void()>& handler) {
@@ -39,10 +30,10 @@ void RunLogged(const std::function<void()>& handler) {
 std::function<void()> ReadAnswer(const std::string& text, const Reader& read, const Client::Failed& failed) {
     try {
         const Json answer = ParseJson(text);
-        if (answer.contains("error")) return Bind(failed, answer.at("error").get<Error>());
+        if (answer.contains("error")) return [failed, error = answer.at("error").get<Error>()] { failed(error); };
         return read(answer.at("result"));
     } catch (const Json::exception&) {
-        return Bind(failed, Error{ErrorCode::ConnectionFailed, "The server's answer cannot be read."});
+        return [failed] { failed({ErrorCode::ConnectionFailed, "The server's answer cannot be read."}); };
     }
 }
 
@@ -72,19 +63,6 @@ Json CredentialBody(const Credential& credential) {
     return {{"provider", ProviderName(credential.provider)}, {"secret", credential.secret}};
 }
 
-/// `call` takes the two handlers.
-template <class Result, class Call>
-Calls::Awaited<Result> Await(Call call) {
-    return Calls::Awaited<Result>([call](const auto& answer) {
-        const auto failed = [answer](const Error& error) { answer(error); };
-        if constexpr (std::is_same_v<Result, std::monostate>) {
-            call([answer] { answer(std::monostate{}); }, failed);
-        } else {
-            call([answer](const Result& result) { answer(result); }, failed);
-        }
-    });
-}
-
 SignInResult ReadSignIn(const Json& result) {
     SignInResult account{.accountId = result.at("accountId"),
                          .displayName = result.at("displayName"),
@@ -100,185 +78,176 @@ SignInResult ReadSignIn(const Json& result) {
 
 Client::Client(Connection& connection) : _connection(connection), _token(std::make_shared<std::string>()) {}
 
-template <class Body, class Read>
-void Client::Send(const char* call, const Body& body, Read read, Failed failed) {
-    Transmit(_connection, _token, {call, *_token, ToText(body)}, Reader(read), std::move(failed), true);
-}
+struct Client::Sender {
+    /// Sends the call when the answer is awaited; `read` takes the result from the answer.
+    template <class Result, class Body>
+    static Answer<Result> Ask(Client& client, const char* call, Body body, std::function<Result(const Json&)> read) {
+        return Answer<Result>([&client, call, body = std::move(body), read](const auto& answer) {
+            Send<Result>(client, call, body, read, answer);
+        });
+    }
 
-/// The request id lets a script whose answer was lost be repeated without running twice.
-template <class Arguments, class Read>
-void Client::RunScript(const char* call, const Arguments& arguments, Read read, Failed failed) {
-    constexpr size_t RequestIdBytes = 12;
-    // The arguments keep the order in which they are written.
-    static_assert(std::is_same_v<Arguments, OrderedJson>);
-    const std::string script = call + ToText(arguments);
-    const auto earlier = _unanswered.extract(script);
-    const std::string id = earlier ? earlier.mapped() : RandomHex(RequestIdBytes);
-    Send(call, OrderedJson{{"arguments", arguments}, {"record", true}, {"requestId", id}}, read,
-         [this, script, id, failed](const Error& error) {
-             if (error.code == ErrorCode::ConnectionFailed) _unanswered.emplace(script, id);
-             if (failed) failed(error);
-         });
-}
+    /// The request id lets a script whose answer was lost be repeated without running twice.
+    template <class Result>
+    static Answer<Result> RunScript(Client& client, const char* call, OrderedJson arguments,
+                                    std::function<Result(const Json&)> read) {
+        return Answer<Result>([&client, call, arguments = std::move(arguments), read](const auto& answer) {
+            constexpr size_t RequestIdBytes = 12;
+            // The arguments keep the order in which they are written.
+            const std::string script = call + ToText(arguments);
+            const auto earlier = client._unanswered.extract(script);
+            const std::string id = earlier ? earlier.mapped() : RandomHex(RequestIdBytes);
+            Send<Result>(client, call, OrderedJson{{"arguments", arguments}, {"record", true}, {"requestId", id}}, read,
+                         [&client, script, id, answer](Outcome<Result> outcome) {
+                             if (!outcome && outcome.error().code == ErrorCode::ConnectionFailed) {
+                                 client._unanswered.emplace(script, id);
+                             }
+                             answer(std::move(outcome));
+                         });
+        });
+    }
 
-void Client::SignIn(const SignInRequest& request, Done<SignInResult> done, Failed failed) {
+    template <class Result, class Body>
+    static void Send(Client& client, const char* call, const Body& body, std::function<Result(const Json&)> read,
+                     std::function<void(Outcome<Result>)> answer) {
+        const Reader reader = [read, answer](const Json& result) {
+            return [answer, outcome = Outcome<Result>(read(result))] { answer(outcome); };
+        };
+        Transmit(
+            client._connection, client._token, {call, *client._token, ToText(body)}, reader,
+            [answer](const Error& error) { answer(error); }, true);
+    }
+};
+
+Answer<SignInResult> Client::SignIn(const SignInRequest& request) {
     Json body = CredentialBody(request.credential);
     body.update({{"titleId", request.titleId},
                  {"createAccount", request.createAccount},
                  {"tags", request.tags},
                  {"appVersion", request.appVersion}});
-    const Reader read = [this, done](const Json& result) {
+    return Sender::Ask<SignInResult>(*this, Call::SignIn, body, [this](const Json& result) {
         const SignInResult account = ReadSignIn(result);
         *_token = result.at("token");
-        return Bind(done, account);
-    };
-    Send(Call::SignIn, body, read, failed);
+        return account;
+    });
 }
 
-void Client::Link(const Credential& credential, bool force, Done<> done, Failed failed) {
+Answer<> Client::Link(const Credential& credential, bool force) {
     Json body = CredentialBody(credential);
     body["force"] = force;
-    Send(Call::Link, body, Nothing(done), failed);
+    return Sender::Ask<std::monostate>(*this, Call::Link, body, Nothing);
 }
 
-void Client::RefreshToken(Done<> done, Failed failed) {
-    const Reader read = [this, done](const Json& result) {
+Answer<> Client::RefreshToken() {
+    return Sender::Ask<std::monostate>(*this, Call::RefreshToken, Json::object(), [this](const Json& result) {
         *_token = result.at("token");
-        return Bind(done);
-    };
-    Send(Call::RefreshToken, Json::object(), read, failed);
+        return std::monostate{};
+    });
 }
 
-void Client::GetChatToken(const std::string& appId, Done<std::string> done, Failed failed) {
-    Send(Call::GetChatToken, Json{{"appId", appId}}, Field("token", done), failed);
+Answer<std::string> Client::GetChatToken(const std::string& appId) {
+    return Sender::Ask(*this, Call::GetChatToken, Json{{"appId", appId}}, Field<std::string>("token"));
 }
 
-void Client::SetDisplayName(const std::string& name, Done<> done, Failed failed) {
-    Send(Call::SetDisplayName, Json{{"name", name}}, Nothing(done), failed);
+Answer<> Client::SetDisplayName(const std::string& name) {
+    return Sender::Ask<std::monostate>(*this, Call::SetDisplayName, Json{{"name", name}}, Nothing);
 }
 
-void Client::SetAvatar(const std::string& avatar, Done<> done, Failed failed) {
-    Send(Call::SetAvatar, Json{{"avatar", avatar}}, Nothing(done), failed);
+Answer<> Client::SetAvatar(const std::string& avatar) {
+    return Sender::Ask<std::monostate>(*this, Call::SetAvatar, Json{{"avatar", avatar}}, Nothing);
 }
 
-void Client::GetUserData(const std::vector<std::string>& keys, Done<Values> done, Failed failed) {
-    Send(Call::GetUserData, Json{{"keys", keys}}, Field("values", done), failed);
+Answer<Values> Client::GetUserData(const std::vector<std::string>& keys) {
+    return Sender::Ask(*this, Call::GetUserData, Json{{"keys", keys}}, Field<Values>("values"));
 }
 
-void Client::GetUserDataOf(const std::string& accountId, const std::vector<std::string>& keys, Done<Values> done,
-                           Failed failed) {
-    Send(Call::GetUserData, Json{{"accountId", accountId}, {"keys", keys}}, Field("values", done), failed);
+Answer<Values> Client::GetUserDataOf(const std::string& accountId, const std::vector<std::string>& keys) {
+    return Sender::Ask(*this, Call::GetUserData, Json{{"accountId", accountId}, {"keys", keys}},
+                       Field<Values>("values"));
 }
 
-void Client::UpdateUserData(const Values& values, Done<> done, Failed failed) {
-    Send(Call::UpdateUserData, Json{{"values", values}}, Nothing(done), failed);
+Answer<> Client::UpdateUserData(const Values& values) {
+    return Sender::Ask<std::monostate>(*this, Call::UpdateUserData, Json{{"values", values}}, Nothing);
 }
 
-void Client::GetTitleData(const std::vector<std::string>& keys, Done<Values> done, Failed failed) {
-    Send(Call::GetTitleData, Json{{"keys", keys}}, Field("values", done), failed);
+Answer<Values> Client::GetTitleData(const std::vector<std::string>& keys) {
+    return Sender::Ask(*this, Call::GetTitleData, Json{{"keys", keys}}, Field<Values>("values"));
 }
 
-void Client::GetNews(Done<std::vector<NewsItem>> done, Failed failed) {
-    const Reader read = [done](const Json& result) {
+Answer<std::vector<NewsItem>> Client::GetNews() {
+    return Sender::Ask<std::vector<NewsItem>>(*this, Call::GetNews, Json::object(), [](const Json& result) {
         std::vector<NewsItem> news;
         for (const Json& item : result.at("news")) {
             news.push_back({DateTime::FromUnixMilliseconds(item.at("timestamp")), item.at("title"), item.at("body")});
         }
-        return Bind(done, news);
-    };
-    Send(Call::GetNews, Json::object(), read, failed);
+        return news;
+    });
 }
 
-void Client::UpdateStatistics(const std::vector<Statistic>& statistics, Done<> done, Failed failed) {
-    Send(Call::UpdateStatistics, Json{{"statistics", statistics}}, Nothing(done), failed);
+Answer<> Client::UpdateStatistics(const std::vector<Statistic>& statistics) {
+    return Sender::Ask<std::monostate>(*this, Call::UpdateStatistics, Json{{"statistics", statistics}}, Nothing);
 }
 
-void Client::GetLeaderboard(const std::string& board, int count, Done<Leaderboard> done, Failed failed) {
-    Send(Call::GetLeaderboard, Json{{"board", board}, {"count", count}}, Field("entries", done), failed);
+Answer<Leaderboard> Client::GetLeaderboard(const std::string& board, int count) {
+    return Sender::Ask(*this, Call::GetLeaderboard, Json{{"board", board}, {"count", count}},
+                       Field<Leaderboard>("entries"));
 }
 
-void Client::GetLeaderboardAroundPlayer(const std::string& board, int count, Done<Leaderboard> done, Failed failed) {
-    Send(Call::GetLeaderboardAroundPlayer, Json{{"board", board}, {"count", count}}, Field("entries", done), failed);
+Answer<Leaderboard> Client::GetLeaderboardAroundPlayer(const std::string& board, int count) {
+    return Sender::Ask(*this, Call::GetLeaderboardAroundPlayer, Json{{"board", board}, {"count", count}},
+                       Field<Leaderboard>("entries"));
 }
 
-void Client::ReportPlayer(const std::string& accountId, const std::string& comment, Done<> done, Failed failed) {
-    Send(Call::ReportPlayer, Json{{"accountId", accountId}, {"comment", comment}}, Nothing(done), failed);
+Answer<> Client::ReportPlayer(const std::string& accountId, const std::string& comment) {
+    return Sender::Ask<std::monostate>(*this, Call::ReportPlayer, Json{{"accountId", accountId}, {"comment", comment}},
+                                       Nothing);
 }
 
 bool Client::WritePlayerEvent(const std::string& name, std::string_view data, Failed failed) {
     const Json parsed = ParseJson(data);
     if (!parsed.is_object()) return false;
-    Send(Call::WritePlayerEvent, Json{{"name", name}, {"body", {{"Data", parsed}}}}, Nothing({}), failed);
+    Sender::Ask<std::monostate>(*this, Call::WritePlayerEvent, Json{{"name", name}, {"body", {{"Data", parsed}}}},
+                                Nothing)
+        .Then({}, std::move(failed));
     return true;
 }
 
-void Client::AddInboxItem(const Mail& mail, Done<> done, Failed failed) {
+Answer<> Client::AddInboxItem(const Mail& mail) {
     const OrderedJson arguments{
         {"N", mail.title}, {"T", mail.type}, {"I", mail.id}, {"A", mail.amount}, {"E", mail.days}};
-    RunScript(Call::AddInboxItem, arguments, Nothing(done), failed);
+    return Sender::RunScript<std::monostate>(*this, Call::AddInboxItem, arguments, Nothing);
 }
 
-void Client::RemoveInboxItem(int64_t key, Done<> done, Failed failed) {
-    RunScript(Call::RemoveInboxItem, OrderedJson{{"id", key}}, Nothing(done), failed);
+Answer<> Client::RemoveInboxItem(int64_t key) {
+    return Sender::RunScript<std::monostate>(*this, Call::RemoveInboxItem, OrderedJson{{"id", key}}, Nothing);
 }
 
-void Client::ClearInbox(const std::vector<int64_t>& keys, Done<std::vector<int64_t>> done, Failed failed) {
-    RunScript(Call::ClearInbox, OrderedJson{{"ids", keys}}, Field("removed", done), failed);
+Answer<std::vector<int64_t>> Client::ClearInbox(const std::vector<int64_t>& keys) {
+    return Sender::RunScript(*this, Call::ClearInbox, OrderedJson{{"ids", keys}},
+                             Field<std::vector<int64_t>>("removed"));
 }
 
-void Client::RefreshInbox(Done<> done, Failed failed) {
-    RunScript(Call::RefreshInbox, OrderedJson::object(), Nothing(done), failed);
+Answer<> Client::RefreshInbox() {
+    return Sender::RunScript<std::monostate>(*this, Call::RefreshInbox, OrderedJson::object(), Nothing);
 }
 
-void Client::Coupon(const std::string& code, Done<CouponResult> done, Failed failed) {
-    RunScript(Call::Coupon, OrderedJson{{"code", code}}, Field("result", done), failed);
+Answer<CouponResult> Client::Coupon(const std::string& code) {
+    return Sender::RunScript(*this, Call::Coupon, OrderedJson{{"code", code}}, Field<CouponResult>("result"));
 }
 
-void Client::ServerTime(Done<int64_t> done, Failed failed) {
-    Send(Call::ServerTime, Json::object(), Field("servertime", done), failed);
+Answer<int64_t> Client::ServerTime() {
+    return Sender::Ask(*this, Call::ServerTime, Json::object(), Field<int64_t>("servertime"));
 }
 
-void Client::Download(const std::string& url, DownloadHandler handler) {
-    DownloadHandler guarded = [alive = std::weak_ptr(_token), handler](std::optional<std::string> file) {
-        if (!alive.expired()) RunLogged([&] { handler(std::move(file)); });
-    };
-    // Only the backend itself learns the token.
-    if (url.starts_with('/')) return _connection.GetOwn(url, *_token, std::move(guarded));
-    _connection.Get(url, std::move(guarded));
-}
-
-Calls::Awaited<SignInResult> Calls::SignIn(const SignInRequest& request) {
-    return Await<SignInResult>([this, request](auto done, auto failed) { _client.SignIn(request, done, failed); });
-}
-
-Calls::Awaited<> Calls::SetDisplayName(const std::string& name) {
-    return Await<std::monostate>([this, name](auto done, auto failed) { _client.SetDisplayName(name, done, failed); });
-}
-
-Calls::Awaited<Values> Calls::GetUserData(const std::vector<std::string>& keys) {
-    return Await<Values>([this, keys](auto done, auto failed) { _client.GetUserData(keys, done, failed); });
-}
-
-Calls::Awaited<> Calls::UpdateUserData(const Values& values) {
-    return Await<std::monostate>(
-        [this, values](auto done, auto failed) { _client.UpdateUserData(values, done, failed); });
-}
-
-Calls::Awaited<Values> Calls::GetTitleData(const std::vector<std::string>& keys) {
-    return Await<Values>([this, keys](auto done, auto failed) { _client.GetTitleData(keys, done, failed); });
-}
-
-Calls::Awaited<> Calls::UpdateStatistics(const std::vector<Statistic>& statistics) {
-    return Await<std::monostate>(
-        [this, statistics](auto done, auto failed) { _client.UpdateStatistics(statistics, done, failed); });
-}
-
-Calls::Awaited<int64_t> Calls::ServerTime() {
-    return Await<int64_t>([this](auto done, auto failed) { _client.ServerTime(done, failed); });
-}
-
-Reply<std::optional<std::string>> Calls::Download(const std::string& url) {
-    return Reply<std::optional<std::string>>([this, url](const auto& answer) { _client.Download(url, answer); });
+Reply<std::optional<std::string>> Client::Download(const std::string& url) {
+    return Reply<std::optional<std::string>>([this, url](const DownloadHandler& handler) {
+        DownloadHandler guarded = [alive = std::weak_ptr(_token), handler](std::optional<std::string> file) {
+            if (!alive.expired()) RunLogged([&] { handler(std::move(file)); });
+        };
+        // Only the backend itself learns the token.
+        if (url.starts_with('/')) return _connection.GetOwn(url, *_token, std::move(guarded));
+        _connection.Get(url, std::move(guarded));
+    });
 }
 
 }  // namespace backend

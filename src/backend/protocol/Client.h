@@ -5,7 +5,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "backend/protocol/Connection.h"
 #include "backend/protocol/Names.h"
@@ -32,14 +35,37 @@ private:
     Error _error;
 };
 
+/// A call's answer. A task awaits it, `const auto data = co_await client.GetUserData(keys);`, which gives the result or
+/// the error; other code hands it two handlers, `client.GetUserData(keys).Then(done, failed)`, of which exactly one
+/// runs and either may be empty. The call is sent when the answer is awaited or handed its handlers.
+template <class Result = std::monostate>
+class [[nodiscard]] Answer : public Reply<Outcome<Result>> {
+public:
+    using Done = std::conditional_t<std::is_same_v<Result, std::monostate>, std::function<void()>,
+                                    std::function<void(const Result&)>>;
+    using Failed = std::function<void(const Error&)>;
+
+    using Reply<Outcome<Result>>::Reply;
+
+    void Then(Done done, Failed failed) && {
+        std::move(*this).Reply<Outcome<Result>>::Then([done, failed](const Outcome<Result>& answer) {
+            if (!answer) {
+                if (failed) failed(answer.error());
+            } else if constexpr (std::is_same_v<Result, std::monostate>) {
+                if (done) done();
+            } else {
+                if (done) done(*answer);
+            }
+        });
+    }
+};
+
 /// The calls of the backend, for one signed-in player.
-/// Exactly one of a call's two handlers runs, inside a later Poll() and never once the client is gone; either may be
-/// empty. An answer that cannot be read is the error ConnectionFailed. What a handler throws is logged.
+/// Each answer arrives inside a later Poll(), and never once the client is gone. An answer that cannot be read is the
+/// error ConnectionFailed. What a handler throws is logged.
 class Client {
 public:
-    template <class... Result>
-    using Done = std::function<void(const Result&...)>;
-    using Failed = std::function<void(const Error&)>;
+    using Failed = Answer<>::Failed;
 
     /// The connection must outlive the client.
     explicit Client(Connection& connection);
@@ -50,83 +76,60 @@ public:
     void Poll() { _connection.Poll(); }
 
     /// Keeps the token that later calls carry.
-    void SignIn(const SignInRequest& request, Done<SignInResult> done, Failed failed);
+    Answer<SignInResult> SignIn(const SignInRequest& request);
     /// Lets the credential sign in to this account too; `force` takes it away from another account.
-    void Link(const Credential& credential, bool force, Done<> done, Failed failed);
-    void RefreshToken(Done<> done, Failed failed);
-    void GetChatToken(const std::string& appId, Done<std::string> done, Failed failed);
-    void SetDisplayName(const std::string& name, Done<> done, Failed failed);
-    void SetAvatar(const std::string& avatar, Done<> done, Failed failed);
+    Answer<> Link(const Credential& credential, bool force);
+    Answer<> RefreshToken();
+    Answer<std::string> GetChatToken(const std::string& appId);
+    Answer<> SetDisplayName(const std::string& name);
+    Answer<> SetAvatar(const std::string& avatar);
 
-    void GetUserData(const std::vector<std::string>& keys, Done<Values> done, Failed failed);
+    Answer<Values> GetUserData(const std::vector<std::string>& keys);
     /// Of another player only the public keys are answered.
-    void GetUserDataOf(const std::string& accountId, const std::vector<std::string>& keys, Done<Values> done,
-                       Failed failed);
+    Answer<Values> GetUserDataOf(const std::string& accountId, const std::vector<std::string>& keys);
     /// Writes all of the values or none.
-    void UpdateUserData(const Values& values, Done<> done, Failed failed);
+    Answer<> UpdateUserData(const Values& values);
     /// No keys asks for all of them.
-    void GetTitleData(const std::vector<std::string>& keys, Done<Values> done, Failed failed);
+    Answer<Values> GetTitleData(const std::vector<std::string>& keys);
     /// The newest first.
-    void GetNews(Done<std::vector<NewsItem>> done, Failed failed);
+    Answer<std::vector<NewsItem>> GetNews();
 
-    void UpdateStatistics(const std::vector<Statistic>& statistics, Done<> done, Failed failed);
+    Answer<> UpdateStatistics(const std::vector<Statistic>& statistics);
     /// The best `count` (1 to 100) entries.
-    void GetLeaderboard(const std::string& board, int count, Done<Leaderboard> done, Failed failed);
+    Answer<Leaderboard> GetLeaderboard(const std::string& board, int count);
     /// Always includes the player; one without a score stands last, with the value 0.
-    void GetLeaderboardAroundPlayer(const std::string& board, int count, Done<Leaderboard> done, Failed failed);
+    Answer<Leaderboard> GetLeaderboardAroundPlayer(const std::string& board, int count);
 
-    void ReportPlayer(const std::string& accountId, const std::string& comment, Done<> done, Failed failed);
-    /// Writes the event with the body {"Data": data}. False, and no call, when `data` is not a JSON object.
+    Answer<> ReportPlayer(const std::string& accountId, const std::string& comment);
+    /// Writes the event with the body {"Data": data}, and nothing waits for it. False, and no call, when `data` is not
+    /// a JSON object.
     bool WritePlayerEvent(const std::string& name, std::string_view data, Failed failed);
 
     // A script that failed with ConnectionFailed may have run. Called again with the same arguments, it gives that
     // run's answer and does not run twice, as long as fewer than 16 other scripts have reached the backend since.
-    void AddInboxItem(const Mail& mail, Done<> done, Failed failed);
+    Answer<> AddInboxItem(const Mail& mail);
     /// Fails with MailNotFound when the inbox has no such mail.
-    void RemoveInboxItem(int64_t key, Done<> done, Failed failed);
+    Answer<> RemoveInboxItem(int64_t key);
     /// Removes only the listed mails, and answers the keys of those it found.
-    void ClearInbox(const std::vector<int64_t>& keys, Done<std::vector<int64_t>> done, Failed failed);
+    Answer<std::vector<int64_t>> ClearInbox(const std::vector<int64_t>& keys);
     /// Drops the expired mails.
-    void RefreshInbox(Done<> done, Failed failed);
-    void Coupon(const std::string& code, Done<CouponResult> done, Failed failed);
+    Answer<> RefreshInbox();
+    Answer<CouponResult> Coupon(const std::string& code);
     /// In Unix milliseconds. An answer without the time counts as an error.
-    void ServerTime(Done<int64_t> done, Failed failed);
+    Answer<int64_t> ServerTime();
 
-    void Download(const std::string& url, DownloadHandler handler);
+    /// The file, or none after a connection or protocol error.
+    Reply<std::optional<std::string>> Download(const std::string& url);
 
 private:
-    template <class Body, class Read>
-    void Send(const char* call, const Body& body, Read read, Failed failed);
-    template <class Arguments, class Read>
-    void RunScript(const char* call, const Arguments& arguments, Read read, Failed failed);
+    /// Sends the calls, out of sight of this header.
+    struct Sender;
 
     Connection& _connection;
     /// Handlers hold it weakly, which also tells them when the client is gone.
     std::shared_ptr<std::string> _token;
     /// From a script with its arguments to the request id under which it got no answer.
     std::map<std::string, std::string> _unanswered;
-};
-
-/// A client's calls in the form that a task awaits: `const auto data = co_await calls.GetUserData(keys);` gives the
-/// result or the error. The client must outlive this.
-class Calls {
-public:
-    template <class Result = std::monostate>
-    using Awaited = Reply<Outcome<Result>>;
-
-    explicit Calls(Client& client) : _client(client) {}
-
-    Awaited<SignInResult> SignIn(const SignInRequest& request);
-    Awaited<> SetDisplayName(const std::string& name);
-    Awaited<Values> GetUserData(const std::vector<std::string>& keys);
-    Awaited<> UpdateUserData(const Values& values);
-    Awaited<Values> GetTitleData(const std::vector<std::string>& keys);
-    Awaited<> UpdateStatistics(const std::vector<Statistic>& statistics);
-    Awaited<int64_t> ServerTime();
-    Reply<std::optional<std::string>> Download(const std::string& url);
-
-private:
-    Client& _client;
 };
 
 }  // namespace backend

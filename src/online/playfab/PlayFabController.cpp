@@ -58,7 +58,7 @@ void PlayFabController::AddMessageListener() {
     AddListener<Call_Playfab_UserDataLoad>(&Self::ChooseCloudSave);
 
     AddListener<Call_User_Logout>(&Self::Logout);
-    AddListener<Call_PlayFab_TokenUpdate>([this] { _client.RefreshToken({}, ShowError()); });
+    AddListener<Call_PlayFab_TokenUpdate>([this] { _client.RefreshToken().Then({}, ShowError()); });
     AddListener<Call_PlayFab_News>(&Self::PlayFabGetNews);
     AddListener<Get_PlayFab_LastSaveTime>([this](const auto& answer) { answer(_lastSaveTime); });
     AddListener<Call_PlayFab_CheckSession>(&Self::CheckSessionID);

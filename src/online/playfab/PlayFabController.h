@@ -60,7 +60,7 @@ private:
     Task<> StartUp();
     /// Makes the call until it is answered. Each error shows its dialog, and the call is made again once that closes.
     template <class Result>
-    Task<Result> UntilAnswered(std::function<backend::Calls::Awaited<Result>()> call);
+    Task<Result> UntilAnswered(std::function<backend::Answer<Result>()> call);
     /// False when there is nothing to load: the copy was loaded before, or the session is no longer ours.
     Task<bool> LoadCloud(bool chosen);
     /// The player took the cloud copy over the local one.
@@ -134,7 +134,6 @@ private:
     void SendChatBlockInfos(const backend::Values& data);
 
     backend::Client& _client;
-    backend::Calls _calls{_client};
     const bool _needsNetwork;
     GameServices _gameServices;
     HotPatch _hotPatch;

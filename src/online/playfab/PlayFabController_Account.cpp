@@ -79,7 +79,7 @@ void PlayFabController::PlayFabLinkCustomID(const std::string& id) { Link({Provi
 
 Task<> PlayFabController::SignIn(backend::SignInRequest request, Type_Login loginType) {
     request.appVersion = AppSettings::Version();
-    const auto account = co_await _calls.SignIn(request);
+    const auto account = co_await _client.SignIn(request);
     if (account) co_return PlayFabLoginResult(*account, loginType);
     if (loginType != Type_Login::Custom) ToastLoginFailed();
     ErrorPlayFab(account.error());
@@ -87,16 +87,16 @@ Task<> PlayFabController::SignIn(backend::SignInRequest request, Type_Login logi
 }
 
 void PlayFabController::Link(const backend::Credential& credential, Type_Login loginType) {
-    _client.Link(
-        credential, /*force=*/true,
-        [this, loginType] {
-            StoreLoginType(loginType);
-            SendMessage<Event_PlayFab_Login_Link>();
-        },
-        [this](const backend::Error& error) {
-            ToastLoginFailed();
-            ErrorPlayFab(error);
-        });
+    _client.Link(credential, /*force=*/true)
+        .Then(
+            [this, loginType] {
+                StoreLoginType(loginType);
+                SendMessage<Event_PlayFab_Login_Link>();
+            },
+            [this](const backend::Error& error) {
+                ToastLoginFailed();
+                ErrorPlayFab(error);
+            });
 }
 
 void PlayFabController::PlayFabLoginResult(const backend::SignInResult& result, Type_Login loginType) {
@@ -114,9 +114,9 @@ void PlayFabController::PlayFabLoginResult(const backend::SignInResult& result, 
 
 Task<> PlayFabController::PlayFabSetTerms(TermsInfo terms) {
     if (!terms.TOSYes || !terms.PPYes) co_return SendMessage<Event_Title_TermsFailed>();
-    const auto stored = co_await _calls.UpdateStatistics({{backend::Consent::Terms, 1},
-                                                          {backend::Consent::Push, terms.Push},
-                                                          {backend::Consent::NightPush, terms.NightPush}});
+    const auto stored = co_await _client.UpdateStatistics({{backend::Consent::Terms, 1},
+                                                           {backend::Consent::Push, terms.Push},
+                                                           {backend::Consent::NightPush, terms.NightPush}});
     if (stored) {
         _playFabInfo->SetTerms(terms);
         co_return SendMessage<Event_Title_TermsSucceed>();
@@ -130,7 +130,7 @@ Task<> PlayFabController::PlayFabDisplayName(Msg_NicknameCheck request) {
     const auto answer = [&name, &request](bool accepted) {
         if (request.ResultCallBack) request.ResultCallBack(name, accepted);
     };
-    const auto set = co_await _calls.SetDisplayName(name);
+    const auto set = co_await _client.SetDisplayName(name);
     if (set) {
         answer(true);
         _playFabInfo->DisplayName = name;

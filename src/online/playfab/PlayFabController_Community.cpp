@@ -8,7 +8,7 @@ using enum MessageID;
 using backend::DataKey::ChatBlockInfos;
 
 void PlayFabController::PlayFabGetNews() {
-    _client.GetNews(
+    _client.GetNews().Then(
         [this](const std::vector<backend::NewsItem>& items) {
             const auto news = std::make_shared<Data_News>();
             for (const backend::NewsItem& item : items) news->Add(item.timestamp, item.title, item.body);
@@ -18,8 +18,8 @@ void PlayFabController::PlayFabGetNews() {
 }
 
 void PlayFabController::PlayFabReportChatUser(const Msg_ChatUser& user) {
-    _client.ReportPlayer(
-        user.PlayFabID, "[chat]:" + user.ChatMessage, [] { ShowToast(TextManager::Text_Toast_Report); }, LogError());
+    _client.ReportPlayer(user.PlayFabID, "[chat]:" + user.ChatMessage)
+        .Then([] { ShowToast(TextManager::Text_Toast_Report); }, LogError());
 }
 
 void PlayFabController::PlayFabSetChatBlockInfos(const std::shared_ptr<Data_ChatBlockInfo>& list) {
@@ -27,8 +27,8 @@ void PlayFabController::PlayFabSetChatBlockInfos(const std::shared_ptr<Data_Chat
 }
 
 void PlayFabController::PlayFabGetChatBlockInfos() {
-    _client.GetUserData(
-        {ChatBlockInfos}, [this](const backend::Values& data) { SendChatBlockInfos(data); }, ShowError());
+    _client.GetUserData({ChatBlockInfos})
+        .Then([this](const backend::Values& data) { SendChatBlockInfos(data); }, ShowError());
 }
 
 void PlayFabController::SendChatBlockInfos(const backend::Values& data) {

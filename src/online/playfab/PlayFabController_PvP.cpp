@@ -21,17 +21,17 @@ constexpr double OpponentUpdateSeconds = GameDefine::PvP_PlayerUpdateMinute * 60
 }  // namespace
 
 void PlayFabController::PlayFabGetOpenData(const std::string& id) {
-    _client.GetUserDataOf(
-        id, {DataKey::OpenData},
-        [this](const backend::Values& data) {
-            const std::string text = ValueOf(data, DataKey::OpenData);
-            const auto profile = text.empty() ? std::nullopt : Data_OpenUserData::FromJson(text);
-            SendMessage<Event_Other_OpenData>(profile ? std::make_shared<Data_OpenUserData>(*profile) : nullptr);
-        },
-        [this](const backend::Error& error) {
-            ErrorPlayFab_Silence(error);
-            SendMessage<Event_Other_OpenData>(nullptr);
-        });
+    _client.GetUserDataOf(id, {DataKey::OpenData})
+        .Then(
+            [this](const backend::Values& data) {
+                const std::string text = ValueOf(data, DataKey::OpenData);
+                const auto profile = text.empty() ? std::nullopt : Data_OpenUserData::FromJson(text);
+                SendMessage<Event_Other_OpenData>(profile ? std::make_shared<Data_OpenUserData>(*profile) : nullptr);
+            },
+            [this](const backend::Error& error) {
+                ErrorPlayFab_Silence(error);
+                SendMessage<Event_Other_OpenData>(nullptr);
+            });
 }
 
 void PlayFabController::PlayFabUpdatePvPData() {
@@ -42,18 +42,18 @@ void PlayFabController::PlayFabUpdatePvPSlot(bool force) {
     if (!force && !_pvpSlotInfo.empty()) return SendPvPSlotInfo(false);
     _pvpSlotInfo.clear();
     Log::Info("GetLeaderboardAroundPlayer");
-    _client.GetLeaderboardAroundPlayer(
-        Name_ScoreBoard::PvP, CandidateCount,
-        [this](const backend::Leaderboard& entries) {
-            // An overlapping request may have filled the list since.
-            _pvpSlotInfo.clear();
-            for (const auto& entry : entries) {
-                if (entry.accountId == _playFabInfo->PlayFabID) continue;
-                _pvpSlotInfo.push_back({entry.accountId, entry.displayName, entry.value});
-            }
-            SendPvPSlotInfo(true);
-        },
-        ShowError());
+    _client.GetLeaderboardAroundPlayer(Name_ScoreBoard::PvP, CandidateCount)
+        .Then(
+            [this](const backend::Leaderboard& entries) {
+                // An overlapping request may have filled the list since.
+                _pvpSlotInfo.clear();
+                for (const auto& entry : entries) {
+                    if (entry.accountId == _playFabInfo->PlayFabID) continue;
+                    _pvpSlotInfo.push_back({entry.accountId, entry.displayName, entry.value});
+                }
+                SendPvPSlotInfo(true);
+            },
+            ShowError());
 }
 
 void PlayFabController::SendPvPSlotInfo(bool reset) {
@@ -79,17 +79,17 @@ void PlayFabController::PlayFabGetPvPData(const std::string& id) {
     }
     _pvpDataUpdateCheckTime = UtcNow();
     Log::Info("PlayFabGetPvPData:" + id);
-    _client.GetUserDataOf(
-        id, {DataKey::PvPData},
-        [this, id](const backend::Values& data) {
-            const auto opponent = ReadOpponent(id, data);
-            if (opponent) _pvpSlotData[id] = opponent;
-            SendMessage<Event_PlayFab_GetUserPvPData>(opponent);
-        },
-        [this](const backend::Error& error) {
-            ErrorPlayFab_Silence(error);
-            SendMessage<Event_PlayFab_GetUserPvPData>(nullptr);
-        });
+    _client.GetUserDataOf(id, {DataKey::PvPData})
+        .Then(
+            [this, id](const backend::Values& data) {
+                const auto opponent = ReadOpponent(id, data);
+                if (opponent) _pvpSlotData[id] = opponent;
+                SendMessage<Event_PlayFab_GetUserPvPData>(opponent);
+            },
+            [this](const backend::Error& error) {
+                ErrorPlayFab_Silence(error);
+                SendMessage<Event_PlayFab_GetUserPvPData>(nullptr);
+            });
 }
 
 std::shared_ptr<Data_User> PlayFabController::ReadOpponent(const std::string& id, const backend::Values& data) {

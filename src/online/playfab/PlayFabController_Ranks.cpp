@@ -26,13 +26,13 @@ std::shared_ptr<Data_Rank> ToRank(const backend::LeaderboardEntry& entry, bool m
 void PlayFabController::PlayFabSubmitLeaderboard(const Msg_Rank& request) {
     // Now, so that no own row is read from the old list meanwhile; and again for a fetch that was already under way.
     _lastRankRequestTimes.erase(request.BoardName);
-    _client.UpdateStatistics(
-        {{request.BoardName, request.Value}},
-        [this, request] {
-            _lastRankRequestTimes.erase(request.BoardName);
-            if (request.MyRankRequest) PlayFabGetMyLeaderboard(request);
-        },
-        LogError());
+    _client.UpdateStatistics({{request.BoardName, request.Value}})
+        .Then(
+            [this, request] {
+                _lastRankRequestTimes.erase(request.BoardName);
+                if (request.MyRankRequest) PlayFabGetMyLeaderboard(request);
+            },
+            LogError());
 }
 
 void PlayFabController::PlayFabGetMyLeaderboard(const Msg_Rank& request) {
@@ -47,8 +47,7 @@ void PlayFabController::PlayFabGetMyLeaderboard(const Msg_Rank& request) {
                                                       row->ProfilePhoto()));
         }
     }
-    _client.GetLeaderboardAroundPlayer(
-        board, 1,
+    _client.GetLeaderboardAroundPlayer(board, 1).Then(
         [answer](const backend::Leaderboard& entries) {
             if (!entries.empty()) answer(ToRank(entries.front(), true));
         },
@@ -64,34 +63,34 @@ void PlayFabController::PlayFabGetLeaderboard(const Msg_Rank& request) {
 }
 
 void PlayFabController::PlayFabGetLeaderboardNet(const std::string& board) {
-    _client.GetLeaderboard(
-        board, ListLength(board),
-        [this, board](const backend::Leaderboard& entries) {
-            Msg_Rank list{.BoardName = board};
-            for (const auto& entry : entries) {
-                list.Ranks.push_back(ToRank(entry, entry.displayName == _playFabInfo->DisplayName));
-            }
-            _lastRankRequestTimes[board] = UtcNow();
-            _rankDatas[board] = list;
-            SendMessage<Event_PlayFab_Ranks>(std::move(list));
-        },
-        ShowError());
+    _client.GetLeaderboard(board, ListLength(board))
+        .Then(
+            [this, board](const backend::Leaderboard& entries) {
+                Msg_Rank list{.BoardName = board};
+                for (const auto& entry : entries) {
+                    list.Ranks.push_back(ToRank(entry, entry.displayName == _playFabInfo->DisplayName));
+                }
+                _lastRankRequestTimes[board] = UtcNow();
+                _rankDatas[board] = list;
+                SendMessage<Event_PlayFab_Ranks>(std::move(list));
+            },
+            ShowError());
 }
 
 void PlayFabController::PlayFabGetLeaderboard_Top3(const Msg_Rank& request) {
-    _client.GetLeaderboard(
-        request.BoardName, TitleHeroCount,
-        [this, request](const backend::Leaderboard& entries) {
-            Msg_Rank answer = request;
-            for (backend::LeaderboardEntry entry : entries) {
-                entry.avatar.clear();
-                answer.Ranks.push_back(ToRank(entry, false));
-            }
-            SendMessage<Event_PlayFab_Ranks_Top3>(std::move(answer));
-        },
-        [this, request](const backend::Error& error) {
-            ErrorPlayFab(error);
-            // The title waits for an answer before it lets the player in.
-            SendMessage<Event_PlayFab_Ranks_Top3>(request);
-        });
+    _client.GetLeaderboard(request.BoardName, TitleHeroCount)
+        .Then(
+            [this, request](const backend::Leaderboard& entries) {
+                Msg_Rank answer = request;
+                for (backend::LeaderboardEntry entry : entries) {
+                    entry.avatar.clear();
+                    answer.Ranks.push_back(ToRank(entry, false));
+                }
+                SendMessage<Event_PlayFab_Ranks_Top3>(std::move(answer));
+            },
+            [this, request](const backend::Error& error) {
+                ErrorPlayFab(error);
+                // The title waits for an answer before it lets the player in.
+                SendMessage<Event_PlayFab_Ranks_Top3>(request);
+            });
 }

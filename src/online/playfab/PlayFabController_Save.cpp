@@ -35,10 +35,9 @@ void PlayFabController::PlayFabSave(SaveType type) {
     const std::string saveTime = Prefs().GetString(GameDefine::SaveKey_SaveTime());
     if (save.empty() || saveTime.empty()) return Leave(type);
     const std::string count = UploadLog::Begin(saveTime);
-    _client.UpdateUserData(
-        {{DataKey::Save, save}, {DataKey::SaveTime, saveTime}, {DataKey::SaveCount, count}},
-        [=, this] { OnUploaded(type, saveTime, count); },
-        [this, type](const backend::Error& error) { OnUploadFailed(type, error); });
+    _client.UpdateUserData({{DataKey::Save, save}, {DataKey::SaveTime, saveTime}, {DataKey::SaveCount, count}})
+        .Then([=, this] { OnUploaded(type, saveTime, count); },
+              [this, type](const backend::Error& error) { OnUploadFailed(type, error); });
 }
 
 void PlayFabController::OnUploaded(SaveType type, const std::string& saveTime, const std::string& count) {
@@ -66,8 +65,7 @@ void PlayFabController::OnUploadFailed(SaveType type, const backend::Error& erro
 void PlayFabController::PlayFabSaveAvatar() {
     const std::string photo = _userData->ProfilePhotoString();
     if (photo == _playFabInfo->Avatar) return;
-    _client.SetAvatar(
-        photo, [this, photo] { _playFabInfo->Avatar = photo; }, LogError());
+    _client.SetAvatar(photo).Then([this, photo] { _playFabInfo->Avatar = photo; }, LogError());
 }
 
 void PlayFabController::PlayFabSaveOpenData() {
@@ -83,5 +81,5 @@ void PlayFabController::PlayFabEvent_Data() {
 void PlayFabController::SetDayCheckTime(DateTime time) { WriteUserData(DataKey::DayCheck, time.ToString()); }
 
 void PlayFabController::WriteUserData(const char* key, std::string value) {
-    _client.UpdateUserData({{key, std::move(value)}}, {}, LogError());
+    _client.UpdateUserData({{key, std::move(value)}}).Then({}, LogError());
 }

@@ -18,8 +18,7 @@ std::optional<SharedList<Data_Inbox>> ReadInbox(const backend::Values& data) {
 
 void PlayFabController::PlayFabGetInbox() {
     RepeatUnansweredClaim();
-    _client.GetUserData(
-        {Inbox}, [this](const backend::Values& data) { SendInboxes(data); }, ShowError());
+    _client.GetUserData({Inbox}).Then([this](const backend::Values& data) { SendInboxes(data); }, ShowError());
 }
 
 void PlayFabController::SendInboxes(const backend::Values& data) {
@@ -29,8 +28,7 @@ void PlayFabController::SendInboxes(const backend::Values& data) {
 }
 
 void PlayFabController::PlayFabGetInboxCount() {
-    _client.GetUserData(
-        {Inbox},
+    _client.GetUserData({Inbox}).Then(
         [this](const backend::Values& data) {
             const auto mails = ReadInbox(data);
             SendMessage<Event_PlayFab_InboxCount>(mails ? std::optional(static_cast<int>(mails->size()))
@@ -42,7 +40,7 @@ void PlayFabController::PlayFabGetInboxCount() {
 void PlayFabController::PlayFabGetInboxItem(const std::shared_ptr<Data_Inbox>& mail) {
     if (!mail) return;
     const auto grant = [this, mail] { SendMessage<Event_PlayFab_InboxGet>(mail); };
-    SendClaim([=, this](const Failed& failed) { _client.RemoveInboxItem(mail->EndTimeStamp, grant, failed); },
+    SendClaim([=, this](const Failed& failed) { _client.RemoveInboxItem(mail->EndTimeStamp).Then(grant, failed); },
               ShowError());
 }
 
@@ -50,7 +48,7 @@ void PlayFabController::PlayFabGetAllInboxItem(const SharedList<Data_Inbox>& mai
     std::vector<int64_t> keys;
     for (const auto& mail : mails) keys.push_back(mail->EndTimeStamp);
     const auto grant = [this, mails](const std::vector<int64_t>& removed) { OnInboxCleared(mails, removed); };
-    SendClaim([=, this](const Failed& failed) { _client.ClearInbox(keys, grant, failed); }, ShowError());
+    SendClaim([=, this](const Failed& failed) { _client.ClearInbox(keys).Then(grant, failed); }, ShowError());
 }
 
 void PlayFabController::SendClaim(const Claim& claim, const Failed& report) {
@@ -75,11 +73,10 @@ void PlayFabController::OnInboxCleared(const SharedList<Data_Inbox>& mails, std:
     PlayFabGetInboxCount();
 }
 
-void PlayFabController::CheckMailRefreshInbox() { _client.RefreshInbox({}, LogError()); }
+void PlayFabController::CheckMailRefreshInbox() { _client.RefreshInbox().Then({}, LogError()); }
 
 void PlayFabController::PlayFabCoupon(const std::string& code) {
-    _client.Coupon(
-        code,
+    _client.Coupon(code).Then(
         [this](backend::CouponResult result) {
             switch (result) {
                 case backend::CouponResult::Applied:
@@ -95,6 +92,6 @@ void PlayFabController::PlayFabCoupon(const std::string& code) {
 
 void PlayFabController::PlayFabServerTime() {
     if (!_init) return;
-    _client.ServerTime([this](int64_t milliseconds) { SendMessage<Event_Playfab_ServerTime>(milliseconds); },
-                       LogError());
+    _client.ServerTime().Then([this](int64_t milliseconds) { SendMessage<Event_Playfab_ServerTime>(milliseconds); },
+                              LogError());
 }

@@ -12,12 +12,12 @@ using backend::DataKey::SessionStamp;
 
 void PlayFabController::CheckSessionID() {
     if (!_update || !_sessionExpireCheck) return;
-    _client.GetUserData(
-        {SessionStamp},
-        [this](const backend::Values& data) {
-            if (ConfirmSession(data)) RepeatUnansweredClaim();
-        },
-        LogError());
+    _client.GetUserData({SessionStamp})
+        .Then(
+            [this](const backend::Values& data) {
+                if (ConfirmSession(data)) RepeatUnansweredClaim();
+            },
+            LogError());
 }
 
 bool PlayFabController::ConfirmSession(const backend::Values& data) {

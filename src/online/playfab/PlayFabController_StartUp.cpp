@@ -33,7 +33,7 @@ bool IsConflict(DateTime cloud, std::string_view count, std::optional<DateTime> 
 }  // namespace
 
 template <class Result>
-Task<Result> PlayFabController::UntilAnswered(std::function<backend::Calls::Awaited<Result>()> call) {
+Task<Result> PlayFabController::UntilAnswered(std::function<backend::Answer<Result>()> call) {
     for (;;) {
         const backend::Outcome<Result> answer = co_await call();
         if (answer) co_return *answer;
@@ -44,7 +44,7 @@ Task<Result> PlayFabController::UntilAnswered(std::function<backend::Calls::Awai
 
 Task<> PlayFabController::StartUp() {
     // The title data: maintenance, the version that this build must be, and the patch.
-    const backend::Values title = co_await UntilAnswered<backend::Values>([this] { return _calls.GetTitleData({}); });
+    const backend::Values title = co_await UntilAnswered<backend::Values>([this] { return _client.GetTitleData({}); });
     if (const std::string masters = ValueOf(title, TitleKey::Masters); !masters.empty()) {
         _playFabInfo->IsMaster = masters.find(_playFabInfo->PlayFabID) != std::string::npos;
     }
@@ -57,7 +57,7 @@ Task<> PlayFabController::StartUp() {
     }
     if (const std::string url = HotPatch::FindUrl(ValueOf(title, TitleKey::Hotfix), _playFabInfo->IsMaster);
         HotPatch::CheckPatch(url)) {
-        const std::optional<std::string> bundle = co_await _calls.Download(url);
+        const std::optional<std::string> bundle = co_await _client.Download(url);
         if (!bundle) co_return ErrorPatch(HotPatch::Failure::NotFetched);
         if (bundle->empty()) co_return ErrorPatch(HotPatch::Failure::NoValidData);
         if (!HotPatch::Store(url, *bundle)) co_return ErrorPatch(HotPatch::Failure::NotStored);
@@ -67,14 +67,14 @@ Task<> PlayFabController::StartUp() {
     // The session stamp, which is checked from now on.
     co_await UntilAnswered<std::monostate>([this] {
         _sessionTimeStamp = UtcNow().UnixMilliseconds() / std::milli::den;
-        return _calls.UpdateUserData({{DataKey::SessionStamp, std::to_string(_sessionTimeStamp)}});
+        return _client.UpdateUserData({{DataKey::SessionStamp, std::to_string(_sessionTimeStamp)}});
     });
     _sessionCheckDelay = 0;
     _sessionExpireCheck = true;
 
     // The save check: a cloud copy with progress from another device waits for the player to choose it.
     const backend::Values saved = co_await UntilAnswered<backend::Values>([this] {
-        return _calls.GetUserData({DataKey::SaveTime, DataKey::SaveCount});
+        return _client.GetUserData({DataKey::SaveTime, DataKey::SaveCount});
     });
     const std::string cloudText = ValueOf(saved, DataKey::SaveTime);
     bool conflict = false;
@@ -95,7 +95,7 @@ Task<> PlayFabController::StartUp() {
 
     // The load, then the server's time.
     if (!co_await LoadCloud(conflict) || !_init) co_return;
-    const int64_t serverTime = co_await UntilAnswered<int64_t>([this] { return _calls.ServerTime(); });
+    const int64_t serverTime = co_await UntilAnswered<int64_t>([this] { return _client.ServerTime(); });
     SendMessage<Event_Playfab_ServerTime>(serverTime);
     if (!std::exchange(_loginInit, true)) SendMessage<Event_Playfab_InitComplete>(_playFabInfo);
 }
@@ -104,8 +104,8 @@ Task<bool> PlayFabController::LoadCloud(bool chosen) {
     const backend::Values data = co_await UntilAnswered<backend::Values>([this] {
         SendMessage<Call_PlayFab_LeaderboardSubmit>(
             {.BoardName = Name_ScoreBoard::Stage, .Value = -1, .MyRankRequest = true});
-        return _calls.GetUserData({DataKey::ChatBlockInfos, DataKey::Inbox, DataKey::Save, DataKey::SaveCount,
-                                   DataKey::DayCheck, DataKey::SessionStamp});
+        return _client.GetUserData({DataKey::ChatBlockInfos, DataKey::Inbox, DataKey::Save, DataKey::SaveCount,
+                                    DataKey::DayCheck, DataKey::SessionStamp});
     });
     // Only while the session is ours is this the copy that the save check saw.
     if (_cloudLoaded || !ConfirmSession(data)) co_return false;

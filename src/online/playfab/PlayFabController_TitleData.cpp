@@ -20,24 +20,24 @@ bool PlayFabController::NeedsUpdate(const backend::Values& data) {
 
 void PlayFabController::CheckMaintenance() {
     if (_playFabInfo->IsMaster) return;
-    _client.GetTitleData(
-        {TitleKey::Maintenance},
-        [this](const backend::Values& data) {
-            const std::string message = ValueOf(data, TitleKey::Maintenance);
-            if (message.empty() || std::exchange(_maintenance, true)) return;
-            SendMessage<Event_Maintenance>();
-            SendMessage<Call_Playfab_Save>();
-            Time::SetTimeScale(0);
-            ShowMaintenance(message);
-        },
-        LogError());
+    _client.GetTitleData({TitleKey::Maintenance})
+        .Then(
+            [this](const backend::Values& data) {
+                const std::string message = ValueOf(data, TitleKey::Maintenance);
+                if (message.empty() || std::exchange(_maintenance, true)) return;
+                SendMessage<Event_Maintenance>();
+                SendMessage<Call_Playfab_Save>();
+                Time::SetTimeScale(0);
+                ShowMaintenance(message);
+            },
+            LogError());
 }
 
 void PlayFabController::CheckVersion() {
-    _client.GetTitleData(
-        {TitleKey::Version},
-        [this](const backend::Values& data) {
-            if (NeedsUpdate(data)) SendMessage<Call_Popup_Open>({.PopupName = PopupName::UIPopup_Update});
-        },
-        LogError());
+    _client.GetTitleData({TitleKey::Version})
+        .Then(
+            [this](const backend::Values& data) {
+                if (NeedsUpdate(data)) SendMessage<Call_Popup_Open>({.PopupName = PopupName::UIPopup_Update});
+            },
+            LogError());
 }

@@ -70,7 +70,7 @@ TEST_F(AdminTest, ASignedPatchIsServedAndOneThatTheTablesRefuseIsNot) {
 
     const auto download = [&](const std::string& url) {
         std::optional<std::optional<std::string>> answer;
-        ann.client.Download(url, [&](auto body) { answer.emplace(body); });
+        ann.client.Download(url).Then([&](auto body) { answer.emplace(body); });
         ann.Await([&] { return answer.has_value(); });
         return *answer;
     };

@@ -77,7 +77,7 @@ TEST_F(TransportTest, AServerThatIsAwayFailsEveryWaitingCallAndADroppedConnectio
     server.process.Stop(SIGKILL);
     std::vector<int> errors;
     for (int call = 0; call < 100; ++call)
-        ann.client.GetNews({}, [&](const Error& error) { errors.push_back(error.code); });
+        ann.client.GetNews().Then({}, [&](const Error& error) { errors.push_back(error.code); });
     ann.Await([&] { return errors.size() == 100; });
     EXPECT_EQ(errors, std::vector(100, ErrorCode::ConnectionFailed));
     EXPECT_FALSE(ann.ConnectChat({}));

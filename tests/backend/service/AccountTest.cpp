@@ -132,7 +132,7 @@ TEST_P(ServiceTest, ACallThatCrossedATokenRefreshIsRepeatedOnceWithTheNewToken) 
     // The news call leaves beside the refresh, and is refused once the refresh has retired its token.
     faults.Add({.call = Call::GetNews, .error = retired, .latePolls = 3});
     bool refreshed = false;
-    ann.client.RefreshToken([&] { refreshed = true; }, {});
+    ann.client.RefreshToken().Then([&] { refreshed = true; }, {});
     EXPECT_EQ(ann.ErrorOf(&Client::GetNews), 0);
     EXPECT_TRUE(refreshed);
     std::vector<std::string> tokens;

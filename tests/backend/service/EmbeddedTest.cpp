@@ -16,18 +16,19 @@ TEST(Embedded, AnswersComeOnlyFromALaterPollAndNeverToADeadClient) {
     connection.Add({.call = Call::GetNews, .answer = R"({"result":{"news":[1]}})", .latePolls = 1});
     auto client = std::make_unique<Client>(connection);
     std::string order;
-    client->GetNews({}, [&](const Error& error) { order += fmt::format("news{} ", error.code); });
-    client->SignIn({TestPlayer::CredentialOf("ann")},
-                   [&](const SignInResult&) {
-                       order += "in ";
-                       client->ServerTime([&](int64_t) { order += "time "; }, {});
-                   },
-                   {});
+    client->GetNews().Then({}, [&](const Error& error) { order += fmt::format("news{} ", error.code); });
+    client->SignIn({TestPlayer::CredentialOf("ann")})
+        .Then(
+            [&](const SignInResult&) {
+                order += "in ";
+                client->ServerTime().Then([&](int64_t) { order += "time "; }, {});
+            },
+            {});
     for (const char* expected : {"", "in ", "in news2 time "}) {
         EXPECT_EQ(order, expected);
         connection.Poll();
     }
-    client->ServerTime([](int64_t) { FAIL(); }, [](const Error&) { FAIL(); });
+    client->ServerTime().Then([](int64_t) { FAIL(); }, [](const Error&) { FAIL(); });
     client.reset();
     connection.Poll();
 }
@@ -44,8 +45,8 @@ TEST(Embedded, StorageNeverBlocksTheCallerAndPendingSavesSurviveTheEnd) {
         other.Transaction([&] {
             const auto unexpected = [](auto...) { ADD_FAILURE() << "Answered while the database was locked."; };
             for (int save = 1; save <= 100; ++save) {
-                ann.client.UpdateUserData({{"Save", std::to_string(save)}}, unexpected, unexpected);
-                ann.client.UpdateUserData({{"Save", "refused"}, {"Unknown", ""}}, unexpected, unexpected);
+                ann.client.UpdateUserData({{"Save", std::to_string(save)}}).Then(unexpected, unexpected);
+                ann.client.UpdateUserData({{"Save", "refused"}, {"Unknown", ""}}).Then(unexpected, unexpected);
                 ann.client.Poll();
             }
         });
@@ -92,7 +93,7 @@ TEST(Patch, APublishedPatchIsFoundFetchedAndVerified) {
     master.SignIn("master");
     admin.SetTitleData(TitleKey::Masters, master.id);
     std::optional<std::optional<std::string>> trial;
-    master.client.Download(hotfix["Dev"][0]["U"], [&](auto file) { trial = file; });
+    master.client.Download(hotfix["Dev"][0]["U"]).Then([&](auto file) { trial = file; });
     master.Await([&] { return trial.has_value(); });
     EXPECT_EQ(VerifyPatch(trial->value(), "1.0.0", keys.publicKey), "on trial");
 

@@ -21,16 +21,16 @@ public:
     std::optional<Result> Try(Call call, const Arguments&... arguments) {
         std::optional<Result> result;
         error = {};
-        (client.*call)(
-            arguments...,
-            [&](const auto&... answer) {
-                if constexpr (std::is_same_v<Result, bool>) {
-                    result = true;
-                } else {
-                    result.emplace(answer...);
-                }
-            },
-            [&](const Error& failure) { error = failure; });
+        (client.*call)(arguments...)
+            .Then(
+                [&](const auto&... answer) {
+                    if constexpr (std::is_same_v<Result, bool>) {
+                        result = true;
+                    } else {
+                        result.emplace(answer...);
+                    }
+                },
+                [&](const Error& failure) { error = failure; });
         Await([&] { return result || error.code != 0; });
         return result;
     }
