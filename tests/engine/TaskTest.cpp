@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 #include "engine/Reply.h"
+#include "engine/ReplyQueue.h"
 #include "engine/Wait.h"
 #include "support/EngineTest.h"
 
@@ -50,6 +51,15 @@ struct Caller {
 Task<> Hear(Caller* caller, std::string* trace) {
     *trace += co_await caller->Call();
     *trace += co_await caller->Call();
+}
+
+/// Takes the values until `last`, and is busy for a frame after each.
+Task<> TakeUntil(ReplyQueue<char>* queue, std::string* trace, char last) {
+    for (char value = 0; value != last;) {
+        value = co_await queue->Next();
+        *trace += value;
+        co_await NextFrame();
+    }
 }
 
 Task<> LoadThrough(Loader* loader, std::string* trace) {
@@ -145,6 +155,21 @@ TEST_F(TaskTest, AReplyGoesOnWithTheFirstAnswerAndNeverAfterTheTaskIsGone) {
     tasks.CancelAll();
     caller.handlers.back()('z');
     EXPECT_EQ(trace, "abcc");
+}
+
+TEST_F(TaskTest, AQueueHandsOverItsValuesInTurnAndTakesNoneWhileClosed) {
+    ReplyQueue<char> queue;
+    EXPECT_FALSE(queue.Put('x'));
+    queue.Open();
+    tasks.Run(TakeUntil(&queue, &trace, 'c'));
+    EXPECT_TRUE(queue.Put('a'));
+    EXPECT_EQ(trace, "a");
+    for (const char value : {'b', 'c', 'd'}) EXPECT_TRUE(queue.Put(value));
+    EXPECT_EQ(trace, "a");
+    StepFrames(3);
+    EXPECT_EQ(trace, "abc");
+    EXPECT_EQ(queue.Close(), std::deque<char>{'d'});
+    EXPECT_FALSE(queue.Put('e'));
 }
 
 TEST_F(TaskTest, ARoutineThatDisablesItsOwnerRunsOnToItsNextWait) {

@@ -30,10 +30,10 @@ void PlayFabController::AddMessageListener() {
     AddListener<Call_PlayFab_LoginGuest>([] {});
     AddListener<Call_PlayFab_MaintenanceCheck_Interval>(&Self::CheckMaintenance);
     AddListener<Call_PlayFab_VersionCheck_Interval>(&Self::CheckVersion);
-    AddListener<Call_PlayFab_VersionCheck>([this] { Run(StartUp()); });
+    AddListener<Call_PlayFab_VersionCheck>([this] { OnTitleStep(GoAhead{}); });
     AddListener<Call_PlayFab_CheckDayTime>(&Self::SetDayCheckTime);
-    AddListener<Call_PlayFab_CheckNickname>([this](const auto& request) { Run(PlayFabDisplayName(request)); });
-    AddListener<Event_Title_TermsComplete>([this](const auto& terms) { Run(PlayFabSetTerms(terms)); });
+    AddListener<Call_PlayFab_CheckNickname>([this](const auto& request) { OnTitleStep(request); });
+    AddListener<Event_Title_TermsComplete>([this](const auto& terms) { OnTitleStep(terms); });
 
     AddListener<Call_PlayFab_Inbox>(&Self::PlayFabGetInbox);
     AddListener<Call_PlayFab_InboxCount>(&Self::PlayFabGetInboxCount);

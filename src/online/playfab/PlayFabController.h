@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "backend/protocol/Client.h"
+#include "engine/ReplyQueue.h"
 #include "frame/bus/MessageListener.h"
 #include "online/UserRecord.h"
 #include "online/device/GameServices.h"
@@ -14,9 +16,11 @@
 
 /// Talks to the backend for the whole game: it takes requests from the bus and answers with events and dialogs.
 ///
-/// After sign-in, Call_PlayFab_VersionCheck runs the start-up (StartUp, in PlayFabController_StartUp.cpp): title data,
-/// hot patch, session stamp, save check (which may wait for the player), cloud load, server time, and then
-/// Event_Playfab_InitComplete. A step that fails shows the error dialog, and is repeated when that closes.
+/// A sign-in begins the start-up, one task from top to bottom (StartUp, in PlayFabController_StartUp.cpp): the sign-in,
+/// the consent and the name that the title's popups send for a new player, until the title goes on with
+/// Call_PlayFab_VersionCheck; then title data, hot patch, session stamp, save check (which may wait for the player),
+/// cloud load, server time, and Event_Playfab_InitComplete. A call of the last part that fails shows the error dialog,
+/// and is made again when that closes.
 class PlayFabController : public MessageListener {
 public:
     enum class SaveType { None, Quit, Update, Minute, Purchase };
@@ -49,15 +53,21 @@ private:
     Task<> GoogleLogin();
     Task<> GameCenterAuthenticate(bool link);
     Task<> GuestAuthenticate();
-    Task<> SignIn(backend::SignInRequest request, Type_Login loginType);
     void Link(const backend::Credential& credential, Type_Login loginType);
+    static void ToastLoginFailed();
     void PlayFabLoginResult(const backend::SignInResult& result, Type_Login loginType);
     Task<> PlayFabSetTerms(TermsInfo terms);
     Task<> PlayFabDisplayName(Msg_NicknameCheck request);
     void Logout();
 
     // The start-up, and the cloud load that it ends with.
-    Task<> StartUp();
+    /// Call_PlayFab_VersionCheck: the title lets the start-up go on.
+    struct GoAhead {};
+    /// What the title sends the start-up: consent and a name from a new player, and then the go-ahead.
+    using TitleStep = std::variant<GoAhead, TermsInfo, Msg_NicknameCheck>;
+    Task<> StartUp(backend::SignInRequest request, Type_Login loginType);
+    /// Hands the step to the start-up while that waits for the title; serves consent and names at other times too.
+    void OnTitleStep(TitleStep step);
     /// Makes the call until it is answered. Each error shows its dialog, and the call is made again once that closes.
     template <class Result>
     Task<Result> UntilAnswered(std::function<backend::Answer<Result>()> call);
@@ -142,6 +152,8 @@ private:
 
     /// Signed in.
     bool _init = false;
+    /// Open while the start-up waits for the title.
+    ReplyQueue<TitleStep> _titleSteps;
     /// The backend knew an earlier sign-in.
     bool _reconnectUser = false;
     /// While the start-up waits for the player to choose the cloud copy: what goes on with it.

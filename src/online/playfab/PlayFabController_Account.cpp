@@ -22,8 +22,6 @@ void StoreLoginType(Type_Login loginType) {
     Prefs().SetInt(GameDefine::SaveKey_Login_Type, static_cast<int>(loginType));
 }
 
-void ToastLoginFailed() { ShowToast(TextManager::Text_Toast_LoginFailed); }
-
 TermsInfo ReadTerms(const std::vector<backend::Statistic>& statistics) {
     const auto given = [&](const char* name) {
         return std::ranges::count(statistics, backend::Statistic{name, 1}) > 0;
@@ -44,10 +42,10 @@ Task<> PlayFabController::GoogleLogin() {
         co_return;
     }
     const AppSettings& settings = AppSettings::Current();
-    co_await SignIn({.credential = {Provider::GameAccount, _gameServices.Secret()},
-                     .titleId = settings.TitleId,
-                     .tags = {{"store", "google"}, {"client", settings.GameServicesClientId}}},
-                    Type_Login::Google);
+    co_await StartUp({.credential = {Provider::GameAccount, _gameServices.Secret()},
+                      .titleId = settings.TitleId,
+                      .tags = {{"store", "google"}, {"client", settings.GameServicesClientId}}},
+                     Type_Login::Google);
 }
 
 void PlayFabController::GameCenterLogin(bool link) { Run(GameCenterAuthenticate(link)); }
@@ -56,7 +54,7 @@ Task<> PlayFabController::GameCenterAuthenticate(bool link) {
     if (!co_await _gameServices.Authenticate()) co_return ToastLoginFailed();
     const backend::Credential credential{Provider::GameCenter, _gameServices.Secret()};
     if (link) co_return Link(credential, Type_Login::GameCenter);
-    co_await SignIn({.credential = credential, .titleId = AppSettings::Current().TitleId}, Type_Login::GameCenter);
+    co_await StartUp({.credential = credential, .titleId = AppSettings::Current().TitleId}, Type_Login::GameCenter);
 }
 
 void PlayFabController::PlayFabGuestLogin_IOS() { Run(GuestAuthenticate()); }
@@ -65,26 +63,19 @@ Task<> PlayFabController::GuestAuthenticate() {
     // The secret serves as the device's unique id.
     if (!co_await _gameServices.Authenticate()) co_return ToastLoginFailed();
     const OperatingSystem& system = Device::Current().system;
-    co_await SignIn({.credential = {Provider::Device, _gameServices.Secret()},
-                     .titleId = AppSettings::Current().TitleId,
-                     .tags = {{"model", system.DeviceModel()}, {"system", system.SystemText()}}},
-                    Type_Login::Guest);
+    co_await StartUp({.credential = {Provider::Device, _gameServices.Secret()},
+                      .titleId = AppSettings::Current().TitleId,
+                      .tags = {{"model", system.DeviceModel()}, {"system", system.SystemText()}}},
+                     Type_Login::Guest);
 }
 
 void PlayFabController::PlayFabCustomLogin(const std::string& id) {
-    Run(SignIn({.credential = {Provider::Custom, id}}, Type_Login::Custom));
+    Run(StartUp({.credential = {Provider::Custom, id}}, Type_Login::Custom));
 }
 
 void PlayFabController::PlayFabLinkCustomID(const std::string& id) { Link({Provider::Custom, id}, Type_Login::Custom); }
 
-Task<> PlayFabController::SignIn(backend::SignInRequest request, Type_Login loginType) {
-    request.appVersion = AppSettings::Version();
-    const auto account = co_await _client.SignIn(request);
-    if (account) co_return PlayFabLoginResult(*account, loginType);
-    if (loginType != Type_Login::Custom) ToastLoginFailed();
-    ErrorPlayFab(account.error());
-    SendMessage<Event_Playfab_LoginFailed>();
-}
+void PlayFabController::ToastLoginFailed() { ShowToast(TextManager::Text_Toast_LoginFailed); }
 
 void PlayFabController::Link(const backend::Credential& credential, Type_Login loginType) {
     _client.Link(credential, /*force=*/true)

@@ -6,6 +6,7 @@
 #include "frame/define/GameDefine.h"
 #include "frame/define/PopupNames.h"
 #include "frame/format/Strings.h"
+#include "frame/settings/AppSettings.h"
 #include "frame/text/TextManager.h"
 #include "online/Dialogs.h"
 #include "online/playfab/PlayFabController.h"
@@ -42,7 +43,28 @@ Task<Result> PlayFabController::UntilAnswered(std::function<backend::Answer<Resu
     }
 }
 
-Task<> PlayFabController::StartUp() {
+Task<> PlayFabController::StartUp(backend::SignInRequest request, Type_Login loginType) {
+    // The sign-in. A failure ends the start-up, and the title offers its button again.
+    request.appVersion = AppSettings::Version();
+    const auto account = co_await _client.SignIn(request);
+    if (!account) {
+        if (loginType != Type_Login::Custom) ToastLoginFailed();
+        ErrorPlayFab(account.error());
+        co_return SendMessage<Event_Playfab_LoginFailed>();
+    }
+    // The title may go on at once, for a player who has agreed to the terms and has a name.
+    _titleSteps.Open();
+    PlayFabLoginResult(*account, loginType);
+
+    // The title asks a new player for consent and a name, as its popups send them, and then lets the start-up go on.
+    for (;;) {
+        const TitleStep step = co_await _titleSteps.Next();
+        if (std::holds_alternative<GoAhead>(step)) break;
+        if (const auto* terms = std::get_if<TermsInfo>(&step)) co_await PlayFabSetTerms(*terms);
+        if (const auto* name = std::get_if<Msg_NicknameCheck>(&step)) co_await PlayFabDisplayName(*name);
+    }
+    for (TitleStep& late : _titleSteps.Close()) OnTitleStep(std::move(late));
+
     // The title data: maintenance, the version that this build must be, and the patch.
     const backend::Values title = co_await UntilAnswered<backend::Values>([this] { return _client.GetTitleData({}); });
     if (const std::string masters = ValueOf(title, TitleKey::Masters); !masters.empty()) {
@@ -98,6 +120,13 @@ Task<> PlayFabController::StartUp() {
     const int64_t serverTime = co_await UntilAnswered<int64_t>([this] { return _client.ServerTime(); });
     SendMessage<Event_Playfab_ServerTime>(serverTime);
     if (!std::exchange(_loginInit, true)) SendMessage<Event_Playfab_InitComplete>(_playFabInfo);
+}
+
+void PlayFabController::OnTitleStep(TitleStep step) {
+    if (_titleSteps.Put(step)) return;
+    // A name chosen later in the game, say. Without a sign-in there is nothing for the go-ahead to start.
+    if (const auto* terms = std::get_if<TermsInfo>(&step)) Run(PlayFabSetTerms(*terms));
+    if (const auto* name = std::get_if<Msg_NicknameCheck>(&step)) Run(PlayFabDisplayName(*name));
 }
 
 Task<bool> PlayFabController::LoadCloud(bool chosen) {
