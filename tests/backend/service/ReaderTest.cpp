@@ -3,6 +3,8 @@
 #include <atomic>
 #include <condition_variable>
 
+#include "backend/protocol/Names.h"
+#include "backend/protocol/Secrets.h"
 #include "backend/service/Service.h"
 #include "backend/support/RawCalls.h"
 #include "backend/support/TestDatabase.h"
@@ -64,6 +66,43 @@ TEST_P(ThreadedService, ReadsSeeEveryAnsweredWriteAndStillRenewTheirTokens) {
     now += 40 * Day;
     EXPECT_EQ(Ask(Call::GetLeaderboard, token, R"({"board":"Stage","count":1})")["error"]["code"],
               ErrorCode::NotAuthenticated);
+}
+
+TEST_P(ThreadedService, AnOwnPositionChecksItsTokenAsEveryCallDoes) {
+    const Json player = Ask(Call::SignIn, "", SignInBody("ann")).at("result");
+    const std::string retired = player.at("token"), account = player.at("accountId");
+    const std::string token = Ask(Call::RefreshToken, retired, "{}").at("result").at("token");
+    const auto errorOf = [&](const std::string& token, const std::string& body = R"({"board":"Stage","count":1})") {
+        const Json answer = Ask(Call::GetLeaderboardAroundPlayer, token, body);
+        return answer.contains("error") ? answer["error"]["code"].get<int>() : 0;
+    };
+    const auto expiryOf = [&](const std::string& token) {
+        return *Database(database.Location())
+                    .Value<int64_t>("SELECT expires_at FROM tokens WHERE hash = :1", Sha256Hex(token));
+    };
+    EXPECT_EQ(errorOf(token), 0);
+    EXPECT_EQ(errorOf("no such token"), ErrorCode::NotAuthenticated);
+    EXPECT_EQ(errorOf("no such token", R"({"board":"None"})"), ErrorCode::NotAuthenticated);
+    EXPECT_EQ(errorOf(token, R"({"board":"None","count":1})"), ErrorCode::InvalidRequest);
+
+    // The retired token ends five minutes after the refresh, however much it is used.
+    now += 4 * 60 * 1000;
+    EXPECT_EQ(errorOf(retired), 0);
+    now += 2 * 60 * 1000;
+    EXPECT_EQ(errorOf(retired), ErrorCode::NotAuthenticated);
+
+    now += 2 * Day;
+    EXPECT_EQ(errorOf(token), 0);
+    EXPECT_EQ(expiryOf(token), now + 30 * Day);
+    Database title(database.Location());
+    title.Execute("INSERT INTO title_data VALUES (:1, 'on')", TitleKey::Maintenance);
+    EXPECT_EQ(errorOf(token), ErrorCode::Unavailable);
+    title.Execute("INSERT INTO title_data VALUES (:1, :2)", TitleKey::Masters, account);
+    EXPECT_EQ(errorOf(token), 0);
+    title.Execute("UPDATE accounts SET ban_reason = 'Rude', banned_until = :2 WHERE id = :1", account, now + Day);
+    EXPECT_EQ(errorOf(token), ErrorCode::AccountBanned);
+    now += 31 * Day;
+    EXPECT_EQ(errorOf(token), ErrorCode::NotAuthenticated);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "backend/service/calls/Calls.h"
 #include "backend/service/records/Accounts.h"
 #include "backend/service/records/Boards.h"
@@ -102,8 +104,33 @@ Json GetLeaderboard(const Context& context, const Arguments& arguments) {
 }
 
 Json GetLeaderboardAroundPlayer(const Context& context, const Arguments& arguments) {
-    return {
-        {"entries", Boards::Around(context.store, ReadBoard(arguments), context.caller.account, ReadCount(arguments))}};
+    const std::string board = ReadBoard(arguments);
+    const std::string& account = context.caller.account;
+    return {{"entries", Boards::Around(context.store, board, account, ReadCount(arguments),
+                                       Boards::PositionOf(context.store, board, account))}};
+}
+
+std::optional<AroundToken> GetLeaderboardAroundToken(Store& store, const std::string& token, std::string_view body) {
+    std::string board;
+    int count = 0;
+    try {
+        const Json parsed = ParseJson(body);
+        const Arguments arguments(parsed);
+        board = ReadBoard(arguments);
+        count = ReadCount(arguments);
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+    static const std::string statement = Tokens::WithGrant(fmt::format(
+        "SELECT * FROM ({}) AS position, ({}) AS switches", Boards::CallerPositionRead(), Title::SwitchesRead()));
+    auto [caller, row] = Tokens::AuthenticateWith<
+        std::tuple<std::string, std::string, int64_t, int64_t, std::string, std::string, std::string>>(
+        store, token, Tokens::Purpose::Calls, statement, board);
+    auto& [name, avatar, standing, ahead, masters, maintenance, version] = row;
+    Json result = {{"entries", Boards::Around(store, board, caller.account, count,
+                                              {std::move(name), std::move(avatar), standing, ahead})}};
+    Values switches = Title::SwitchesOf({std::move(masters), std::move(maintenance), std::move(version)});
+    return AroundToken{std::move(caller), std::move(switches), std::move(result)};
 }
 
 Json ReportPlayer(const Context& context, const Arguments& arguments) {

@@ -50,6 +50,15 @@ Json ResultOf(Store& store, const Settings& settings, const GameRules& rules, Ra
     Require(request.body.size() <= MaxBodyBytes, "The request is too large.");
     if (request.call == Call::SignIn) return Calls::SignIn(store, settings, Arguments(ParseJson(request.body)));
 
+    // A player's own position is read most often of all, so on PostgreSQL the check of its token and the title's
+    // switches come in the same trip.
+    if (request.call == Call::GetLeaderboardAroundPlayer && store.database.IsPostgres()) {
+        if (auto answer = Calls::GetLeaderboardAroundToken(store, request.token, request.body)) {
+            accountCalls.Charge(answer->caller.account, store.now);
+            Title::RequireOpen(answer->switches, answer->caller.account, answer->caller.appVersion);
+            return std::move(answer->result);
+        }
+    }
     const Caller caller = Tokens::Authenticate(store, request.token, Tokens::Purpose::Calls);
     accountCalls.Charge(caller.account, store.now);
     const Calls::Context context{store, settings, rules, caller};

@@ -110,8 +110,9 @@ void Remove(Store& store, std::string_view board, const std::string& account) {
 }
 
 /// A player's position is read often, so the player's standing, name and avatar, the sums of the totals on every level
-/// and the count of the last bucket come in one statement. One without a score stands last.
-std::string PositionStatement() {
+/// and the count of the last bucket come in one statement. One without a score stands last. The account and the board
+/// are expressions of the statement.
+std::string PositionStatement(std::string_view account, std::string_view board) {
     std::string ahead;
     int parentShift = StandingBits;
     for (size_t level = 0; level < CountShifts.size(); ++level) {
@@ -121,17 +122,17 @@ std::string PositionStatement() {
             shifts += fmt::format("{}{}", stripe ? ", " : "", StripedShift(level, stripe));
         }
         ahead += fmt::format(
-            "(SELECT COALESCE(SUM(players), 0) FROM score_counts WHERE board = :2 AND shift IN ({}) "
+            "(SELECT COALESCE(SUM(players), 0) FROM score_counts WHERE board = {} AND shift IN ({}) "
             "AND bucket >= standing >> {} << {} AND bucket < standing >> {}) + ",
-            shifts, parentShift, parentShift - shift, shift);
+            board, shifts, parentShift, parentShift - shift, shift);
         parentShift = shift;
     }
     return fmt::format(
         "SELECT COALESCE(name, ''), COALESCE(avatar, ''), standing, {}(SELECT COUNT(*) FROM scores "
-        "WHERE board = :2 AND standing >= player.standing >> {} << {} AND standing < player.standing) "
-        "FROM (SELECT COALESCE((SELECT standing FROM scores WHERE account = :1 AND board = :2), {}) AS standing) "
-        "AS player LEFT JOIN accounts ON id = :1",
-        ahead, parentShift, parentShift, Last);
+        "WHERE board = {} AND standing >= player.standing >> {} << {} AND standing < player.standing) "
+        "FROM (SELECT COALESCE((SELECT standing FROM scores WHERE account = {} AND board = {}), {}) AS standing) "
+        "AS player LEFT JOIN accounts ON id = {}",
+        ahead, board, parentShift, parentShift, account, board, Last, account);
 }
 
 std::vector<EntryRow> RowsAfter(Store& store, const std::string& board, int64_t standing, int count) {
@@ -192,10 +193,16 @@ Leaderboard Top(Store& store, const std::string& board, int count) {
     return Entries(RowsAfter(store, board, -1, count), 0);
 }
 
-Leaderboard Around(Store& store, const std::string& board, const std::string& account, int count) {
-    static const std::string position = PositionStatement();
-    const auto [name, avatar, standing, playersAhead] =
-        *store.database.Row<std::string, std::string, int64_t, int64_t>(position.c_str(), account, board);
+Position PositionOf(Store& store, const std::string& board, const std::string& account) {
+    static const std::string statement = PositionStatement(":1", ":2");
+    return *store.database.Row<std::string, std::string, int64_t, int64_t>(statement.c_str(), account, board);
+}
+
+std::string CallerPositionRead() { return PositionStatement("caller.account", ":4"); }
+
+Leaderboard Around(Store& store, const std::string& board, const std::string& account, int count,
+                   const Position& position) {
+    const auto& [name, avatar, standing, playersAhead] = position;
     const int others = count - 1;
     std::vector<EntryRow> rows, after;
     if (others > 0) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "backend/protocol/Names.h"
 #include "backend/protocol/VersionText.h"
 #include "backend/protocol/Wire.h"
@@ -63,8 +65,27 @@ Values SeenBy(Values data, const std::string& account) {
 }
 
 void RequireOpen(Store& store, const std::string& account, const std::string& appVersion, bool stopping) {
-    if (stopping) return;
-    const Values switches = Switches(store);
+    if (!stopping) RequireOpen(Switches(store), account, appVersion);
+}
+
+std::string SwitchesRead() {
+    return fmt::format(
+        "SELECT (SELECT value FROM title_data WHERE name = '{}'), (SELECT value FROM title_data WHERE "
+        "name = '{}'), (SELECT value FROM title_data WHERE name = '{}')",
+        TitleKey::Masters, TitleKey::Maintenance, TitleKey::Version);
+}
+
+Values SwitchesOf(SwitchesRow row) {
+    Values switches;
+    for (auto [key, value] :
+         {std::pair{TitleKey::Masters, &std::get<0>(row)}, std::pair{TitleKey::Maintenance, &std::get<1>(row)},
+          std::pair{TitleKey::Version, &std::get<2>(row)}}) {
+        if (!value->empty()) switches.emplace(key, std::move(*value));
+    }
+    return switches;
+}
+
+void RequireOpen(const Values& switches, const std::string& account, const std::string& appVersion) {
     if (IsMaster(switches, account)) return;
     if (!ValueOf(switches, TitleKey::Maintenance).empty()) {
         throw Refusal(ErrorCode::Unavailable, "The game is under maintenance.");

@@ -15,6 +15,12 @@ Values SeenBy(Values data, const std::string& account);
 /// Refuses a call of a player who is not a master with Unavailable during maintenance, and with InvalidRequest when
 /// its version of the game is not accepted. `stopping` is for what a stopped game still does on its way out.
 void RequireOpen(Store& store, const std::string& account, const std::string& appVersion, bool stopping);
+/// The switches that RequireOpen reads, as one row, for a statement that reads more in the same trip.
+std::string SwitchesRead();
+using SwitchesRow = std::tuple<std::string, std::string, std::string>;
+Values SwitchesOf(SwitchesRow row);
+/// RequireOpen with the switches read already.
+void RequireOpen(const Values& switches, const std::string& account, const std::string& appVersion);
 /// Whether a patch at this address is offered to everyone, or the account (which may be empty) is a master's.
 bool MayFetch(Store& store, std::string_view address, const std::string& account);
 /// An empty value removes the key.

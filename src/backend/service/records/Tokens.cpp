@@ -1,5 +1,7 @@
 #include "backend/service/records/Tokens.h"
 
+#include <fmt/format.h>
+
 #include "backend/protocol/Secrets.h"
 #include "backend/service/records/Accounts.h"
 
@@ -13,6 +15,10 @@ constexpr int64_t ShortLifetime = Milliseconds(std::chrono::minutes(5));
 constexpr int64_t RenewalInterval = Milliseconds(std::chrono::days(1));
 /// Of each purpose. Every sign-in and refresh adds one, and a player's devices need only the last few.
 constexpr int KeptPerAccount = 64;
+/// Every call checks its token, so the token and the account's ban come in one read.
+constexpr std::string_view GrantQuery =
+    "SELECT account, sign_in, tokens.session, expires_at, retired, ban_reason, banned_until, app_version FROM tokens "
+    "JOIN accounts ON id = account WHERE hash = :1 AND purpose = :2 AND expires_at > :3";
 
 void SetExpiry(Store& store, const std::string& hash, int64_t lifetime) {
     store.database.Execute("UPDATE tokens SET expires_at = :2 WHERE hash = :1", hash, store.now + lifetime);
@@ -59,14 +65,21 @@ std::string Refresh(Store& store, const Caller& caller) {
 
 Caller Authenticate(Store& store, const std::string& token, Purpose purpose) {
     const std::string hash = Sha256Hex(token);
-    // Every call checks its token, so the token and the account's ban come in one read.
-    const auto row =
+    static const std::string statement = std::string(GrantQuery);
+    return Admit(
+        store, hash, purpose,
         store.database.Row<std::string, std::string, int64_t, int64_t, int64_t, std::string, int64_t, std::string>(
-            "SELECT account, sign_in, tokens.session, expires_at, retired, ban_reason, banned_until, app_version "
-            "FROM tokens JOIN accounts ON id = account WHERE hash = :1 AND purpose = :2 AND expires_at > :3",
-            hash, static_cast<int>(purpose), store.now);
-    if (!row) throw Refusal(ErrorCode::NotAuthenticated, "Please sign in again.");
-    const auto& [account, signIn, session, expiry, retired, banReason, bannedUntil, appVersion] = *row;
+            statement.c_str(), hash, static_cast<int>(purpose), store.now));
+}
+
+std::string WithGrant(std::string_view read) {
+    return fmt::format("WITH caller AS ({}) SELECT caller.*, more.* FROM caller CROSS JOIN LATERAL ({}) AS more",
+                       GrantQuery, read);
+}
+
+Caller Admit(Store& store, const std::string& hash, Purpose purpose, const std::optional<Grant>& grant) {
+    if (!grant) throw Refusal(ErrorCode::NotAuthenticated, "Please sign in again.");
+    const auto& [account, signIn, session, expiry, retired, banReason, bannedUntil, appVersion] = *grant;
     Accounts::RequireUnbanned(store, banReason, bannedUntil);
     if (purpose == Purpose::Chat) {
         // A chat token opens one connection, so a copy taken on its way opens none after it.
