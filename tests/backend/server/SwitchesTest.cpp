@@ -4,7 +4,7 @@
 namespace backend {
 
 /// Raw calls, since the game's client repeats those that the service says it cannot take now.
-class SwitchesTest : public NetworkTest {
+class SwitchesTest : public NetworkTest, public testing::WithParamInterface<DatabaseKind> {
 protected:
     int ErrorOf(const RawAccount& account, const char* call, const Json& body) {
         return ErrorCodeOf(socket.Call(call, account.token, ToText(body)));
@@ -13,14 +13,17 @@ protected:
         return ResultOf(socket.Call(Call::GetTitleData, account.token, R"({"keys":[]})")).at("values");
     }
 
-    TestDatabase database{DatabaseKind::SQLite};
+    TestDatabase database{GetParam()};
     ServerProcess server{database};
     Operator admin{database.Location()};
     RawSocket socket{server.port};
     RawAccount ann = RawSignIn(socket, "ann", "1.0.0"), master = RawSignIn(socket, "master", "0.9");
 };
 
-TEST_F(SwitchesTest, APlayerLearnsOnlyWhetherItIsAMasterAndOnlyMastersGetTheirPatches) {
+INSTANTIATE_TEST_SUITE_P(On, SwitchesTest, testing::Values(DatabaseKind::SQLite, DatabaseKind::PostgreSQL),
+                         testing::PrintToStringParamName());
+
+TEST_P(SwitchesTest, APlayerLearnsOnlyWhetherItIsAMasterAndOnlyMastersGetTheirPatches) {
     admin.SetTitleData(TitleKey::Masters, "first," + master.id + ",last");
     const PatchKeys keys = MakePatchKeys();
     admin.PublishPatch({"1.0.0", "for all", keys.privateKey}, database.Folder() / "patches");
@@ -40,12 +43,13 @@ TEST_F(SwitchesTest, APlayerLearnsOnlyWhetherItIsAMasterAndOnlyMastersGetTheirPa
     }
 }
 
-TEST_F(SwitchesTest, MaintenanceAndUnacceptedVersionsStopAllButTheMastersOnTheirWayOut) {
+TEST_P(SwitchesTest, MaintenanceAndUnacceptedVersionsStopAllButTheMastersOnTheirWayOut) {
     admin.SetTitleData(TitleKey::Masters, master.id);
     const Json save{{"values", {{"Save", "last"}, {"SaveCount", "3"}}}};
     const Json consents{{"statistics", {{{"name", "Terms"}, {"value", 1}}}}};
     const Json start{{"values", {{"SI", "100"}}}};
     const Json score{{"statistics", {{{"name", "Stage"}, {"value", 5}}}}};
+    const Json rank{{"board", Board::Stage}, {"count", 1}};
     RawAccount silent = RawSignIn(socket, "silent");
 
     const auto expectStopped = [&](int code) {
@@ -58,16 +62,19 @@ TEST_F(SwitchesTest, MaintenanceAndUnacceptedVersionsStopAllButTheMastersOnTheir
             EXPECT_EQ(ErrorOf(*player, Call::UpdateStatistics, score), code);
             EXPECT_EQ(ErrorOf(*player, Call::GetChatToken, {{"appId", DefaultChatAppId}}), code);
             EXPECT_EQ(ErrorOf(*player, Call::ServerTime, Json::object()), code);
+            EXPECT_EQ(ErrorOf(*player, Call::GetLeaderboardAroundPlayer, rank), code);
         }
         EXPECT_EQ(ErrorOf(master, Call::UpdateUserData, start), 0);
         EXPECT_EQ(ErrorOf(master, Call::UpdateStatistics, score), 0);
         EXPECT_EQ(ErrorOf(master, Call::ServerTime, Json::object()), 0);
+        EXPECT_EQ(ErrorOf(master, Call::GetLeaderboardAroundPlayer, rank), 0);
     };
 
     admin.SetTitleData(TitleKey::Maintenance, "Back at noon");
     expectStopped(ErrorCode::Unavailable);
     admin.SetTitleData(TitleKey::Maintenance, "");
     EXPECT_EQ(ErrorOf(ann, Call::ServerTime, Json::object()), 0);
+    EXPECT_EQ(ErrorOf(ann, Call::GetLeaderboardAroundPlayer, rank), 0);
 
     admin.SetTitleData(TitleKey::Version, "1.0.1, 1.1");
     expectStopped(ErrorCode::InvalidRequest);

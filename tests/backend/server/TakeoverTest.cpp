@@ -6,6 +6,8 @@ namespace {
 
 Json Writing(const std::string& key, const std::string& value) { return {{"values", {{key, value}}}}; }
 
+const Json OwnRank{{"board", Board::Stage}, {"count", 1}};
+
 std::string Refreshed(RawPlayer& player) { return ResultOf(player.Call(Call::RefreshToken, Json::object()))["token"]; }
 
 }  // namespace
@@ -62,14 +64,34 @@ TEST_P(ServerTest, ARefreshedTokenEndsMinutesAfterTheRefreshHoweverMuchItIsUsed)
     const auto minutesPass = [&](int64_t minutes) {
         tokens.Execute("UPDATE tokens SET expires_at = expires_at - :1", minutes * 60'000);
     };
-    const auto newsWith = [&](const std::string& token) {
-        return ErrorCodeOf(ann.socket.Call(Call::GetNews, token, "{}"));
+    // A player's own rank checks its token on a way of its own.
+    const auto readsWith = [&](const std::string& token) {
+        return std::pair{ErrorCodeOf(ann.socket.Call(Call::GetNews, token, "{}")),
+                         ErrorCodeOf(ann.socket.Call(Call::GetLeaderboardAroundPlayer, token, ToText(OwnRank)))};
     };
     minutesPass(4);
-    EXPECT_EQ(newsWith(retired), 0);
+    EXPECT_EQ(readsWith(retired), std::pair(0, 0));
     minutesPass(2);
-    EXPECT_EQ(newsWith(retired), ErrorCode::NotAuthenticated);
-    EXPECT_EQ(newsWith(successor), 0);
+    EXPECT_EQ(readsWith(retired), std::pair(ErrorCode::NotAuthenticated, ErrorCode::NotAuthenticated));
+    EXPECT_EQ(readsWith(successor), std::pair(0, 0));
+}
+
+TEST_P(ServerTest, ABanRefusesEveryCallOfAPlayerWhoIsSignedIn) {
+    const ServerProcess server(database);
+    RawPlayer ann(server, "ann");
+    Operator admin(database.Location());
+    const std::pair<const char*, Json> calls[] = {
+        {Call::GetNews, Json::object()},
+        {Call::GetLeaderboardAroundPlayer, OwnRank},
+        {Call::UpdateUserData, Writing("SI", "100")},
+    };
+    const auto expectEvery = [&](int code) {
+        for (const auto& [call, body] : calls) EXPECT_EQ(ann.ErrorOf(call, body), code) << call;
+    };
+    admin.Ban(ann.account.id, "Rude");
+    expectEvery(ErrorCode::AccountBanned);
+    admin.Unban(ann.account.id);
+    expectEvery(0);
 }
 
 }  // namespace backend
