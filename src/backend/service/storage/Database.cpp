@@ -107,12 +107,10 @@ void Database::Open() {
             connection << "PRAGMA journal_mode = WAL";
             connection << "PRAGMA synchronous = FULL";
             connection << "PRAGMA foreign_keys = ON";
-            if (_reader) {
-                connection << "PRAGMA query_only = ON";
-                connection << "PRAGMA cache_size = -8192";
-            } else {
-                connection << "PRAGMA cache_size = -65536";
-            }
+            if (_reader) connection << "PRAGMA query_only = ON";
+            // The writer's transactions make SQLite walk its whole page cache, so a large cache cost every commit more
+            // than the reads it spared: at 64 MB, a fifth of the server's time under sign-ins went on that walk.
+            connection << "PRAGMA cache_size = -8192";
             // Every call in a shared commit has a savepoint, whose journal would otherwise go to a file.
             connection << "PRAGMA temp_store = MEMORY";
         }
