@@ -16,6 +16,8 @@ constexpr size_t MaxWaitingJobs = 4096;
 constexpr size_t MaxJobsPerSqliteCommit = 64;
 /// Beside the writer, of the threads that the settings allow.
 constexpr int MaxSqliteReaders = 3;
+/// How often the log of SQLite's writer is copied into the database.
+constexpr auto CheckpointInterval = std::chrono::milliseconds(100);
 
 Error Unavailable() { return {ErrorCode::Unavailable, "The service is not available. Please try again."}; }
 
@@ -38,6 +40,9 @@ Service::Service(Settings settings, Post post)
         for (int index = 1; index < std::min(_settings.threads, 1 + MaxSqliteReaders); ++index) {
             _readers.push_back(std::make_unique<Database>(_settings.database, true));
         }
+        _checkpointer = std::make_unique<Database>(_settings.database);
+        _databases.front()->LeaveCheckpoints();
+        _checkpointThread = std::thread(&Service::Checkpoint, this, std::ref(*_checkpointer));
     }
     for (const auto& database : _databases) _threads.emplace_back(&Service::Serve, this, std::ref(*database));
     _readersRunning = static_cast<int>(_readers.size());
@@ -51,8 +56,10 @@ Service::~Service() {
     }
     _wakeReaders.notify_all();
     _wake.notify_all();
+    _wakeCheckpointer.notify_all();
     for (std::thread& thread : _readerThreads) thread.join();
     for (std::thread& thread : _threads) thread.join();
+    if (_checkpointThread.joinable()) _checkpointThread.join();
 }
 
 void Service::Call(Request request, std::string address, Connection::AnswerHandler handler) {
@@ -115,6 +122,7 @@ void Service::Serve(Database& database) {
             for (; !_waiting.empty() && jobs.size() < batch; _waiting.pop_front()) {
                 jobs.push_back(std::move(_waiting.front()));
             }
+            _written = true;
         }
         CarryOut(database, jobs);
         for (Job& job : jobs) Report(std::move(job));
@@ -146,6 +154,21 @@ void Service::Read(Database& database) {
             continue;
         }
         Report(std::move(job));
+    }
+}
+
+void Service::Checkpoint(Database& database) {
+    std::unique_lock lock(_mutex);
+    while (!_wakeCheckpointer.wait_for(lock, CheckpointInterval, [this] { return _stopping; })) {
+        if (!std::exchange(_written, false)) continue;
+        lock.unlock();
+        try {
+            database.Checkpoint();
+        } catch (const DatabaseError& exception) {
+            // The writer checkpoints by itself once the log grows long.
+            Log::Error(fmt::format("The checkpoint failed: {}", exception.what()));
+        }
+        lock.lock();
     }
 }
 

@@ -52,6 +52,7 @@ private:
     void Enqueue(Job job);
     void Serve(Database& database);
     void Read(Database& database);
+    void Checkpoint(Database& database);
     void CarryOut(Database& database, std::vector<Job>& jobs);
     std::optional<Error> Attempt(Database& database, const Job& job, bool reader = false);
     void Report(Job job);
@@ -64,17 +65,24 @@ private:
     /// SQLite has one writer, whose reads would wait for the disk with its writes, so reads have connections of their
     /// own. PostgreSQL's connections all read and write.
     std::vector<std::unique_ptr<Database>> _readers;
+    /// SQLite copies its log into the database and waits for the disk at a checkpoint. On the writer that held up every
+    /// call behind it, so a connection of its own does it beside the writer.
+    std::unique_ptr<Database> _checkpointer;
 
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _wakeReaders;
+    std::condition_variable _wakeCheckpointer;
     std::deque<Job> _waiting;
     std::deque<Job> _reading;
     bool _stopping = false;
+    /// Whether the writer may have logged changes since the last checkpoint.
+    bool _written = false;
     /// Readers hand work on to the writers, which stop only after them.
     int _readersRunning = 0;
     std::vector<std::thread> _threads;
     std::vector<std::thread> _readerThreads;
+    std::thread _checkpointThread;
 };
 
 }  // namespace backend

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
+#include <thread>
 
 #include "backend/protocol/Names.h"
 #include "backend/protocol/Secrets.h"
@@ -103,6 +105,29 @@ TEST_P(ThreadedService, AnOwnPositionChecksItsTokenAsEveryCallDoes) {
     EXPECT_EQ(errorOf(token), ErrorCode::AccountBanned);
     now += 31 * Day;
     EXPECT_EQ(errorOf(token), ErrorCode::NotAuthenticated);
+}
+
+TEST_P(ThreadedService, CopiesSqlitesLogIntoTheDatabaseBesideTheWriter) {
+    if (GetParam() != DatabaseKind::SQLite) GTEST_SKIP() << "PostgreSQL has no log of SQLite's kind.";
+    const std::string account = Ask(Call::SignIn, "", SignInBody("ann")).at("result").at("accountId");
+    // Until a checkpoint, the account is only in the log beside the file, which a copy of the file leaves out.
+    const auto copy = database.Folder() / "copy.db";
+    const auto accountsInCopy = [&]() -> std::optional<int64_t> {
+        try {
+            std::filesystem::remove(copy.string() + "-wal");
+            std::filesystem::copy_file(database.Location(), copy, std::filesystem::copy_options::overwrite_existing);
+            return Database(copy.string()).Value<int64_t>("SELECT COUNT(*) FROM accounts WHERE id = :1", account);
+        } catch (const std::exception&) {
+            // A copy taken in the middle of a checkpoint may not read.
+            return std::nullopt;
+        }
+    };
+    std::optional<int64_t> found;
+    for (int attempt = 0; attempt < 100 && found != 1; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        found = accountsInCopy();
+    }
+    EXPECT_EQ(found, 1);
 }
 
 }  // namespace

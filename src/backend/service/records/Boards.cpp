@@ -111,7 +111,8 @@ void Remove(Store& store, std::string_view board, const std::string& account) {
 
 /// A player's position is read often, so the player's standing, name and avatar, the sums of the totals on every level
 /// and the count of the last bucket come in one statement. One without a score stands last. The account and the board
-/// are expressions of the statement.
+/// are expressions of the statement. The standing is looked up once: without the LIMIT, PostgreSQL copies the look-up
+/// into each of the sums.
 std::string PositionStatement(std::string_view account, std::string_view board) {
     std::string ahead;
     int parentShift = StandingBits;
@@ -130,7 +131,8 @@ std::string PositionStatement(std::string_view account, std::string_view board) 
     return fmt::format(
         "SELECT COALESCE(name, ''), COALESCE(avatar, ''), standing, {}(SELECT COUNT(*) FROM scores "
         "WHERE board = {} AND standing >= player.standing >> {} << {} AND standing < player.standing) "
-        "FROM (SELECT COALESCE((SELECT standing FROM scores WHERE account = {} AND board = {}), {}) AS standing) "
+        "FROM (SELECT COALESCE((SELECT standing FROM scores WHERE account = {} AND board = {}), {}) AS standing LIMIT "
+        "1) "
         "AS player LEFT JOIN accounts ON id = {}",
         ahead, board, parentShift, parentShift, account, board, Last, account);
 }

@@ -15,10 +15,14 @@ constexpr int64_t ShortLifetime = Milliseconds(std::chrono::minutes(5));
 constexpr int64_t RenewalInterval = Milliseconds(std::chrono::days(1));
 /// Of each purpose. Every sign-in and refresh adds one, and a player's devices need only the last few.
 constexpr int KeptPerAccount = 64;
-/// Every call checks its token, so the token and the account's ban come in one read.
+/// Every call checks its token, so the token and the account's ban come in one read. The ban is looked up by the
+/// token's account: as a join, PostgreSQL could estimate from stale statistics that a merge join along the whole
+/// accounts index was cheaper, and every call then read tens of thousands of accounts.
 constexpr std::string_view GrantQuery =
-    "SELECT account, sign_in, tokens.session, expires_at, retired, ban_reason, banned_until, app_version FROM tokens "
-    "JOIN accounts ON id = account WHERE hash = :1 AND purpose = :2 AND expires_at > :3";
+    "SELECT account, sign_in, tokens.session, expires_at, retired, "
+    "(SELECT ban_reason FROM accounts WHERE id = tokens.account) AS ban_reason, "
+    "(SELECT banned_until FROM accounts WHERE id = tokens.account) AS banned_until, app_version FROM tokens "
+    "WHERE hash = :1 AND purpose = :2 AND expires_at > :3";
 
 void SetExpiry(Store& store, const std::string& hash, int64_t lifetime) {
     store.database.Execute("UPDATE tokens SET expires_at = :2 WHERE hash = :1", hash, store.now + lifetime);

@@ -10,6 +10,9 @@
 namespace backend {
 namespace {
 
+/// Where an SQLite writer that leaves its checkpoints to another connection makes one itself: about 80 MB.
+constexpr int LongLogPages = 20000;
+
 /// A statement with the variables that it is bound to.
 struct Prepared {
     Prepared(soci::session& session, size_t parameters, size_t columns)
@@ -113,11 +116,25 @@ void Database::Open() {
             connection << "PRAGMA cache_size = -8192";
             // Every call in a shared commit has a savepoint, whose journal would otherwise go to a file.
             connection << "PRAGMA temp_store = MEMORY";
+            if (_checkpointsElsewhere) connection << fmt::format("PRAGMA wal_autocheckpoint = {}", LongLogPages);
         }
     } catch (const soci::soci_error& error) {
         throw Translate(error);
     }
     _session = std::move(session);
+}
+
+void Database::LeaveCheckpoints() {
+    if (IsPostgres()) return;
+    _checkpointsElsewhere = true;
+    _session.reset();
+    Open();
+}
+
+void Database::Checkpoint() {
+    if (IsPostgres()) return;
+    if (!_session) Open();
+    Rows<int64_t, int64_t, int64_t>("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 void Database::Transaction(const std::function<void()>& work) {

@@ -74,6 +74,12 @@ public:
 
     bool IsPostgres() const { return backend::IsPostgres(_location); }
 
+    /// On SQLite, leaves the copying of the log into the database to another connection's Checkpoint, until the log
+    /// grows long.
+    void LeaveCheckpoints();
+    /// On SQLite, copies what it can of the log into the database without waiting for readers or the writer.
+    void Checkpoint();
+
 private:
     using Parameter = std::variant<int64_t, std::string_view>;
     struct Session;
@@ -93,6 +99,7 @@ private:
 
     std::string _location;
     bool _reader;
+    bool _checkpointsElsewhere = false;
     std::unique_ptr<Session> _session;
     int _depth = 0;
 };
