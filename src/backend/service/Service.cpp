@@ -40,9 +40,11 @@ Service::Service(Settings settings, Post post)
         for (int index = 1; index < std::min(_settings.threads, 1 + MaxSqliteReaders); ++index) {
             _readers.push_back(std::make_unique<Database>(_settings.database, true));
         }
-        _checkpointer = std::make_unique<Database>(_settings.database);
-        _databases.front()->LeaveCheckpoints();
-        _checkpointThread = std::thread(&Service::Checkpoint, this, std::ref(*_checkpointer));
+        if (!_readers.empty()) {
+            _checkpointer = std::make_unique<Database>(_settings.database);
+            _databases.front()->LeaveCheckpoints();
+            _checkpointThread = std::thread(&Service::Checkpoint, this, std::ref(*_checkpointer));
+        }
     }
     for (const auto& database : _databases) _threads.emplace_back(&Service::Serve, this, std::ref(*database));
     _readersRunning = static_cast<int>(_readers.size());
@@ -53,9 +55,9 @@ Service::~Service() {
     {
         const std::lock_guard lock(_mutex);
         _stopping = true;
+        _idleReaders.WakeAll();
+        _idleWriters.WakeAll();
     }
-    _wakeReaders.notify_all();
-    _wake.notify_all();
     _wakeCheckpointer.notify_all();
     for (std::thread& thread : _readerThreads) thread.join();
     for (std::thread& thread : _threads) thread.join();
@@ -98,8 +100,7 @@ void Service::Enqueue(Job job) {
         return Report(std::move(job));
     }
     (toReaders ? _reading : _waiting).push_back(std::move(job));
-    lock.unlock();
-    (toReaders ? _wakeReaders : _wake).notify_one();
+    (toReaders ? _idleReaders : _idleWriters).WakeOne();
 }
 
 void Service::Sweep() {
@@ -117,14 +118,14 @@ void Service::Serve(Database& database) {
         std::vector<Job> jobs;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return (_stopping && _readersRunning == 0) || !_waiting.empty(); });
+            _idleWriters.Wait(lock, [this] { return (_stopping && _readersRunning == 0) || !_waiting.empty(); });
             if (_waiting.empty()) return;
             for (; !_waiting.empty() && jobs.size() < batch; _waiting.pop_front()) {
                 jobs.push_back(std::move(_waiting.front()));
             }
-            _written = true;
         }
         CarryOut(database, jobs);
+        _written = true;
         for (Job& job : jobs) Report(std::move(job));
     }
 }
@@ -134,10 +135,10 @@ void Service::Read(Database& database) {
         Job job;
         {
             std::unique_lock lock(_mutex);
-            _wakeReaders.wait(lock, [this] { return _stopping || !_reading.empty(); });
+            _idleReaders.Wait(lock, [this] { return _stopping || !_reading.empty(); });
             if (_reading.empty()) {
                 --_readersRunning;
-                _wake.notify_all();
+                _idleWriters.WakeAll();
                 return;
             }
             job = std::move(_reading.front());
@@ -150,7 +151,7 @@ void Service::Read(Database& database) {
             const std::lock_guard lock(_mutex);
             job.reads = false;
             _waiting.push_back(std::move(job));
-            _wake.notify_one();
+            _idleWriters.WakeOne();
             continue;
         }
         Report(std::move(job));
@@ -158,15 +159,17 @@ void Service::Read(Database& database) {
 }
 
 void Service::Checkpoint(Database& database) {
+    bool failing = false;
     std::unique_lock lock(_mutex);
     while (!_wakeCheckpointer.wait_for(lock, CheckpointInterval, [this] { return _stopping; })) {
-        if (!std::exchange(_written, false)) continue;
+        if (!_written.exchange(false)) continue;
         lock.unlock();
         try {
             database.Checkpoint();
+            failing = false;
         } catch (const DatabaseError& exception) {
             // The writer checkpoints by itself once the log grows long.
-            Log::Error(fmt::format("The checkpoint failed: {}", exception.what()));
+            if (!std::exchange(failing, true)) Log::Error(fmt::format("A checkpoint failed: {}", exception.what()));
         }
         lock.lock();
     }

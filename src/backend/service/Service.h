@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "backend/protocol/Connection.h"
 #include "backend/service/GameRules.h"
+#include "backend/service/Idlers.h"
 #include "backend/service/RateLimits.h"
 #include "backend/service/Settings.h"
 #include "backend/service/storage/Store.h"
@@ -66,18 +68,18 @@ private:
     /// own. PostgreSQL's connections all read and write.
     std::vector<std::unique_ptr<Database>> _readers;
     /// SQLite copies its log into the database and waits for the disk at a checkpoint. On the writer that held up every
-    /// call behind it, so a connection of its own does it beside the writer.
+    /// call behind it, so a service with readers has a connection that does it beside the writer.
     std::unique_ptr<Database> _checkpointer;
 
     std::mutex _mutex;
-    std::condition_variable _wake;
-    std::condition_variable _wakeReaders;
+    Idlers _idleWriters;
+    Idlers _idleReaders;
     std::condition_variable _wakeCheckpointer;
     std::deque<Job> _waiting;
     std::deque<Job> _reading;
     bool _stopping = false;
-    /// Whether the writer may have logged changes since the last checkpoint.
-    bool _written = false;
+    /// Whether the writer has committed since the last checkpoint.
+    std::atomic<bool> _written = false;
     /// Readers hand work on to the writers, which stop only after them.
     int _readersRunning = 0;
     std::vector<std::thread> _threads;

@@ -131,9 +131,8 @@ std::string PositionStatement(std::string_view account, std::string_view board) 
     return fmt::format(
         "SELECT COALESCE(name, ''), COALESCE(avatar, ''), standing, {}(SELECT COUNT(*) FROM scores "
         "WHERE board = {} AND standing >= player.standing >> {} << {} AND standing < player.standing) "
-        "FROM (SELECT COALESCE((SELECT standing FROM scores WHERE account = {} AND board = {}), {}) AS standing LIMIT "
-        "1) "
-        "AS player LEFT JOIN accounts ON id = {}",
+        "FROM (SELECT COALESCE((SELECT standing FROM scores WHERE account = {} AND board = {}), {}) AS standing "
+        "LIMIT 1) AS player LEFT JOIN accounts ON id = {}",
         ahead, board, parentShift, parentShift, account, board, Last, account);
 }
 

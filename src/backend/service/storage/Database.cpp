@@ -125,16 +125,20 @@ void Database::Open() {
 }
 
 void Database::LeaveCheckpoints() {
-    if (IsPostgres()) return;
     _checkpointsElsewhere = true;
     _session.reset();
     Open();
 }
 
 void Database::Checkpoint() {
-    if (IsPostgres()) return;
     if (!_session) Open();
-    Rows<int64_t, int64_t, int64_t>("PRAGMA wal_checkpoint(PASSIVE)");
+    try {
+        Rows<int64_t, int64_t, int64_t>("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const DatabaseError&) {
+        // Also drops the statement that failed.
+        _session.reset();
+        throw;
+    }
 }
 
 void Database::Transaction(const std::function<void()>& work) {

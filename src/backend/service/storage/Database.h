@@ -74,10 +74,10 @@ public:
 
     bool IsPostgres() const { return backend::IsPostgres(_location); }
 
-    /// On SQLite, leaves the copying of the log into the database to another connection's Checkpoint, until the log
+    /// SQLite only: leaves the copying of the log into the database to another connection's Checkpoint, until the log
     /// grows long.
     void LeaveCheckpoints();
-    /// On SQLite, copies what it can of the log into the database without waiting for readers or the writer.
+    /// SQLite only: copies what it can of the log into the database without waiting for readers or the writer.
     void Checkpoint();
 
 private:
