@@ -42,8 +42,10 @@ Service::Service(Settings settings, Post post)
         }
         if (!_readers.empty()) {
             _checkpointer = std::make_unique<Database>(_settings.database);
-            _databases.front()->LeaveCheckpoints();
+            _databases.front()->LeaveSyncsAndCheckpoints();
+            _syncing = true;
             _checkpointThread = std::thread(&Service::Checkpoint, this, std::ref(*_checkpointer));
+            _syncThread = std::thread(&Service::Sync, this, std::ref(*_databases.front()));
         }
     }
     for (const auto& database : _databases) _threads.emplace_back(&Service::Serve, this, std::ref(*database));
@@ -61,6 +63,12 @@ Service::~Service() {
     _wakeCheckpointer.notify_all();
     for (std::thread& thread : _readerThreads) thread.join();
     for (std::thread& thread : _threads) thread.join();
+    {
+        const std::lock_guard lock(_mutex);
+        _writersDone = true;
+    }
+    _wakeSyncer.notify_all();
+    if (_syncThread.joinable()) _syncThread.join();
     if (_checkpointThread.joinable()) _checkpointThread.join();
 }
 
@@ -123,19 +131,31 @@ void Service::Serve(Database& database) {
             for (; !_waiting.empty() && jobs.size() < batch; _waiting.pop_front()) {
                 jobs.push_back(std::move(_waiting.front()));
             }
+            ++_commitsBegun;
         }
         CarryOut(database, jobs);
         _written = true;
-        for (Job& job : jobs) Report(std::move(job));
+        if (!_syncing) {
+            for (Job& job : jobs) Report(std::move(job));
+            continue;
+        }
+        {
+            const std::lock_guard lock(_mutex);
+            for (Job& job : jobs) _unsynced.push_back(std::move(job));
+            ++_commitsEnded;
+        }
+        _wakeSyncer.notify_one();
     }
 }
 
 void Service::Read(Database& database) {
     while (true) {
         Job job;
+        int64_t readAfter = 0;
         {
             std::unique_lock lock(_mutex);
             _idleReaders.Wait(lock, [this] { return _stopping || !_reading.empty(); });
+            readAfter = _commitsBegun;
             if (_reading.empty()) {
                 --_readersRunning;
                 _idleWriters.WakeAll();
@@ -154,7 +174,49 @@ void Service::Read(Database& database) {
             _idleWriters.WakeOne();
             continue;
         }
-        Report(std::move(job));
+        Finish(std::move(job), readAfter);
+    }
+}
+
+void Service::Finish(Job job, int64_t readAfter) {
+    if (_syncing) {
+        std::unique_lock lock(_mutex);
+        if (_commitsSynced < readAfter) {
+            _readsWaitingForSync.emplace_back(readAfter, std::move(job));
+            return;
+        }
+    }
+    Report(std::move(job));
+}
+
+void Service::Sync(Database& writer) {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        // A read waits for a commit that has begun, whose calls come here once it ends.
+        _wakeSyncer.wait(lock, [this] { return !_unsynced.empty() || _writersDone; });
+        if (_unsynced.empty() && _readsWaitingForSync.empty()) return;
+        std::vector<Job> done = std::exchange(_unsynced, {});
+        const int64_t target = _commitsEnded;
+        lock.unlock();
+        try {
+            writer.SyncLog();
+        } catch (const DatabaseError& exception) {
+            // The system may have dropped what it failed to write, so no later sync could be trusted either. Stopping
+            // leaves the database as the disk holds it, which SQLite recovers at the next start.
+            Log::Error(
+                fmt::format("The database's log could not be made durable, so the server stops: {}", exception.what()));
+            std::abort();
+        }
+        lock.lock();
+        _commitsSynced = target;
+        std::erase_if(_readsWaitingForSync, [&](auto& waiting) {
+            if (waiting.first > target) return false;
+            done.push_back(std::move(waiting.second));
+            return true;
+        });
+        lock.unlock();
+        for (Job& job : done) Report(std::move(job));
+        lock.lock();
     }
 }
 

@@ -55,6 +55,9 @@ private:
     void Serve(Database& database);
     void Read(Database& database);
     void Checkpoint(Database& database);
+    void Sync(Database& writer);
+    /// Answers the job now, or once what it may have read of the writer's commits is on disk.
+    void Finish(Job job, int64_t readAfter);
     void CarryOut(Database& database, std::vector<Job>& jobs);
     std::optional<Error> Attempt(Database& database, const Job& job, bool reader = false);
     void Report(Job job);
@@ -75,16 +78,29 @@ private:
     Idlers _idleWriters;
     Idlers _idleReaders;
     std::condition_variable _wakeCheckpointer;
+    std::condition_variable _wakeSyncer;
     std::deque<Job> _waiting;
     std::deque<Job> _reading;
     bool _stopping = false;
     /// Whether the writer has committed since the last checkpoint.
     std::atomic<bool> _written = false;
+    /// With a checkpointer, SQLite's writer commits without waiting for the disk, and the log is synced beside it for
+    /// the commits that have gathered meanwhile. A call is answered once its commit is synced, and so is a read that
+    /// began after a commit that is not.
+    bool _syncing = false;
+    /// Counts of the writer's commits: a read waits for those begun before it, a sync covers those that ended.
+    int64_t _commitsBegun = 0;
+    int64_t _commitsEnded = 0;
+    int64_t _commitsSynced = 0;
+    std::vector<Job> _unsynced;
+    std::vector<std::pair<int64_t, Job>> _readsWaitingForSync;
+    bool _writersDone = false;
     /// Readers hand work on to the writers, which stop only after them.
     int _readersRunning = 0;
     std::vector<std::thread> _threads;
     std::vector<std::thread> _readerThreads;
     std::thread _checkpointThread;
+    std::thread _syncThread;
 };
 
 }  // namespace backend

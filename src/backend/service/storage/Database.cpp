@@ -1,5 +1,9 @@
 #include "backend/service/storage/Database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -91,7 +95,9 @@ bool IsPostgres(std::string_view location) {
 
 Database::Database(std::string location, bool reader) : _location(std::move(location)), _reader(reader) { Open(); }
 
-Database::~Database() = default;
+Database::~Database() {
+    if (_log >= 0) ::close(_log);
+}
 
 void Database::Open() {
     auto session = std::make_unique<Session>();
@@ -108,7 +114,8 @@ void Database::Open() {
             }
             connection.open(*soci::factory_sqlite3(), fmt::format("db=\"{}\" timeout=30", _location));
             connection << "PRAGMA journal_mode = WAL";
-            connection << "PRAGMA synchronous = FULL";
+            // In the log's mode, NORMAL still syncs at checkpoints, but not at commits: SyncLog does that.
+            connection << (_syncsAndCheckpointsElsewhere ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
             connection << "PRAGMA foreign_keys = ON";
             if (_reader) connection << "PRAGMA query_only = ON";
             // The writer's transactions make SQLite walk its whole page cache, so a large cache cost every commit more
@@ -116,7 +123,8 @@ void Database::Open() {
             connection << "PRAGMA cache_size = -8192";
             // Every call in a shared commit has a savepoint, whose journal would otherwise go to a file.
             connection << "PRAGMA temp_store = MEMORY";
-            if (_checkpointsElsewhere) connection << fmt::format("PRAGMA wal_autocheckpoint = {}", LongLogPages);
+            if (_syncsAndCheckpointsElsewhere)
+                connection << fmt::format("PRAGMA wal_autocheckpoint = {}", LongLogPages);
         }
     } catch (const soci::soci_error& error) {
         throw Translate(error);
@@ -124,10 +132,24 @@ void Database::Open() {
     _session = std::move(session);
 }
 
-void Database::LeaveCheckpoints() {
-    _checkpointsElsewhere = true;
+void Database::LeaveSyncsAndCheckpoints() {
+    _syncsAndCheckpointsElsewhere = true;
     _session.reset();
     Open();
+}
+
+void Database::SyncLog() {
+    if (_log < 0) {
+        // The log's name is SQLite's. It lives as long as a connection is open, and is synced into its folder once.
+        const std::filesystem::path log = _location + "-wal";
+        const int folder = ::open(log.parent_path().empty() ? "." : log.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+        const bool folderSynced = folder >= 0 && ::fsync(folder) == 0;
+        if (folder >= 0) ::close(folder);
+        if (!folderSynced) throw DatabaseError("The database's folder cannot be synced.");
+        _log = ::open(log.c_str(), O_RDWR | O_CLOEXEC);
+        if (_log < 0) throw DatabaseError("The database's log cannot be opened.");
+    }
+    if (::fdatasync(_log) != 0) throw DatabaseError("The database's log cannot be synced.");
 }
 
 void Database::Checkpoint() {

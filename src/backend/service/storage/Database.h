@@ -74,9 +74,12 @@ public:
 
     bool IsPostgres() const { return backend::IsPostgres(_location); }
 
-    /// SQLite only: leaves the copying of the log into the database to another connection's Checkpoint, until the log
-    /// grows long.
-    void LeaveCheckpoints();
+    /// SQLite only: commits without waiting for the disk, and leaves the copying of the log into the database to
+    /// another connection's Checkpoint until the log grows long. SyncLog then makes the commits durable.
+    void LeaveSyncsAndCheckpoints();
+    /// Returns once every commit so far is on disk; throws DatabaseError. It may run on another thread than the
+    /// connection's work.
+    void SyncLog();
     /// SQLite only: copies what it can of the log into the database without waiting for readers or the writer.
     void Checkpoint();
 
@@ -99,7 +102,9 @@ private:
 
     std::string _location;
     bool _reader;
-    bool _checkpointsElsewhere = false;
+    bool _syncsAndCheckpointsElsewhere = false;
+    /// The log's file, for SyncLog.
+    int _log = -1;
     std::unique_ptr<Session> _session;
     int _depth = 0;
 };
