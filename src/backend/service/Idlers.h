@@ -14,7 +14,7 @@ class Idlers {
 public:
     /// Holds `lock` on entry and on return, once `ready` holds.
     void Wait(std::unique_lock<std::mutex>& lock, const std::function<bool()>& ready);
-    /// With the lock held.
+    /// Both with the lock held.
     void WakeOne();
     void WakeAll();
 

@@ -151,11 +151,9 @@ void Service::Serve(Database& database) {
 void Service::Read(Database& database) {
     while (true) {
         Job job;
-        int64_t readAfter = 0;
         {
             std::unique_lock lock(_mutex);
             _idleReaders.Wait(lock, [this] { return _stopping || !_reading.empty(); });
-            readAfter = _commitsBegun;
             if (_reading.empty()) {
                 --_readersRunning;
                 _idleWriters.WakeAll();
@@ -174,15 +172,16 @@ void Service::Read(Database& database) {
             _idleWriters.WakeOne();
             continue;
         }
-        Finish(std::move(job), readAfter);
+        Finish(std::move(job));
     }
 }
 
-void Service::Finish(Job job, int64_t readAfter) {
+void Service::Finish(Job job) {
     if (_syncing) {
-        std::unique_lock lock(_mutex);
-        if (_commitsSynced < readAfter) {
-            _readsWaitingForSync.emplace_back(readAfter, std::move(job));
+        // Every commit that the read could see had begun before it ended.
+        const std::lock_guard lock(_mutex);
+        if (_commitsSynced < _commitsBegun) {
+            _readsWaitingForSync.emplace_back(_commitsBegun, std::move(job));
             return;
         }
     }

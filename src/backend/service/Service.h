@@ -56,8 +56,8 @@ private:
     void Read(Database& database);
     void Checkpoint(Database& database);
     void Sync(Database& writer);
-    /// Answers the job now, or once what it may have read of the writer's commits is on disk.
-    void Finish(Job job, int64_t readAfter);
+    /// Answers a read now, or once what it may have seen of the writer's commits is on disk.
+    void Finish(Job job);
     void CarryOut(Database& database, std::vector<Job>& jobs);
     std::optional<Error> Attempt(Database& database, const Job& job, bool reader = false);
     void Report(Job job);
@@ -85,10 +85,10 @@ private:
     /// Whether the writer has committed since the last checkpoint.
     std::atomic<bool> _written = false;
     /// With a checkpointer, SQLite's writer commits without waiting for the disk, and the log is synced beside it for
-    /// the commits that have gathered meanwhile. A call is answered once its commit is synced, and so is a read that
-    /// began after a commit that is not.
+    /// the commits that have gathered meanwhile. A call is answered once its commit is synced, and a read once every
+    /// commit begun before it ended is.
     bool _syncing = false;
-    /// Counts of the writer's commits: a read waits for those begun before it, a sync covers those that ended.
+    /// Counts of the writer's commits: a read waits for those begun before it ended, a sync covers those that ended.
     int64_t _commitsBegun = 0;
     int64_t _commitsEnded = 0;
     int64_t _commitsSynced = 0;

@@ -1,7 +1,10 @@
 #include "backend/service/storage/Database.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <unordered_map>
@@ -139,17 +142,34 @@ void Database::LeaveSyncsAndCheckpoints() {
 }
 
 void Database::SyncLog() {
-    if (_log < 0) {
-        // The log's name is SQLite's. It lives as long as a connection is open, and is synced into its folder once.
-        const std::filesystem::path log = _location + "-wal";
-        const int folder = ::open(log.parent_path().empty() ? "." : log.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
-        const bool folderSynced = folder >= 0 && ::fsync(folder) == 0;
-        if (folder >= 0) ::close(folder);
-        if (!folderSynced) throw DatabaseError("The database's folder cannot be synced.");
-        _log = ::open(log.c_str(), O_RDWR | O_CLOEXEC);
-        if (_log < 0) throw DatabaseError("The database's log cannot be opened.");
+    // SQLite names the log after the database's real path. The last connection to close deletes it, and the next one
+    // to open makes a new one.
+    std::error_code error;
+    const std::filesystem::path log = std::filesystem::canonical(_location, error).string() + "-wal";
+    while (true) {
+        struct stat named = {};
+        if (::stat(log.c_str(), &named) != 0) {
+            if (errno != ENOENT || error) throw DatabaseError("The database's log cannot be found.");
+            // Closing wrote everything into the database and synced it.
+            if (_log >= 0) ::close(std::exchange(_log, -1));
+            return;
+        }
+        if (_log < 0) {
+            // The name of a new log is synced into its folder. As with SQLite, a folder that cannot be synced is let
+            // be.
+            if (const int folder = ::open(log.parent_path().c_str(), O_RDONLY | O_CLOEXEC); folder >= 0) {
+                ::fsync(folder);
+                ::close(folder);
+            }
+            _log = ::open(log.c_str(), O_RDWR | O_CLOEXEC);
+            if (_log < 0) throw DatabaseError("The database's log cannot be opened.");
+        }
+        if (::fdatasync(_log) != 0) throw DatabaseError("The database's log cannot be synced.");
+        struct stat synced = {};
+        if (::fstat(_log, &synced) == 0 && synced.st_dev == named.st_dev && synced.st_ino == named.st_ino) return;
+        // The log was made anew after the look: sync the new one as well.
+        ::close(std::exchange(_log, -1));
     }
-    if (::fdatasync(_log) != 0) throw DatabaseError("The database's log cannot be synced.");
 }
 
 void Database::Checkpoint() {
