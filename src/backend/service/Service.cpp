@@ -133,16 +133,27 @@ void Service::Serve(Database& database) {
             }
             ++_commitsBegun;
         }
+        const int64_t changesBefore = _syncing ? database.Changes() : 0;
         CarryOut(database, jobs);
         _written = true;
-        if (!_syncing) {
+        bool answerNow = !_syncing;
+        if (_syncing) {
+            const std::lock_guard lock(_mutex);
+            // A commit that changed nothing has nothing to sync, but it may have read what the last ones wrote.
+            const int64_t changesAfter = database.Changes();
+            answerNow = changesAfter >= 0 && changesAfter == changesBefore && _commitsSynced == _commitsEnded;
+            if (!answerNow) {
+                for (Job& job : jobs) _unsynced.push_back(std::move(job));
+            }
+            ++_commitsEnded;
+            if (answerNow) {
+                _commitsSynced = _commitsEnded;
+                TakeSyncedReads(jobs);
+            }
+        }
+        if (answerNow) {
             for (Job& job : jobs) Report(std::move(job));
             continue;
-        }
-        {
-            const std::lock_guard lock(_mutex);
-            for (Job& job : jobs) _unsynced.push_back(std::move(job));
-            ++_commitsEnded;
         }
         _wakeSyncer.notify_one();
     }
@@ -188,6 +199,14 @@ void Service::Finish(Job job) {
     Report(std::move(job));
 }
 
+void Service::TakeSyncedReads(std::vector<Job>& jobs) {
+    std::erase_if(_readsWaitingForSync, [&](auto& waiting) {
+        if (waiting.first > _commitsSynced) return false;
+        jobs.push_back(std::move(waiting.second));
+        return true;
+    });
+}
+
 void Service::Sync(Database& writer) {
     std::unique_lock lock(_mutex);
     while (true) {
@@ -207,12 +226,8 @@ void Service::Sync(Database& writer) {
             std::abort();
         }
         lock.lock();
-        _commitsSynced = target;
-        std::erase_if(_readsWaitingForSync, [&](auto& waiting) {
-            if (waiting.first > target) return false;
-            done.push_back(std::move(waiting.second));
-            return true;
-        });
+        _commitsSynced = std::max(_commitsSynced, target);
+        TakeSyncedReads(done);
         lock.unlock();
         for (Job& job : done) Report(std::move(job));
         lock.lock();

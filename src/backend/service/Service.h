@@ -56,6 +56,8 @@ private:
     void Read(Database& database);
     void Checkpoint(Database& database);
     void Sync(Database& writer);
+    /// Moves the reads that may now be answered to `jobs`, with the lock held.
+    void TakeSyncedReads(std::vector<Job>& jobs);
     /// Answers a read now, or once what it may have seen of the writer's commits is on disk.
     void Finish(Job job);
     void CarryOut(Database& database, std::vector<Job>& jobs);

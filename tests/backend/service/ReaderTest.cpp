@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "backend/protocol/Names.h"
@@ -128,6 +129,23 @@ TEST_P(ThreadedService, CopiesSqlitesLogIntoTheDatabaseBesideTheWriter) {
         found = accountsInCopy();
     }
     EXPECT_EQ(found, 1);
+}
+
+TEST_P(ThreadedService, AnswersReadsBesideWritesThatChangeNothing) {
+    const std::string token = Ask(Call::SignIn, "", SignInBody("ann")).at("result").at("token");
+    const std::string score = ToText({{"statistics", {Statistic{Board::Stage, 5}}}});
+    ASSERT_TRUE(Ask(Call::UpdateStatistics, token, score).contains("result"));
+    // Each write keeps the score as it is, so its commit has nothing to sync, while the reads that end during it
+    // wait for it.
+    for (int round = 0; round < 200; ++round) {
+        auto write = std::async(std::launch::async, [&] { return Ask(Call::UpdateStatistics, token, score); });
+        auto read = std::async(std::launch::async,
+                               [&] { return Ask(Call::GetLeaderboard, token, R"({"board":"Stage","count":1})"); });
+        ASSERT_EQ(read.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "round " << round;
+        ASSERT_EQ(write.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "round " << round;
+        EXPECT_TRUE(read.get().contains("result"));
+        EXPECT_TRUE(write.get().contains("result"));
+    }
 }
 
 }  // namespace

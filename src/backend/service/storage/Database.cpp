@@ -141,6 +141,15 @@ void Database::LeaveSyncsAndCheckpoints() {
     Open();
 }
 
+int64_t Database::Changes() {
+    try {
+        if (_session) return *Value<int64_t>("SELECT total_changes()");
+    } catch (const DatabaseError&) {
+        // Counted as a change.
+    }
+    return -1;
+}
+
 void Database::SyncLog() {
     // SQLite names the log after the database's real path. The last connection to close deletes it, and the next one
     // to open makes a new one.

@@ -77,6 +77,9 @@ public:
     /// SQLite only: commits without waiting for the disk, and leaves the copying of the log into the database to
     /// another connection's Checkpoint until the log grows long. SyncLog then makes the commits durable.
     void LeaveSyncsAndCheckpoints();
+    /// SQLite only: how many rows this connection has changed since it opened, whether or not the change stood; -1
+    /// when that cannot be told.
+    int64_t Changes();
     /// Returns once every commit so far is on disk; throws DatabaseError. It may run on another thread than the
     /// connection's work.
     void SyncLog();
