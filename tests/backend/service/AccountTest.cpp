@@ -72,6 +72,7 @@ TEST_P(ServiceTest, ADatabaseWithTwinNamesOpensAndTheEarliestKeepsItsName) {
     bob.Do(&Client::SetDisplayName, "Bob");
     {
         Database old(database.Location());
+        UndoStripeColumn(old);
         for (const char* statement :
              {"DROP INDEX accounts_by_name_key", "ALTER TABLE accounts DROP COLUMN name_key",
               "ALTER TABLE tokens DROP COLUMN sign_in", "ALTER TABLE tokens DROP COLUMN retired",

@@ -41,26 +41,57 @@ TEST_P(ServiceTest, BoardsKeepTheMaximumAndShowTheNeighbours) {
     EXPECT_EQ(Describe(players["aa"]->Do<Leaderboard>(&Client::GetLeaderboard, Board::PvP, 3)), "0:ee=99 ");
 }
 
-TEST_P(ServiceTest, OwnPositionsAgreeWithTheListAtEveryMagnitudeOfScore) {
-    constexpr int Players = 40;
-    SeededRandom random(1);
-    Database direct(database.Location());
-    std::map<std::string, TestPlayer*> byId;
-    for (int round = 0; round < 3 * Players; ++round) {
-        TestPlayer& player = Device(std::to_string(random.NextInt(0, Players)));
-        byId[player.id] = &player;
-        const int score = random.NextInt(0, 2) ? 7 : std::numeric_limits<int>::max() >> random.NextInt(0, 31);
-        player.Submit(Board::PvP, score - random.NextInt(0, 2));
-        // As if many other scores had arrived meanwhile.
-        direct.Execute("UPDATE counters SET value = value + 3000");
+class PositionTest : public ServiceTest {
+protected:
+    static constexpr int Players = 40;
+
+    /// Scores of every magnitude, with ties, from players who come back to improve them.
+    void SubmitScores(int rounds) {
+        Database direct(database.Location());
+        for (int round = 0; round < rounds; ++round) {
+            TestPlayer& player = Device(std::to_string(_random.NextInt(0, Players)));
+            _byId[player.id] = &player;
+            const int score = _random.NextInt(0, 2) ? 7 : std::numeric_limits<int>::max() >> _random.NextInt(0, 31);
+            player.Submit(Board::PvP, score - _random.NextInt(0, 2));
+            // As if many other scores had arrived meanwhile.
+            direct.Execute("UPDATE counters SET value = value + 3000");
+        }
     }
-    const auto list = byId.begin()->second->Do<Leaderboard>(&Client::GetLeaderboard, Board::PvP, 100);
-    ASSERT_EQ(list.size(), byId.size());
-    EXPECT_TRUE(std::ranges::is_sorted(list, std::greater(), &LeaderboardEntry::value));
-    for (const LeaderboardEntry& entry : list) {
-        const auto own = byId[entry.accountId]->Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::PvP, 1);
-        EXPECT_EQ(Describe(own), Describe({entry}));
+
+    void ExpectOwnPositionsAgreeWithTheList() {
+        const auto list = _byId.begin()->second->Do<Leaderboard>(&Client::GetLeaderboard, Board::PvP, 100);
+        ASSERT_EQ(list.size(), _byId.size());
+        EXPECT_TRUE(std::ranges::is_sorted(list, std::greater(), &LeaderboardEntry::value));
+        for (const LeaderboardEntry& entry : list) {
+            const auto own =
+                _byId[entry.accountId]->Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::PvP, 1);
+            EXPECT_EQ(Describe(own), Describe({entry}));
+        }
     }
+
+private:
+    SeededRandom _random{1};
+    std::map<std::string, TestPlayer*> _byId;
+};
+
+TEST_P(PositionTest, OwnPositionsAgreeWithTheListAtEveryMagnitudeOfScore) {
+    SubmitScores(3 * Players);
+    ExpectOwnPositionsAgreeWithTheList();
 }
+
+TEST_P(PositionTest, TotalsKeptWithTheStripeInTheShiftCountOnAfterTheUpgrade) {
+    SubmitScores(2 * Players);
+    {
+        Database old(database.Location());
+        UndoStripeColumn(old);
+    }
+    Operator reopened(database.Location());
+    ExpectOwnPositionsAgreeWithTheList();
+    SubmitScores(2 * Players);
+    ExpectOwnPositionsAgreeWithTheList();
+}
+
+INSTANTIATE_TEST_SUITE_P(On, PositionTest, testing::Values(DatabaseKind::SQLite, DatabaseKind::PostgreSQL),
+                         testing::PrintToStringParamName());
 
 }  // namespace backend

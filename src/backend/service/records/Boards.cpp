@@ -49,26 +49,22 @@ std::optional<int64_t> StandingOf(Store& store, std::string_view board, const st
                                          board);
 }
 
-/// The shift of a level's total in a stripe.
-int StripedShift(size_t level, int stripe) {
-    return CountShifts[level] + (level < StripedLevels ? stripe * StripeStep : 0);
-}
-
 /// The changes to the totals that moving a player from one standing to another makes, as one statement: the counts of
-/// the buckets that both share stay as they are. :2 is the stripe's offset of the shift, and then come the buckets and
-/// changes of the standing that goes and of the one that comes.
+/// the buckets that both share stay as they are. :2 is the player's stripe, and then come the buckets and changes of
+/// the standing that goes and of the one that comes.
 std::string ChangeCountsStatement() {
     std::string changes;
     for (size_t index = 0; index < 2 * CountShifts.size(); ++index) {
         const size_t level = index % CountShifts.size();
-        changes += fmt::format("{}(CAST({}{} AS BIGINT), CAST(:{} AS BIGINT), CAST(:{} AS BIGINT))", index ? ", " : "",
-                               CountShifts[level], level < StripedLevels ? " + :2" : "", 2 * index + 3, 2 * index + 4);
+        changes += fmt::format("{}(CAST({} AS BIGINT), CAST(:{} AS BIGINT), CAST({} AS BIGINT), CAST(:{} AS BIGINT))",
+                               index ? ", " : "", CountShifts[level], 2 * index + 3, level < StripedLevels ? ":2" : "0",
+                               2 * index + 4);
     }
     return fmt::format(
-        "INSERT INTO score_counts SELECT :1, column1, column2, SUM(column3) FROM (VALUES {}) AS changes WHERE true "
-        "GROUP BY column1, column2 HAVING SUM(column3) <> 0 ORDER BY column1, column2 "
-        "ON CONFLICT (board, shift, bucket) DO UPDATE SET players = score_counts.players + excluded.players "
-        "RETURNING shift, bucket, players",
+        "INSERT INTO score_counts SELECT :1, column1, column2, column3, SUM(column4) FROM (VALUES {}) AS changes "
+        "WHERE true GROUP BY column1, column2, column3 HAVING SUM(column4) <> 0 ORDER BY column1, column2, column3 "
+        "ON CONFLICT (board, shift, bucket, stripe) DO UPDATE SET players = score_counts.players + excluded.players "
+        "RETURNING shift, bucket, stripe, players",
         changes);
 }
 
@@ -84,7 +80,7 @@ void Count(Store& store, std::string_view board, const std::string& account, std
     static const std::string statement = ChangeCountsStatement();
     const auto bucket = [](std::optional<int64_t> standing, int shift) { return standing ? *standing >> shift : 0; };
     const int64_t out = removed ? -1 : 0, in = added ? 1 : 0;
-    std::array<int64_t, 1 + 4 * CountShifts.size()> values{int64_t{StripeOf(store, account)} * StripeStep};
+    std::array<int64_t, 1 + 4 * CountShifts.size()> values{StripeOf(store, account)};
     for (size_t level = 0; level < CountShifts.size(); ++level) {
         values[1 + 2 * level] = bucket(removed, CountShifts[level]);
         values[2 + 2 * level] = out;
@@ -93,13 +89,14 @@ void Count(Store& store, std::string_view board, const std::string& account, std
     }
     const auto totals = std::apply(
         [&](auto... value) {
-            return store.database.Rows<int64_t, int64_t, int64_t>(statement.c_str(), board, value...);
+            return store.database.Rows<int64_t, int64_t, int64_t, int64_t>(statement.c_str(), board, value...);
         },
         values);
-    for (const auto& [shift, bucket, players] : totals) {
+    for (const auto& [shift, bucket, stripe, players] : totals) {
         if (players != 0) continue;
-        store.database.Execute("DELETE FROM score_counts WHERE board = :1 AND shift = :2 AND bucket = :3", board, shift,
-                               bucket);
+        store.database.Execute(
+            "DELETE FROM score_counts WHERE board = :1 AND shift = :2 AND bucket = :3 AND stripe = :4", board, shift,
+            bucket, stripe);
     }
 }
 
@@ -116,16 +113,11 @@ void Remove(Store& store, std::string_view board, const std::string& account) {
 std::string PositionStatement(std::string_view account, std::string_view board) {
     std::string ahead;
     int parentShift = StandingBits;
-    for (size_t level = 0; level < CountShifts.size(); ++level) {
-        const int shift = CountShifts[level];
-        std::string shifts;
-        for (int stripe = 0; stripe < (level < StripedLevels ? Stripes : 1); ++stripe) {
-            shifts += fmt::format("{}{}", stripe ? ", " : "", StripedShift(level, stripe));
-        }
+    for (const int shift : CountShifts) {
         ahead += fmt::format(
-            "(SELECT COALESCE(SUM(players), 0) FROM score_counts WHERE board = {} AND shift IN ({}) "
+            "(SELECT COALESCE(SUM(players), 0) FROM score_counts WHERE board = {} AND shift = {} "
             "AND bucket >= standing >> {} << {} AND bucket < standing >> {}) + ",
-            board, shifts, parentShift, parentShift - shift, shift);
+            board, shift, parentShift, parentShift - shift, shift);
         parentShift = shift;
     }
     return fmt::format(

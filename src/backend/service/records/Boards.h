@@ -14,13 +14,12 @@ namespace backend::Boards {
 
 //
 // Nearly every new score changes the totals of the top levels, whose buckets are few. So that scores of different
-// players need not wait for each other there, those levels are spread over stripes: the rows of stripe n have the shift
-// of their level plus n times StripeStep. Only the sum of a bucket's stripes counts, and one stripe may be negative.
+// players need not wait for each other there, those levels are spread over stripes: a bucket has a row in each stripe
+// that a player of it was counted in. Only the sum of a bucket's stripes counts, and one stripe may be negative.
 inline constexpr int ArrivalBits = 32;
 inline constexpr std::array CountShifts = {52, 42, 37, ArrivalBits, 14};
 inline constexpr size_t StripedLevels = 2;
 inline constexpr int Stripes = 16;
-inline constexpr int StripeStep = 64;
 
 bool IsBoard(std::string_view name);
 

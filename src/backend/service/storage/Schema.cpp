@@ -7,8 +7,22 @@
 namespace backend {
 namespace {
 
+/// A statement of a migration, which may be for PostgreSQL alone.
+struct Step {
+    /// Most steps are for both, and are written as they stand.
+    Step(const char* statement) : sql(statement) {}
+    static Step PostgresOnly(const char* statement) {
+        Step step(statement);
+        step.postgresOnly = true;
+        return step;
+    }
+
+    const char* sql;
+    bool postgresOnly = false;
+};
+
 // Times are Unix milliseconds.
-const std::vector<const char*> FirstTables = {
+const std::vector<Step> FirstTables = {
     "CREATE TABLE counters (name TEXT PRIMARY KEY, value BIGINT NOT NULL)",
     R"(CREATE TABLE accounts (
         id TEXT PRIMARY KEY,
@@ -93,7 +107,7 @@ const std::vector<const char*> FirstTables = {
 };
 
 /// An account keeps the answers to its last few scripts, numbered in the order they ran, and not only the last one.
-const std::vector<const char*> ScriptAnswers = {
+const std::vector<Step> ScriptAnswers = {
     R"(CREATE TABLE script_requests (
         account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
         request TEXT NOT NULL,
@@ -109,19 +123,19 @@ const std::vector<const char*> ScriptAnswers = {
 
 /// A level of the totals of a board's scores between two whose buckets were 1,024 times apart, so that a position sums
 /// fewer of them.
-const std::vector<const char*> FinerTotals = {
+const std::vector<Step> FinerTotals = {
     "INSERT INTO score_counts SELECT board, 37, standing >> 37, COUNT(*) FROM scores GROUP BY board, standing >> 37",
 };
 
 /// A sign-in's token remembers the version of the game, which the operator's accepted versions are checked against.
-const std::vector<const char*> TokenVersions = {
+const std::vector<Step> TokenVersions = {
     "ALTER TABLE tokens ADD COLUMN app_version TEXT NOT NULL DEFAULT ''",
 };
 
 /// The tokens that one sign-in gets from its refreshes share its session, and a refreshed token is marked so that use
 /// does not keep it alive. A script's answer is kept with a digest of its arguments. Names are unique in every letter
 /// case and without their trailing blanks: of the names that are already twins, the earliest account keeps its own.
-const std::vector<const char*> SignInsAndNameKeys = {
+const std::vector<Step> SignInsAndNameKeys = {
     "ALTER TABLE tokens ADD COLUMN sign_in TEXT NOT NULL DEFAULT ''",
     "UPDATE tokens SET sign_in = hash",
     "ALTER TABLE tokens ADD COLUMN retired BIGINT NOT NULL DEFAULT 0",
@@ -133,9 +147,28 @@ const std::vector<const char*> SignInsAndNameKeys = {
     "CREATE UNIQUE INDEX accounts_by_name_key ON accounts (name_key)",
 };
 
+/// A stripe of a level's totals has a column of its own, where it was a multiple of 64 added to the shift, so that a
+/// position reads each level in one range of the key.
+const std::vector<Step> StripeColumn = {
+    R"(CREATE TABLE striped_counts (
+        board TEXT NOT NULL,
+        shift BIGINT NOT NULL,
+        bucket BIGINT NOT NULL,
+        stripe BIGINT NOT NULL,
+        players BIGINT NOT NULL,
+        PRIMARY KEY (board, shift, bucket, stripe)))",
+    "INSERT INTO striped_counts SELECT board, shift % 64, bucket, shift / 64, players FROM score_counts",
+    "DROP TABLE score_counts",
+    "ALTER TABLE striped_counts RENAME TO score_counts",
+    // PostgreSQL keeps the totals where their last update put them, so that the many totals of a position's sums lie
+    // on as many pages. With them in the key, the sums read only the key.
+    Step::PostgresOnly("ALTER TABLE score_counts DROP CONSTRAINT striped_counts_pkey, "
+                       "ADD PRIMARY KEY (board, shift, bucket, stripe) INCLUDE (players)"),
+};
+
 // Migration n leads from version n to version n + 1. Add to the end; never edit one that has been released.
-const std::vector<std::vector<const char*>> Migrations = {FirstTables, ScriptAnswers, FinerTotals, TokenVersions,
-                                                          SignInsAndNameKeys};
+const std::vector<std::vector<Step>> Migrations = {FirstTables,   ScriptAnswers,      FinerTotals,
+                                                   TokenVersions, SignInsAndNameKeys, StripeColumn};
 
 }  // namespace
 
@@ -150,7 +183,9 @@ void Migrate(Database& database) {
                 fmt::format("The database has schema {}, but this program knows only {}.", found, Migrations.size()));
         }
         for (int64_t version = found; version < std::ssize(Migrations); ++version) {
-            for (const char* statement : Migrations[version]) database.Execute(statement);
+            for (const Step& step : Migrations[version]) {
+                if (!step.postgresOnly || database.IsPostgres()) database.Execute(step.sql);
+            }
             database.Execute("INSERT INTO migrations VALUES (:1)", version + 1);
         }
         // Numbers the scores of all boards; SQLite has no sequences and needs none.

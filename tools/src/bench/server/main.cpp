@@ -64,7 +64,7 @@ public:
                 Board::Stage, int64_t{Table::Stage::CountEntities()});
             for (const int shift : Boards::CountShifts) {
                 database.Execute(
-                    "INSERT INTO score_counts SELECT board, CAST(:1 AS BIGINT), standing >> CAST(:1 AS INTEGER), "
+                    "INSERT INTO score_counts SELECT board, CAST(:1 AS BIGINT), standing >> CAST(:1 AS INTEGER), 0, "
                     "COUNT(*) "
                     "FROM scores GROUP BY 1, 3",
                     shift);
