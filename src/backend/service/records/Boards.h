@@ -15,7 +15,7 @@ namespace backend::Boards {
 //
 // Nearly every new score changes the totals of the top levels, whose buckets are few. So that scores of different
 // players need not wait for each other there, those levels are spread over stripes: a bucket has a row in each stripe
-// that a player of it was counted in. Only the sum of a bucket's stripes counts, and one stripe may be negative.
+// whose count is not 0. Only the sum of a bucket's stripes counts, and one stripe may be negative.
 inline constexpr int ArrivalBits = 32;
 inline constexpr std::array CountShifts = {52, 42, 37, ArrivalBits, 14};
 inline constexpr size_t StripedLevels = 2;

@@ -161,7 +161,8 @@ const std::vector<Step> StripeColumn = {
     "DROP TABLE score_counts",
     "ALTER TABLE striped_counts RENAME TO score_counts",
     // PostgreSQL keeps the totals where their last update put them, so that the many totals of a position's sums lie
-    // on as many pages. With them in the key, the sums read only the key.
+    // on as many pages. With them in the key, a sum reads only the key, except on the pages that changed since the
+    // last vacuum. Updates of a total then write its key as well, which cost score writes nothing measurable.
     Step::PostgresOnly("ALTER TABLE score_counts DROP CONSTRAINT striped_counts_pkey, "
                        "ADD PRIMARY KEY (board, shift, bucket, stripe) INCLUDE (players)"),
 };
