@@ -68,16 +68,20 @@ public:
         // Each frame arrives on its own, after the server has dealt with those before it.
         const auto deadline = std::chrono::steady_clock::now() + LongestSession;
         const auto before = [&] { return std::chrono::steady_clock::now() < deadline; };
-        for (const std::string& piece : pieces) {
-            bool written = false;
-            asio::async_write(client, asio::buffer(piece), [&](beast::error_code, size_t) { written = true; });
-            while (!written && before()) _io.run_one_for(10ms);
+        // On a slow machine a write may still be under way at the deadline, so its handler counts into this frame
+        // and the frame waits for every one of them before it ends.
+        size_t written = 0;
+        for (size_t piece = 0; piece < pieces.size(); ++piece) {
+            asio::async_write(client, asio::buffer(pieces[piece]), [&](beast::error_code, size_t) { ++written; });
+            while (written <= piece && before()) _io.run_one_for(10ms);
             Settle();
         }
         beast::error_code ignored;
         client.shutdown(tcp::socket::shutdown_send, ignored);
         while (!(hungUp && Ended()) && before()) _io.run_one_for(10ms);
         Check(hungUp && Ended(), "a session ends with its connection");
+        client.close(ignored);
+        while (written < pieces.size()) _io.run_one();
         Check(Exchange(Call::ServerTime, _token, "{}").find("servertime") != std::string::npos, "the service goes on");
     }
 
