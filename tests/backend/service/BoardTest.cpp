@@ -83,7 +83,7 @@ TEST_P(PositionTest, TotalsKeptWithTheStripeInTheShiftCountOnAfterTheUpgrade) {
     SubmitScores(2 * Players);
     {
         Database old(database.Location());
-        UndoStripeColumn(old);
+        UndoMigrationsFrom(old, "StripeColumn");
     }
     Operator reopened(database.Location());
     ExpectOwnPositionsAgreeWithTheList();
