@@ -196,7 +196,7 @@ TEST_P(ServiceTest, DeletingAnAccountLeavesNothingOfIt) {
 
     EXPECT_EQ(ann.ErrorOf(&Client::GetNews), 1074);
     EXPECT_EQ(bob.ErrorOf(&Client::GetUserDataOf, ann.id, Keys{"OpenData"}), 1001);
-    EXPECT_EQ(bob.Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::Stage, 1).at(0).position, 0);
+    EXPECT_EQ(bob.Do<BoardEntries>(&Client::GetLeaderboardAroundPlayer, Board::Stage, 1).at(0).position, 0);
     EXPECT_EQ(bob.ErrorOf(&Client::SetDisplayName, "Ann"), 0);
     EXPECT_TRUE(admin.Reports(10).empty());
     EXPECT_FALSE(ann.SignIn("ann").lastLoginTime);
