@@ -1,4 +1,4 @@
-"""The game's enumerations, read from its headers so that tables can name their values."""
+"""The game's enumerations and fixed numbers, read from its headers so that tables can name and check against them."""
 
 import re
 from pathlib import Path
@@ -21,3 +21,12 @@ def _read():
 
 
 ENUMS = _read()
+
+
+def _read_defines():
+    code = re.sub(r"//.*", "", (HEADERS / "GameDefine.h").read_text(encoding="utf-8"))
+    return {name: int(value.replace("'", "")) for name, value in re.findall(r"constexpr int (\w+) = ([\d']+);", code)}
+
+
+# GameDefine's whole numbers, by name.
+GAME_DEFINE = _read_defines()

@@ -1,6 +1,7 @@
 """How hard each stage is and what it pays. Trials and dungeons are measured against these curves too.
 
-The keys are stage ids; between two anchors a value grows by a steady factor.
+The keys are stage ids, which count from 0 through every land: the game shows id 299 as stage 300, and a stage's
+`number` in Stage.py is its place in its land, from 1. Between two anchors a value grows by a steady factor.
 """
 
 from .curves import through, tidy

@@ -80,66 +80,9 @@ struct Data_Save : std::enable_shared_from_this<Data_Save> {
     };
     using SlotGroups = std::vector<std::vector<int>>;
 
-    int Level = 1;
-    int Grade = 0;
-    std::vector<std::string> Items;
-    std::vector<int> StatLevel;
-    std::vector<int> LevelStatLevel;
-    std::vector<int> AwakeningStatLevel;
-    std::vector<Pet> Pets;
-    SlotGroups PetSlots;
-    std::vector<GradeOption> GradeOptions;
-    std::vector<GradeOption> GradeOptions1;
-    std::vector<GradeOption> GradeOptions2;
-    int GradeOptionIndex = 0;
-    std::vector<Equipment> Equipments;
-    std::vector<int> EquipmentEquips;
-    std::vector<EquipmentInbox> InboxEquipmentEquips;
-    std::vector<SkillInfo> Skills;
-    SlotGroups SkillSlots;
-    /// Counts from 1.
-    int CurrentSkillGroup = 1;
-    std::vector<int> CostumeOwns;
-    std::vector<int> CostumeEquips;
-    std::vector<GachaInfo> GachaInfos;
-    std::vector<FreeGachaInfo> FreeGachaInfos;
-    int LastClearStageIndex = None;
-    int LastPlayedStageIndex = 0;
-    std::vector<int> DailyMissionId;
-    std::vector<int> DailyMissionCount;
-    std::vector<int> MissionCount;
-    int GuideQuestIndex = 0;
-    /// Reserved.
-    int GuideSubQuestIndex = 0;
-    int GuideQuestCheckCount = 0;
-    std::vector<int> AdBuffCount;
-    std::vector<int> AdBuffSeconds;
-    std::vector<int> PackagePurchaseIDs;
-    std::vector<int> ResourcePurchaseIDs;
-    std::vector<GamePass> GamePassInfos;
-    std::vector<FreePurchaseInfo> FreePurchaseInfos;
-    int Attendance = 0;
-    std::optional<std::string> AttendanceDay;
-    std::vector<Artifact> Artifacts;
-    std::vector<std::string> Dungeons;
-    std::vector<int> BestLevelByDungeon;
-    std::vector<int> LastLevelByDungeon;
-    std::string DarkArmoryBestValue = "0";
-    bool PvPSet = false;
-    bool SkillAutoPlay = false;
-    int FirstPlay_DragonNest = 0;
-    int FirstPlay_DarkArmory = 0;
-    int FirstPlay_WorldBoss = 0;
-    int FirstPlay_Meat = 0;
-    int FirstPlay_Event = 0;
-    int FirstPlay_PvP = 0;
-    int NickNameChangeCount = 0;
-    std::string SaveTime;
-    std::vector<DicePower> DicePowers;
-    int PlayMinutes = 0;
-    int GameReview = 0;
-    int Event_DayPunkinCount = 0;
-    std::vector<int> Event_PunkinTradeLimit;
+#define SAVE_FIELD(type, name, key, initial, limit) type name = initial;
+#include "player/save/SaveFields.inc"
+#undef SAVE_FIELD
 
     /// The local record, padded; a new player's when there is none or its text cannot be read. Unreadable text is
     /// kept under `DamagedKey()`.

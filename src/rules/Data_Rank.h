@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-/// One row of a leaderboard.
+/// One row of a board.
 class Data_Rank {
 public:
     Data_Rank(std::string playfabID, int rank, std::string name, int score, bool me, std::string profilePhoto)

@@ -41,7 +41,7 @@ Mode Dungeon(const std::string& kind) {
             open + "expect text " + kind + "/chosen = \"Lv 4\""};
 }
 
-const std::string Ranked = "wait 1\n expect text UILeaderboard/own has 용사";
+const std::string Ranked = "wait 1\n expect text UIBoard/own has 용사";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, ModesTest,

@@ -7,7 +7,7 @@
 
 namespace {
 
-namespace Board = backend::Board;
+using Board = backend::Board;
 
 class RankTest : public OnlineTest {
 protected:

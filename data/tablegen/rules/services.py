@@ -1,12 +1,12 @@
 """Shop, passes, trades, missions, guide quests and attendance."""
 
-from ..enums import ENUMS
+from ..enums import ENUMS, GAME_DEFINE
 from ..kinds import KINDS_WITH_ROWS
 from .common import RING_LOCK_STAGE, ascends, require_numbered
 
 FREE_ROWS = [6, 7, 8]
 PASS_STEP_CELLS = 30
-ATTENDANCE_DAYS = 15
+ATTENDANCE_DAYS = GAME_DEFINE["MaxAttendance"]
 # The goals that a Sub row may count. The others read a level or a stage, and Ads is met at once for a player who
 # has bought the advert removal, so each would be met again at once every time it was drawn.
 COUNTING_GOALS = {"GachaSword", "GachaShield", "GachaRing", "SkillUse", "MonsterKill", "GoldDungeonClear",

@@ -188,14 +188,14 @@ Answer<> Client::UpdateStatistics(const std::vector<Statistic>& statistics) {
     return Sender::Ask<std::monostate>(*this, Call::UpdateStatistics, Json{{"statistics", statistics}}, Nothing);
 }
 
-Answer<Leaderboard> Client::GetLeaderboard(const std::string& board, int count) {
+Answer<BoardEntries> Client::GetLeaderboard(const std::string& board, int count) {
     return Sender::Ask(*this, Call::GetLeaderboard, Json{{"board", board}, {"count", count}},
-                       Field<Leaderboard>("entries"));
+                       Field<BoardEntries>("entries"));
 }
 
-Answer<Leaderboard> Client::GetLeaderboardAroundPlayer(const std::string& board, int count) {
+Answer<BoardEntries> Client::GetLeaderboardAroundPlayer(const std::string& board, int count) {
     return Sender::Ask(*this, Call::GetLeaderboardAroundPlayer, Json{{"board", board}, {"count", count}},
-                       Field<Leaderboard>("entries"));
+                       Field<BoardEntries>("entries"));
 }
 
 Answer<> Client::ReportPlayer(const std::string& accountId, const std::string& comment) {

@@ -96,9 +96,9 @@ public:
 
     Answer<> UpdateStatistics(const std::vector<Statistic>& statistics);
     /// The best `count` (1 to 100) entries.
-    Answer<Leaderboard> GetLeaderboard(const std::string& board, int count);
+    Answer<BoardEntries> GetLeaderboard(const std::string& board, int count);
     /// Always includes the player; one without a score stands last, with the value 0.
-    Answer<Leaderboard> GetLeaderboardAroundPlayer(const std::string& board, int count);
+    Answer<BoardEntries> GetLeaderboardAroundPlayer(const std::string& board, int count);
 
     Answer<> ReportPlayer(const std::string& accountId, const std::string& comment);
     /// Writes the event with the body {"Data": data}, and nothing waits for it. False, and no call, when `data` is not

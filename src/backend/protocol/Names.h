@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/define/ConstantSets.h"
+
 // The names that the game and the service agree on.
 namespace backend {
 
@@ -12,29 +14,18 @@ inline constexpr char IndefiniteBan[] = "Indefinite";
 inline constexpr char PatchPath[] = "/patches/";
 
 namespace Call {
-inline constexpr char SignIn[] = "SignIn";
-inline constexpr char Link[] = "Link";
-inline constexpr char RefreshToken[] = "RefreshToken";
-inline constexpr char GetChatToken[] = "GetChatToken";
-inline constexpr char SetDisplayName[] = "SetDisplayName";
-inline constexpr char SetAvatar[] = "SetAvatar";
-inline constexpr char GetUserData[] = "GetUserData";
-inline constexpr char UpdateUserData[] = "UpdateUserData";
-inline constexpr char GetTitleData[] = "GetTitleData";
-inline constexpr char GetNews[] = "GetNews";
-inline constexpr char UpdateStatistics[] = "UpdateStatistics";
-inline constexpr char GetLeaderboard[] = "GetLeaderboard";
-inline constexpr char GetLeaderboardAroundPlayer[] = "GetLeaderboardAroundPlayer";
-inline constexpr char ReportPlayer[] = "ReportPlayer";
-inline constexpr char WritePlayerEvent[] = "WritePlayerEvent";
-
 inline constexpr char ScriptPrefix[] = "Script/";
-inline constexpr char AddInboxItem[] = "Script/AddInboxItem";
-inline constexpr char RemoveInboxItem[] = "Script/RemoveInboxItem";
-inline constexpr char ClearInbox[] = "Script/ClearInbox";
-inline constexpr char RefreshInbox[] = "Script/RefreshInbox";
-inline constexpr char Coupon[] = "Script/Coupon";
-inline constexpr char ServerTime[] = "Script/ServerTime";
+
+// The name of each call of CallList.inc, as the wire carries it.
+#define TIRELESS_CALL_PATH_Open(name) #name
+#define TIRELESS_CALL_PATH_Account(name) #name
+#define TIRELESS_CALL_PATH_Script(name) "Script/" #name
+#define TIRELESS_CALL(name, kind, access, exit) inline constexpr char name[] = TIRELESS_CALL_PATH_##kind(name);
+#include "backend/protocol/CallList.inc"
+#undef TIRELESS_CALL
+#undef TIRELESS_CALL_PATH_Script
+#undef TIRELESS_CALL_PATH_Account
+#undef TIRELESS_CALL_PATH_Open
 }  // namespace Call
 
 /// The keys of a player's data. Others can read OpenData and PvPData; only the scripts write Inbox.
@@ -65,12 +56,7 @@ inline constexpr char Hotfix[] = "Hotfix";
 }  // namespace TitleKey
 
 /// Statistics that keep their highest value. A negative value is accepted and is no score.
-namespace Board {
-inline constexpr char Stage[] = "Stage";
-inline constexpr char WorldBoss[] = "WorldBoss";
-inline constexpr char Event[] = "Event";
-inline constexpr char PvP[] = "PvP_Beta";
-}  // namespace Board
+using Board = Name_ScoreBoard;
 
 /// Statistics that keep their latest value.
 namespace Consent {

@@ -48,7 +48,7 @@ struct SignInResult {
     std::vector<Statistic> statistics;
 };
 
-struct LeaderboardEntry {
+struct BoardEntry {
     std::string accountId;
     /// 0 is the best.
     int position = 0;
@@ -56,7 +56,7 @@ struct LeaderboardEntry {
     std::string displayName;
     std::string avatar;
 };
-using Leaderboard = std::vector<LeaderboardEntry>;
+using BoardEntries = std::vector<BoardEntry>;
 
 struct NewsItem {
     DateTime timestamp;

@@ -28,7 +28,7 @@ const char* ProviderName(Provider provider);
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Error, code, message, details)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Statistic, name, value)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeaderboardEntry, accountId, position, value, displayName, avatar)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BoardEntry, accountId, position, value, displayName, avatar)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ChatLine, sender, text)
 
 }  // namespace backend

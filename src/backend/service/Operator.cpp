@@ -88,7 +88,7 @@ int Operator::SendMailToRanks(const std::string& board, int first, int last, con
     Inbox::Validate(mail);
     return InTransaction([&](Store& store) {
         int sent = 0;
-        for (const LeaderboardEntry& entry : Boards::Top(store, board, last)) {
+        for (const BoardEntry& entry : Boards::Top(store, board, last)) {
             if (entry.position + 1 < first) continue;
             try {
                 Inbox::Add(store, entry.accountId, mail);

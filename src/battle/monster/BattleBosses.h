@@ -32,7 +32,7 @@ class BattleMonster_BossRockGolem : public BattleMonster_GreatBoss {
         std::make_shared<Data_Loot::LootInfo_DarkArmory>();
 };
 
-/// Reports every hit for the leaderboard. It bites or claws, and summons minions after each claw.
+/// Reports every hit for the board. It bites or claws, and summons minions after each claw.
 class BattleMonster_WorldBoss : public BattleMonster_GreatBoss {
     void UpdateImpl() override;
     void ChangeState(State state) override;

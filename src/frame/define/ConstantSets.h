@@ -69,7 +69,7 @@ struct Name_Scene {
     static constexpr const char* Battle = "BattleScene";
 };
 
-/// The backend's leaderboards.
+/// The backend's boards.
 struct Name_ScoreBoard {
     static constexpr const char* TitleRank = "Stage";
     static constexpr const char* Stage = "Stage";

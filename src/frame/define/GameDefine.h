@@ -98,11 +98,11 @@ struct GameDefine {
     static constexpr int PvP_PlayerUpdateMinute = 60;
     static constexpr int64_t PvP_AddHPMultiple = 10'000'000'000;
 
-    // Chat and leaderboards.
+    // Chat and boards.
     static constexpr int MaxChatMessage = 40;
     static constexpr int Chat_Max = 50;
     static constexpr int MaxChatUserBlockCount = 20;
-    /// Minutes for which a fetched leaderboard is reused.
+    /// Minutes for which a fetched board is reused.
     static constexpr float RankUpdateInterval = 10;
     static constexpr int MaxStageRankCount = 100;
     static constexpr int MaxWorldBossRankCount = 50;

@@ -41,7 +41,7 @@ struct BlockInfo {
     std::string PFID;
 };
 
-/// A leaderboard request, and its answer.
+/// A board request, and its answer.
 struct Msg_Rank {
     /// One of Name_ScoreBoard.
     std::string BoardName;

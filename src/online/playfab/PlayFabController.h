@@ -122,7 +122,7 @@ private:
     void PlayFabCoupon(const std::string& code);
     void PlayFabServerTime();
 
-    // Leaderboards.
+    // Boards.
     void PlayFabSubmitLeaderboard(const Msg_Rank& request);
     void PlayFabGetMyLeaderboard(const Msg_Rank& request);
     void PlayFabGetLeaderboard(const Msg_Rank& request);

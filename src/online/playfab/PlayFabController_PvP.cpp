@@ -44,7 +44,7 @@ void PlayFabController::PlayFabUpdatePvPSlot(bool force) {
     Log::Info("GetLeaderboardAroundPlayer");
     _client.GetLeaderboardAroundPlayer(Name_ScoreBoard::PvP, CandidateCount)
         .Then(
-            [this](const backend::Leaderboard& entries) {
+            [this](const backend::BoardEntries& entries) {
                 // An overlapping request may have filled the list since.
                 _pvpSlotInfo.clear();
                 for (const auto& entry : entries) {

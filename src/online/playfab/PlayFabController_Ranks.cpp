@@ -16,7 +16,7 @@ int ListLength(const std::string& board) {
     return board == Name_ScoreBoard::Event ? GameDefine::MaxEventRankCount : GameDefine::MaxWorldBossRankCount;
 }
 
-std::shared_ptr<Data_Rank> ToRank(const backend::LeaderboardEntry& entry, bool me) {
+std::shared_ptr<Data_Rank> ToRank(const backend::BoardEntry& entry, bool me) {
     return std::make_shared<Data_Rank>(entry.accountId, entry.position + 1, entry.displayName, entry.value, me,
                                        entry.avatar);
 }
@@ -48,7 +48,7 @@ void PlayFabController::PlayFabGetMyLeaderboard(const Msg_Rank& request) {
         }
     }
     _client.GetLeaderboardAroundPlayer(board, 1).Then(
-        [answer](const backend::Leaderboard& entries) {
+        [answer](const backend::BoardEntries& entries) {
             if (!entries.empty()) answer(ToRank(entries.front(), true));
         },
         ShowError());
@@ -65,7 +65,7 @@ void PlayFabController::PlayFabGetLeaderboard(const Msg_Rank& request) {
 void PlayFabController::PlayFabGetLeaderboardNet(const std::string& board) {
     _client.GetLeaderboard(board, ListLength(board))
         .Then(
-            [this, board](const backend::Leaderboard& entries) {
+            [this, board](const backend::BoardEntries& entries) {
                 Msg_Rank list{.BoardName = board};
                 for (const auto& entry : entries) {
                     list.Ranks.push_back(ToRank(entry, entry.displayName == _playFabInfo->DisplayName));
@@ -80,9 +80,9 @@ void PlayFabController::PlayFabGetLeaderboardNet(const std::string& board) {
 void PlayFabController::PlayFabGetLeaderboard_Top3(const Msg_Rank& request) {
     _client.GetLeaderboard(request.BoardName, TitleHeroCount)
         .Then(
-            [this, request](const backend::Leaderboard& entries) {
+            [this, request](const backend::BoardEntries& entries) {
                 Msg_Rank answer = request;
-                for (backend::LeaderboardEntry entry : entries) {
+                for (backend::BoardEntry entry : entries) {
                     entry.avatar.clear();
                     answer.Ranks.push_back(ToRank(entry, false));
                 }

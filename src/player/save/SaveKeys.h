@@ -78,62 +78,7 @@ void VisitMembers(MaybeConst<Data_Save::Pet> auto& pet, auto&& visit) {
 }
 
 void VisitMembers(MaybeConst<Data_Save> auto& save, auto&& visit) {
-    visit("U_L", save.Level);
-    visit("U_G", save.Grade);
-    visit("U_I", save.Items);
-    visit("U_SL", save.StatLevel);
-    visit("U_LSL", save.LevelStatLevel);
-    visit("U_ASL", save.AwakeningStatLevel);
-    visit("U_P", save.Pets);
-    visit("U_PS", save.PetSlots);
-    visit("U_GO", save.GradeOptions);
-    visit("U_GO1", save.GradeOptions1);
-    visit("U_GO2", save.GradeOptions2);
-    visit("U_GOI", save.GradeOptionIndex);
-    visit("E_O", save.Equipments);
-    visit("E_E", save.EquipmentEquips);
-    visit("E_I", save.InboxEquipmentEquips);
-    visit("S_O", save.Skills);
-    visit("S_S", save.SkillSlots);
-    visit("S_CSG", save.CurrentSkillGroup);
-    visit("C_O", save.CostumeOwns);
-    visit("C_E", save.CostumeEquips);
-    visit("G_I", save.GachaInfos);
-    visit("FG_I", save.FreeGachaInfos);
-    visit("L_CSI", save.LastClearStageIndex);
-    visit("L_PSI", save.LastPlayedStageIndex);
-    visit("M_DMI", save.DailyMissionId);
-    visit("M_DMC", save.DailyMissionCount);
-    visit("M_C", save.MissionCount);
-    visit("M_GQ", save.GuideQuestIndex);
-    visit("M_GSQ", save.GuideSubQuestIndex);
-    visit("M_GQC", save.GuideQuestCheckCount);
-    visit("AB_C", save.AdBuffCount);
-    visit("AB_S", save.AdBuffSeconds);
-    visit("S_PPI", save.PackagePurchaseIDs);
-    visit("S_RPI", save.ResourcePurchaseIDs);
-    visit("S_PGP", save.GamePassInfos);
-    visit("S_NFPI", save.FreePurchaseInfos);
-    visit("AT", save.Attendance);
-    visit("AT_D", save.AttendanceDay);
-    visit("ATF", save.Artifacts);
-    visit("DGS3", save.Dungeons);
-    visit("DGS3BL", save.BestLevelByDungeon);
-    visit("DGS3L", save.LastLevelByDungeon);
-    visit("A_DA", save.DarkArmoryBestValue);
-    visit("PVPI", save.PvPSet);
-    visit("O_SAP", save.SkillAutoPlay);
-    visit("F_P", save.FirstPlay_DragonNest);
-    visit("F_P2", save.FirstPlay_DarkArmory);
-    visit("F_P3", save.FirstPlay_WorldBoss);
-    visit("F_P4", save.FirstPlay_Meat);
-    visit("F_P5", save.FirstPlay_Event);
-    visit("F_P6", save.FirstPlay_PvP);
-    visit("N_C", save.NickNameChangeCount);
-    visit("ST", save.SaveTime);
-    visit("DPS", save.DicePowers);
-    visit("PTM", save.PlayMinutes);
-    visit("GR", save.GameReview);
-    visit("E_P", save.Event_DayPunkinCount);
-    visit("E_PL", save.Event_PunkinTradeLimit);
+#define SAVE_FIELD(type, name, key, initial, limit) visit(key, save.name);
+#include "player/save/SaveFields.inc"
+#undef SAVE_FIELD
 }

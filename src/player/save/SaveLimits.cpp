@@ -27,11 +27,40 @@ constexpr int MaxGradeOptionValue = 10'000'000;
 
 void Limit(int& value, int min = 0, int max = GameDefine::MaxAmount) { value = std::clamp(value, min, max); }
 
-void LimitCounter(int& value) { value = std::max(value, 0); }
+// The limits of SaveFields.inc.
+constexpr struct FreeLimit {
+} Free;
+constexpr struct ByHandLimit {
+} ByHand;
+constexpr struct AmountLimit {
+} Amount;
+struct Between {
+    constexpr Between(int min, int max) : min(min), max(max) {}
+    int min, max;
+};
+struct AtLeast {
+    constexpr explicit AtLeast(int min) : min(min) {}
+    int min;
+};
 
-void LimitAmount(std::string& text) {
+void Apply(auto&, FreeLimit) {}
+void Apply(auto&, ByHandLimit) {}
+void Apply(int& value, Between limit) { Limit(value, limit.min, limit.max); }
+void Apply(int& value, AtLeast limit) { value = std::max(value, limit.min); }
+void Apply(std::string& text, AmountLimit) {
     if (text.empty() || text.find_first_not_of("0123456789") != text.npos) text = "0";
     if (text.size() > MaxAmountDigits) text.assign(MaxAmountDigits, '9');
+}
+template <class Element, class Rule>
+    requires(!std::same_as<Rule, FreeLimit> && !std::same_as<Rule, ByHandLimit>)
+void Apply(std::vector<Element>& list, Rule limit) {
+    for (Element& entry : list) Apply(entry, limit);
+}
+
+void LimitFields(Data_Save& save) {
+#define SAVE_FIELD(type, name, key, initial, limit) Apply(save.name, limit);
+#include "player/save/SaveFields.inc"
+#undef SAVE_FIELD
 }
 
 /// A stat that cannot be raised may still stand at its starting level of 1.
@@ -42,8 +71,6 @@ void LimitStatLevels(std::vector<int>& levels, int (*maxLevel)(Type_Stat)) {
 }
 
 void LimitGrowth(Data_Save& save) {
-    Limit(save.Level, 1, Table::AccountLevel::CountEntities());
-    Limit(save.Grade, 0, ToIndex(Type_Grade::GrandMaster));
     LimitStatLevels(save.StatLevel, GameFormula::GetStatMaxLevel);
     LimitStatLevels(save.LevelStatLevel, GameFormula::GetLevelStatMaxLevel);
     LimitStatLevels(save.AwakeningStatLevel, GameFormula::GetAwakeningStatMaxLevel);
@@ -70,7 +97,6 @@ void LimitGrowth(Data_Save& save) {
 
 /// The records that are built from these entries keep their own upper caps on levels.
 void LimitBelongings(Data_Save& save) {
-    std::ranges::for_each(save.Items, LimitAmount);
     for (auto& item : save.Equipments) {
         for (int* value : {&item.Level, &item.Amount, &item.Power, &item.OverPower, &item.AddLevel}) Limit(*value);
     }
@@ -112,33 +138,11 @@ void LimitSlots(Data_Save& save) {
     LimitWorn<Table::Costume>(save.CostumeEquips);
     LimitGroups<Table::Pet>(save.PetSlots, GameDefine::MaxPetSlots);
     LimitGroups<Table::Skill>(save.SkillSlots, GameDefine::MaxSkillSlots);
-    Limit(save.CurrentSkillGroup, 1, GameDefine::MaxSkillGroup);
     for (auto& group : save.SkillSlots) {
         for (int& id : std::span(group).first(GameDefine::MaxSkillActiveSlots)) {
             if (id > 0 && Table::Skill::GetEntity(id).type == ToIndex(Type_Skill::Passive)) id = None;
         }
     }
-}
-
-void LimitProgress(Data_Save& save) {
-    const int lastStage = Table::Stage::CountEntities() - 1;
-    Limit(save.LastClearStageIndex, None, lastStage);
-    Limit(save.LastPlayedStageIndex, 0, lastStage);
-    std::ranges::for_each(save.Dungeons, LimitAmount);
-    LimitAmount(save.DarkArmoryBestValue);
-    for (auto* levels : {&save.BestLevelByDungeon, &save.LastLevelByDungeon}) {
-        for (int& level : *levels) Limit(level, 1, GameDefine::MaxDungeonLevel);
-    }
-
-    Limit(save.GuideQuestIndex, 0, Table::GuideQuest::CountEntities() - 1);
-    // A stage quest counts the last stage cleared, which may be none.
-    save.GuideQuestCheckCount = std::max(save.GuideQuestCheckCount, None);
-    Limit(save.Attendance, 0, GameDefine::MaxAttendance - 1);
-    for (auto* counters : {&save.DailyMissionCount, &save.MissionCount, &save.AdBuffCount, &save.AdBuffSeconds,
-                           &save.Event_PunkinTradeLimit}) {
-        std::ranges::for_each(*counters, LimitCounter);
-    }
-    for (int* count : {&save.NickNameChangeCount, &save.PlayMinutes, &save.Event_DayPunkinCount}) LimitCounter(*count);
 }
 
 void LimitShop(Data_Save& save) {
@@ -167,6 +171,6 @@ void ApplySaveLimits(Data_Save& save) {
     LimitGrowth(save);
     LimitBelongings(save);
     LimitSlots(save);
-    LimitProgress(save);
     LimitShop(save);
+    LimitFields(save);
 }

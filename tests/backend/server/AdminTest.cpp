@@ -45,7 +45,7 @@ TEST_F(AdminTest, CommandsReachAPlayerOnARunningServer) {
     EXPECT_EQ(Json::parse(ann.Read({"Inbox"}).at("Inbox")).size(), 3u);
     EXPECT_NE(Admin({"show", ann.id}).find(Call::Coupon), std::string::npos);
     Admin({"reset-board", "Stage"});
-    EXPECT_TRUE(ann.Do<Leaderboard>(&Client::GetLeaderboard, Board::Stage, 3).empty());
+    EXPECT_TRUE(ann.Do<BoardEntries>(&Client::GetLeaderboard, Board::Stage, 3).empty());
 
     ann.Do(&Client::ReportPlayer, ann.id, "[chat]:\x1b[2J\u009b야");
     EXPECT_TRUE(Admin({"reports"}).ends_with(ann.id + "\t[chat]:?[2J?야"));

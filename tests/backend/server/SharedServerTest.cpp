@@ -69,7 +69,7 @@ TEST_P(ServerTest, PlayersMeetAndTheLogKeepsTheirSecrets) {
     TestPlayer &ann = Player(server, "ann"), &bob = Player(server, "bob");
     for (int save = 1; save <= 20; ++save) ann.client.UpdateUserData({{"PvPData", std::to_string(save)}}).Then({}, {});
     ann.Submit(Board::PvP, 100);
-    EXPECT_EQ(bob.Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::PvP, 10).at(0).accountId, ann.id);
+    EXPECT_EQ(bob.Do<BoardEntries>(&Client::GetLeaderboardAroundPlayer, Board::PvP, 10).at(0).accountId, ann.id);
     EXPECT_EQ(bob.Do<Values>(&Client::GetUserDataOf, ann.id, Keys{"PvPData"}), (Values{{"PvPData", "20"}}));
     ann.Rename("Ann");
     bob.Rename("Bob");

@@ -72,13 +72,7 @@ TEST_P(ServiceTest, ADatabaseWithTwinNamesOpensAndTheEarliestKeepsItsName) {
     bob.Do(&Client::SetDisplayName, "Bob");
     {
         Database old(database.Location());
-        UndoStripeColumn(old);
-        for (const char* statement :
-             {"DROP INDEX accounts_by_name_key", "ALTER TABLE accounts DROP COLUMN name_key",
-              "ALTER TABLE tokens DROP COLUMN sign_in", "ALTER TABLE tokens DROP COLUMN retired",
-              "ALTER TABLE script_requests DROP COLUMN digest", "DELETE FROM migrations WHERE version = 5"}) {
-            old.Execute(statement);
-        }
+        UndoMigrationsFrom(old, "SignInsAndNameKeys");
         const std::pair<TestPlayer*, const char*> names[] = {{&cat, "ab"}, {&ann, "AB "}, {&bob, "Ab"}};
         for (int64_t created = 0; created < std::ssize(names); ++created) {
             old.Execute("UPDATE accounts SET name = :2, created_at = :3 WHERE id = :1", names[created].first->id,
@@ -202,7 +196,7 @@ TEST_P(ServiceTest, DeletingAnAccountLeavesNothingOfIt) {
 
     EXPECT_EQ(ann.ErrorOf(&Client::GetNews), 1074);
     EXPECT_EQ(bob.ErrorOf(&Client::GetUserDataOf, ann.id, Keys{"OpenData"}), 1001);
-    EXPECT_EQ(bob.Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::Stage, 1).at(0).position, 0);
+    EXPECT_EQ(bob.Do<BoardEntries>(&Client::GetLeaderboardAroundPlayer, Board::Stage, 1).at(0).position, 0);
     EXPECT_EQ(bob.ErrorOf(&Client::SetDisplayName, "Ann"), 0);
     EXPECT_TRUE(admin.Reports(10).empty());
     EXPECT_FALSE(ann.SignIn("ann").lastLoginTime);

@@ -4,7 +4,7 @@
 namespace backend {
 namespace {
 
-std::string Describe(const Leaderboard& entries) {
+std::string Describe(const BoardEntries& entries) {
     std::string text;
     for (const auto& entry : entries) text += fmt::format("{}:{}={} ", entry.position, entry.displayName, entry.value);
     return text;
@@ -24,9 +24,9 @@ TEST_P(ServiceTest, BoardsKeepTheMaximumAndShowTheNeighbours) {
     players["ee"]->Submit(Board::PvP, 99);
 
     const auto around = [&](const char* name, int count) {
-        return Describe(players[name]->Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::Stage, count));
+        return Describe(players[name]->Do<BoardEntries>(&Client::GetLeaderboardAroundPlayer, Board::Stage, count));
     };
-    EXPECT_EQ(Describe(players["aa"]->Do<Leaderboard>(&Client::GetLeaderboard, Board::Stage, 100)),
+    EXPECT_EQ(Describe(players["aa"]->Do<BoardEntries>(&Client::GetLeaderboard, Board::Stage, 100)),
               "0:aa=50 1:bb=30 2:cc=30 3:dd=20 4:ee=0 ");
     EXPECT_EQ(around("cc", 1), "2:cc=30 ");
     EXPECT_EQ(around("cc", 3), "1:bb=30 2:cc=30 3:dd=20 ");
@@ -38,7 +38,7 @@ TEST_P(ServiceTest, BoardsKeepTheMaximumAndShowTheNeighbours) {
     admin.ResetBoard(Board::Stage);
     players["dd"]->Submit(Board::Stage, 1);
     EXPECT_EQ(around("aa", 10), "0:dd=1 1:aa=0 ");
-    EXPECT_EQ(Describe(players["aa"]->Do<Leaderboard>(&Client::GetLeaderboard, Board::PvP, 3)), "0:ee=99 ");
+    EXPECT_EQ(Describe(players["aa"]->Do<BoardEntries>(&Client::GetLeaderboard, Board::PvP, 3)), "0:ee=99 ");
 }
 
 class PositionTest : public ServiceTest {
@@ -59,12 +59,12 @@ protected:
     }
 
     void ExpectOwnPositionsAgreeWithTheList() {
-        const auto list = _byId.begin()->second->Do<Leaderboard>(&Client::GetLeaderboard, Board::PvP, 100);
+        const auto list = _byId.begin()->second->Do<BoardEntries>(&Client::GetLeaderboard, Board::PvP, 100);
         ASSERT_EQ(list.size(), _byId.size());
-        EXPECT_TRUE(std::ranges::is_sorted(list, std::greater(), &LeaderboardEntry::value));
-        for (const LeaderboardEntry& entry : list) {
+        EXPECT_TRUE(std::ranges::is_sorted(list, std::greater(), &BoardEntry::value));
+        for (const BoardEntry& entry : list) {
             const auto own =
-                _byId[entry.accountId]->Do<Leaderboard>(&Client::GetLeaderboardAroundPlayer, Board::PvP, 1);
+                _byId[entry.accountId]->Do<BoardEntries>(&Client::GetLeaderboardAroundPlayer, Board::PvP, 1);
             EXPECT_EQ(Describe(own), Describe({entry}));
         }
     }
@@ -83,7 +83,7 @@ TEST_P(PositionTest, TotalsKeptWithTheStripeInTheShiftCountOnAfterTheUpgrade) {
     SubmitScores(2 * Players);
     {
         Database old(database.Location());
-        UndoStripeColumn(old);
+        UndoMigrationsFrom(old, "StripeColumn");
     }
     Operator reopened(database.Location());
     ExpectOwnPositionsAgreeWithTheList();

@@ -61,7 +61,7 @@ TEST(Embedded, OnlyANewDatabaseGetsRivals) {
         EmbeddedBackend backend({.folder = folder.Path(), .rivals = [&] { return std::vector{rival}; }});
         TestPlayer ann(backend.Connect());
         ann.SignIn("ann");
-        const auto board = ann.Do<Leaderboard>(&Client::GetLeaderboard, Board::PvP, 10);
+        const auto board = ann.Do<BoardEntries>(&Client::GetLeaderboard, Board::PvP, 10);
         ASSERT_EQ(board.size(), 1u);
         EXPECT_EQ(board[0].displayName + board[0].avatar, "First1#2");
         EXPECT_EQ(ann.Do<Values>(&Client::GetUserDataOf, board[0].accountId, Keys{"PvPData"}), rival.data);

@@ -4,6 +4,7 @@
 
 #include "backend/protocol/Wire.h"
 #include "backend/service/EmbeddedBackend.h"
+#include "backend/support/OlderSchema.h"
 #include "backend/support/TestDatabase.h"
 #include "backend/support/TestPlayer.h"
 
@@ -46,17 +47,5 @@ protected:
 private:
     std::deque<TestPlayer> _players;
 };
-
-/// Takes a database back to where a stripe of the boards' totals was a multiple of 64 added to the shift.
-inline void UndoStripeColumn(Database& old) {
-    for (const char* statement : {"CREATE TABLE old_counts (board TEXT NOT NULL, shift BIGINT NOT NULL, bucket BIGINT "
-                                  "NOT NULL, players BIGINT NOT NULL, PRIMARY KEY (board, shift, bucket))",
-                                  "INSERT INTO old_counts SELECT board, shift + 64 * stripe, bucket, players FROM "
-                                  "score_counts",
-                                  "DROP TABLE score_counts", "ALTER TABLE old_counts RENAME TO score_counts",
-                                  "DELETE FROM migrations WHERE version = 6"}) {
-        old.Execute(statement);
-    }
-}
 
 }  // namespace backend

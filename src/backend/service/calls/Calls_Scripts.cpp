@@ -73,12 +73,15 @@ Json Coupon(const Context& context, const Arguments& arguments) {
 Json ServerTime(const Context& context, const Arguments&) { return {{"servertime", context.store.now}}; }
 
 const std::map<std::string_view, Json (*)(const Context&, const Arguments&)> Scripts = {
-    {Call::AddInboxItem, AddInboxItem},
-    {Call::RemoveInboxItem, RemoveInboxItem},
-    {Call::ClearInbox, ClearInbox},
-    {Call::RefreshInbox, RefreshInbox},
-    {Call::Coupon, Coupon},
-    {Call::ServerTime, ServerTime},
+#define TIRELESS_SCRIPT_Open(name)
+#define TIRELESS_SCRIPT_Account(name)
+#define TIRELESS_SCRIPT_Script(name) {Call::name, name},
+#define TIRELESS_CALL(name, kind, access, exit) TIRELESS_SCRIPT_##kind(name)
+#include "backend/protocol/CallList.inc"
+#undef TIRELESS_CALL
+#undef TIRELESS_SCRIPT_Script
+#undef TIRELESS_SCRIPT_Account
+#undef TIRELESS_SCRIPT_Open
 };
 
 /// A client may repeat a script whose answer was lost after it has run others, so the last few answers are kept.

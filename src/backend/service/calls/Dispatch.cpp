@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/service/calls/CallTraits.h"
 #include "backend/service/calls/Calls.h"
 #include "backend/service/records/Boards.h"
 #include "backend/service/records/Title.h"
@@ -10,39 +11,34 @@ namespace backend {
 namespace {
 
 const std::map<std::string_view, Json (*)(const Calls::Context&, const Arguments&)> SignedInCalls = {
-    {Call::Link, Calls::Link},
-    {Call::RefreshToken, Calls::RefreshToken},
-    {Call::GetChatToken, Calls::GetChatToken},
-    {Call::SetDisplayName, Calls::SetDisplayName},
-    {Call::SetAvatar, Calls::SetAvatar},
-    {Call::GetUserData, Calls::GetUserData},
-    {Call::UpdateUserData, Calls::UpdateUserData},
-    {Call::GetTitleData, Calls::GetTitleData},
-    {Call::GetNews, Calls::GetNews},
-    {Call::UpdateStatistics, Calls::UpdateStatistics},
-    {Call::GetLeaderboard, Calls::GetLeaderboard},
-    {Call::GetLeaderboardAroundPlayer, Calls::GetLeaderboardAroundPlayer},
-    {Call::ReportPlayer, Calls::ReportPlayer},
-    {Call::WritePlayerEvent, Calls::WritePlayerEvent},
+#define TIRELESS_HANDLER_Open(name)
+#define TIRELESS_HANDLER_Account(name) {Call::name, Calls::name},
+#define TIRELESS_HANDLER_Script(name)
+#define TIRELESS_CALL(name, kind, access, exit) TIRELESS_HANDLER_##kind(name)
+#include "backend/protocol/CallList.inc"
+#undef TIRELESS_CALL
+#undef TIRELESS_HANDLER_Script
+#undef TIRELESS_HANDLER_Account
+#undef TIRELESS_HANDLER_Open
 };
 
-/// What a game that maintenance or an old version stops still does on its way out: it finishes the account at the
-/// title, reads the title data that tell it to stop, and saves for the last time.
+/// Whether a game that maintenance or an old version stops may still make the call (its exit in CallList.inc).
 bool IsOnItsWayOut(std::string_view call, const Json& body) {
-    if (call == Call::GetTitleData || call == Call::SetDisplayName || call == Call::RefreshToken) return true;
-    if (call == Call::UpdateUserData) {
-        // The session stamp begins a game, and does not end one.
-        return body.is_object() && body.contains("values") && body["values"].is_object() &&
-               !body["values"].contains(DataKey::SessionStamp);
+    const CallTraits* traits = TraitsOf(call);
+    switch (traits ? traits->exit : CallExit::Stops) {
+        case CallExit::Stops: return false;
+        case CallExit::Goes: return true;
+        case CallExit::GoesUnlessSessionStamp:
+            return body.is_object() && body.contains("values") && body["values"].is_object() &&
+                   !body["values"].contains(DataKey::SessionStamp);
+        case CallExit::GoesUnlessBoard:
+            if (!body.is_object() || !body.contains("statistics") || !body["statistics"].is_array()) return false;
+            return std::ranges::all_of(body["statistics"], [](const Json& statistic) {
+                return statistic.is_object() && statistic.contains("name") && statistic["name"].is_string() &&
+                       !Boards::IsBoard(statistic["name"].get<std::string>());
+            });
     }
-    if (call != Call::UpdateStatistics || !body.is_object() || !body.contains("statistics") ||
-        !body["statistics"].is_array()) {
-        return false;
-    }
-    return std::ranges::all_of(body["statistics"], [](const Json& statistic) {
-        return statistic.is_object() && statistic.contains("name") && statistic["name"].is_string() &&
-               !Boards::IsBoard(statistic["name"].get<std::string>());
-    });
+    return false;
 }
 
 Json ResultOf(Store& store, const Settings& settings, const GameRules& rules, RateLimit& accountCalls,
@@ -73,8 +69,8 @@ Json ResultOf(Store& store, const Settings& settings, const GameRules& rules, Ra
 }  // namespace
 
 bool OnlyReads(std::string_view call) {
-    return call == Call::GetUserData || call == Call::GetTitleData || call == Call::GetNews ||
-           call == Call::GetLeaderboard || call == Call::GetLeaderboardAroundPlayer;
+    const CallTraits* traits = TraitsOf(call);
+    return traits && traits->access == CallAccess::Reads;
 }
 
 std::string Dispatch(Store& store, const Settings& settings, const GameRules& rules, RateLimit& accountCalls,

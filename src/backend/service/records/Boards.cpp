@@ -145,8 +145,8 @@ std::vector<EntryRow> RowsBefore(Store& store, const std::string& board, int64_t
         board, standing, count);
 }
 
-Leaderboard Entries(const std::vector<EntryRow>& rows, int position) {
-    Leaderboard entries;
+BoardEntries Entries(const std::vector<EntryRow>& rows, int position) {
+    BoardEntries entries;
     for (const auto& [account, standing, name, avatar] : rows) {
         entries.push_back({account, position++, ScoreAt(standing), name, avatar});
     }
@@ -182,7 +182,7 @@ std::vector<Statistic> ScoresOf(Store& store, const std::string& account) {
     return scores;
 }
 
-Leaderboard Top(Store& store, const std::string& board, int count) {
+BoardEntries Top(Store& store, const std::string& board, int count) {
     return Entries(RowsAfter(store, board, -1, count), 0);
 }
 
@@ -193,8 +193,8 @@ Position PositionOf(Store& store, const std::string& board, const std::string& a
 
 std::string CallerPositionRead() { return PositionStatement("caller.account", ":4"); }
 
-Leaderboard Around(Store& store, const std::string& board, const std::string& account, int count,
-                   const Position& position) {
+BoardEntries Around(Store& store, const std::string& board, const std::string& account, int count,
+                    const Position& position) {
     const auto& [name, avatar, standing, playersAhead] = position;
     const int others = count - 1;
     std::vector<EntryRow> rows, after;

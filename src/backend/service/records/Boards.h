@@ -29,15 +29,15 @@ bool Improves(Store& store, const std::string& board, const std::string& account
 void Submit(Store& store, const std::string& board, const std::string& account, int value);
 std::vector<Statistic> ScoresOf(Store& store, const std::string& account);
 
-Leaderboard Top(Store& store, const std::string& board, int count);
+BoardEntries Top(Store& store, const std::string& board, int count);
 /// A player's name, avatar and standing, and how many players stand ahead; one without a score stands last.
 using Position = std::tuple<std::string, std::string, int64_t, int64_t>;
 Position PositionOf(Store& store, const std::string& board, const std::string& account);
 /// The position of the caller on the board :4, as a read for Tokens::WithGrant.
 std::string CallerPositionRead();
 /// The player in the middle where the board allows; one without a score has the value 0.
-Leaderboard Around(Store& store, const std::string& board, const std::string& account, int count,
-                   const Position& position);
+BoardEntries Around(Store& store, const std::string& board, const std::string& account, int count,
+                    const Position& position);
 
 /// Takes the account off every board.
 void Withdraw(Store& store, const std::string& account);

@@ -167,11 +167,24 @@ const std::vector<Step> StripeColumn = {
                        "ADD PRIMARY KEY (board, shift, bucket, stripe) INCLUDE (players)"),
 };
 
+struct Migration {
+    std::string_view name;
+    const std::vector<Step>& steps;
+};
+
 // Migration n leads from version n to version n + 1. Add to the end; never edit one that has been released.
-const std::vector<std::vector<Step>> Migrations = {FirstTables,   ScriptAnswers,      FinerTotals,
-                                                   TokenVersions, SignInsAndNameKeys, StripeColumn};
+const std::vector<Migration> Migrations = {
+    {"FirstTables", FirstTables},     {"ScriptAnswers", ScriptAnswers},           {"FinerTotals", FinerTotals},
+    {"TokenVersions", TokenVersions}, {"SignInsAndNameKeys", SignInsAndNameKeys}, {"StripeColumn", StripeColumn},
+};
 
 }  // namespace
+
+std::vector<std::string_view> MigrationNames() {
+    std::vector<std::string_view> names;
+    for (const Migration& migration : Migrations) names.push_back(migration.name);
+    return names;
+}
 
 void Migrate(Database& database) {
     database.Transaction([&] {
@@ -184,7 +197,7 @@ void Migrate(Database& database) {
                 fmt::format("The database has schema {}, but this program knows only {}.", found, Migrations.size()));
         }
         for (int64_t version = found; version < std::ssize(Migrations); ++version) {
-            for (const Step& step : Migrations[version]) {
+            for (const Step& step : Migrations[version].steps) {
                 if (!step.postgresOnly || database.IsPostgres()) database.Execute(step.sql);
             }
             database.Execute("INSERT INTO migrations VALUES (:1)", version + 1);

@@ -25,7 +25,7 @@ void UIPopup_EventH_Info::UpdateInfo() {
     _itemCount->SetText(Format("{0} / {1}", gathered, GameDefine::MaxEvent_PumpkinCount));
 }
 
-UIPopup_EventH_Play::UIPopup_EventH_Play() : UILeaderboard(Name_ScoreBoard::Event, "UIEventHRankInfo") {}
+UIPopup_EventH_Play::UIPopup_EventH_Play() : UIBoard(Name_ScoreBoard::Event, "UIEventHRankInfo") {}
 
 void UIPopup_EventH_EnterButton::OnClickImpl() {
     if (!Ask<Get_Event_Halloween_Enable>().value_or(false)) return ShowToast(TextManager::Text_Toast_EventEnd);

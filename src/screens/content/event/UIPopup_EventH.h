@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/content/mode/UIModeButtons.h"
-#include "screens/content/rank/UILeaderboard.h"
+#include "screens/content/rank/UIBoard.h"
 #include "ui/common/UISelectionTab.h"
 #include "ui/popup/UIPopup_Common.h"
 
@@ -52,7 +52,7 @@ private:
     void UpdateInfo();
 };
 
-class UIPopup_EventH_Play : public UILeaderboard {
+class UIPopup_EventH_Play : public UIBoard {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 using enum MessageID;
 
-UIPopupPvP::UIPopupPvP() : UILeaderboard(Name_ScoreBoard::PvP, "UIPvPRankInfo") {}
+UIPopupPvP::UIPopupPvP() : UIBoard(Name_ScoreBoard::PvP, "UIPvPRankInfo") {}
 
 void UIPopupPvP::SetData(const std::any&) {
     const bool locked = UserData()->Level() < GameDefine::Lock_PvP_NeedLevel;
@@ -25,7 +25,7 @@ void UIPopupPvP::SetData(const std::any&) {
 bool UIPopupPvP::IsListed(const Data_Rank& entry) const { return entry.Score() > 0; }
 
 void UIPopupPvP::AddMessageListener() {
-    UILeaderboard::AddMessageListener();
+    UIBoard::AddMessageListener();
     AddListener<Call_Battle_EnterPvP>([this] { _forceUpdate = true; });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "screens/content/mode/UIModeButtons.h"
-#include "screens/content/rank/UILeaderboard.h"
+#include "screens/content/rank/UIBoard.h"
 #include "ui/common/UISelectionTab.h"
 #include "ui/popup/UIPopup_Common.h"
 
-/// The arena's lobby: opponents, the leaderboard and the token shop.
-class UIPopupPvP : public UILeaderboard {
+/// The arena's lobby: opponents, the board and the token shop.
+class UIPopupPvP : public UIBoard {
     Q_OBJECT
     QML_ELEMENT
     /// For the layout: the rows of the trade table.

@@ -1,7 +1,7 @@
 import QtQuick
 import Tireless
 
-// A leaderboard's list, and below it the place of the player's own row. Put that row inside it.
+// A board's list, and below it the place of the player's own row. Put that row inside it.
 Item {
     default property alias ownRow: own.data
     property alias list: entries

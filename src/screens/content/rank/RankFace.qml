@@ -1,7 +1,7 @@
 import QtQuick
 import Tireless
 
-// A leaderboard row: the place, in a wreath for the first three, the photo, the name and the score.
+// A board row: the place, in a wreath for the first three, the photo, the name and the score.
 Item {
     component Podium: Card {
         property color metal

@@ -6,7 +6,7 @@
 
 class Data_Rank;
 
-/// One entry of a leaderboard; the skin is RankFace.
+/// One entry of a board; the skin is RankFace.
 class UIRankRow : public UIComponent {
     Q_OBJECT
     /// Its four children are the backgrounds of the first three places and of all others.

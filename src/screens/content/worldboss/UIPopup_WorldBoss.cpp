@@ -5,7 +5,7 @@
 #include "tables/StageWorldBoss.h"
 #include "ui/base/Requests.h"
 
-UIPopup_WorldBoss_Info::UIPopup_WorldBoss_Info() : UILeaderboard(Name_ScoreBoard::WorldBoss, "UIWorldBossRankInfo") {}
+UIPopup_WorldBoss_Info::UIPopup_WorldBoss_Info() : UIBoard(Name_ScoreBoard::WorldBoss, "UIWorldBossRankInfo") {}
 
 int UIPopup_WorldBoss_EnterButton::LockStageIndex() const {
     return Table::StageWorldBoss::GetEntity(0).lock_stage_index;

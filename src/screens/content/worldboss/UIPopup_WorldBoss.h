@@ -1,11 +1,11 @@
 #pragma once
 
 #include "screens/content/mode/UIModeButtons.h"
-#include "screens/content/rank/UILeaderboard.h"
+#include "screens/content/rank/UIBoard.h"
 #include "ui/common/UISelectionTab.h"
 #include "ui/popup/UIPopup_Common.h"
 
-/// The entrance to the world boss, with the damage leaderboard.
+/// The entrance to the world boss, with the damage board.
 class UIPopup_WorldBoss : public UIBasePopup {
     Q_OBJECT
     QML_ELEMENT
@@ -22,8 +22,8 @@ protected:
     void AddMessageListener() override { SelectBy<MessageID::Event_WorldBoss_SelectionTap>(); }
 };
 
-/// The tickets and the leaderboard, on the battle tab.
-class UIPopup_WorldBoss_Info : public UILeaderboard {
+/// The tickets and the board, on the battle tab.
+class UIPopup_WorldBoss_Info : public UIBoard {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(UICostInfo, costInfo)

@@ -42,7 +42,9 @@ constexpr double LookSeconds = 10;
 constexpr double ModeSeconds = 120;
 constexpr double TrialSeconds = 1200;
 constexpr int TraceSeconds = 300;
-constexpr int Stage10 = 9, Stage300 = 299, Stage450 = 449;
+/// The id of the stage that the game shows as "stage `shown`": ids count from 0 through every land.
+constexpr int StageId(int shown) { return shown - 1; }
+constexpr int Stage10 = StageId(10), Stage300 = StageId(300), Stage450 = StageId(450);
 constexpr int RingLockStage = GameDefine::Lock_EquipmentRing_NeedStage;
 
 int LastStage() { return static_cast<int>(Table::Stage::Entities().size()) - 1; }

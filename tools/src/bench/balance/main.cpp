@@ -16,6 +16,7 @@
 #include <QPainter>
 
 #include "bench/Figure.h"
+#include "bench/Goals.h"
 #include "bench/balance/Bot.h"
 #include "drive/TestWindow.h"
 #include "tables/Stage.h"
@@ -78,7 +79,9 @@ void WritePlot(const std::string& file, const std::vector<uint64_t>& seeds, cons
     constexpr int Width = 900, Height = 540, Margin = 60;
     constexpr int DayStep = 10;
     const int Stages = static_cast<int>(Table::Stage::Entities().size());
-    const std::array bands{Band{300, 10, 30, QColor(40, 60, 50)}, Band{Stages, 60, 120, QColor(60, 50, 70)}};
+    const Goal early = GoalOf("stage_300_day"), last = GoalOf("stage_600_day");
+    const std::array bands{Band{300, early.least, early.most, QColor(40, 60, 50)},
+                           Band{Stages, last.least, last.most, QColor(60, 50, 70)}};
     size_t played = 0;
     for (const Pace& pace : paces) played = std::max(played, pace.stagesByDay.size());
     const int Days = std::max(bands.back().to, static_cast<int>(played) + DayStep - 1) / DayStep * DayStep;

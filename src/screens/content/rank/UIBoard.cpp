@@ -1,27 +1,27 @@
-#include "screens/content/rank/UILeaderboard.h"
+#include "screens/content/rank/UIBoard.h"
 
 #include "frame/define/ConstantSets.h"
 #include "rules/Data_Rank.h"
 
 using enum MessageID;
 
-void UILeaderboard::AddMessageListener() {
+void UIBoard::AddMessageListener() {
     AddListener<Event_PlayFab_Ranks>([this](const Msg_Rank& answer) {
         if (answer.BoardName != _board) return;
         _building.Restart(CreateRankInfo(answer.Ranks));
         SendMessage<Call_PlayFab_MyRank>({.BoardName = _board});
     });
-    AddListener<Event_PlayFab_MyRank>(&UILeaderboard::ShowOwnRow);
+    AddListener<Event_PlayFab_MyRank>(&UIBoard::ShowOwnRow);
 }
 
-void UILeaderboard::OnEnable() {
+void UIBoard::OnEnable() {
     if (!HasStarted()) return;
     _myInfo->SetActive(false);
     if (_ranks.empty()) _list->SetStatus(ScrollView::Loading);
     SendMessage<Call_PlayFab_Ranks>({.BoardName = _board});
 }
 
-Task<> UILeaderboard::CreateRankInfo(SharedList<Data_Rank> entries) {
+Task<> UIBoard::CreateRankInfo(SharedList<Data_Rank> entries) {
     std::erase_if(entries, [this](const auto& entry) { return !IsListed(*entry); });
     for (size_t i = entries.size(); i < _ranks.size(); ++i) _ranks[i]->SetActive(false);
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -37,7 +37,7 @@ Task<> UILeaderboard::CreateRankInfo(SharedList<Data_Rank> entries) {
     _list->SetStatus(ScrollView::Ready);
 }
 
-void UILeaderboard::ShowOwnRow(const Msg_Rank& answer) {
+void UIBoard::ShowOwnRow(const Msg_Rank& answer) {
     if (answer.BoardName != _board) return;
     const bool ranked = !answer.Ranks.empty() && answer.Ranks.front()->Score() > 0;
     _myInfo->SetActive(ranked);
@@ -45,4 +45,4 @@ void UILeaderboard::ShowOwnRow(const Msg_Rank& answer) {
     if (ranked) _myInfo->Set(*answer.Ranks.front());
 }
 
-UIPopup_Rank::UIPopup_Rank() : UILeaderboard(Name_ScoreBoard::Stage, "UIRankInfo") {}
+UIPopup_Rank::UIPopup_Rank() : UIBoard(Name_ScoreBoard::Stage, "UIRankInfo") {}

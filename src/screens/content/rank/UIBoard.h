@@ -6,14 +6,14 @@
 
 /// A board's list and the player's own row, asked for each time they are shown. Some boards are a whole window, some
 /// a panel inside one. The skin is RankBoard.
-class UILeaderboard : public UIBasePopup {
+class UIBoard : public UIBasePopup {
     Q_OBJECT
     UI_WIDGET(ScrollView, list)
     UI_WIDGET(UIRankRow, myInfo)
     UI_WIDGET(QQuickItem, myRankEmpty)
 
 protected:
-    UILeaderboard(std::string board, std::string rowAsset) : _board(std::move(board)), _rowAsset(std::move(rowAsset)) {}
+    UIBoard(std::string board, std::string rowAsset) : _board(std::move(board)), _rowAsset(std::move(rowAsset)) {}
 
     virtual bool IsListed(const Data_Rank&) const { return true; }
 
@@ -33,8 +33,8 @@ private:
     TaskScope _building;
 };
 
-/// The window of the stage leaderboard.
-class UIPopup_Rank : public UILeaderboard {
+/// The window of the stage board.
+class UIPopup_Rank : public UIBoard {
     Q_OBJECT
     QML_ELEMENT
 
