@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "backend/protocol/PatchBundle.h"
 #include "backend/server/ServerTest.h"
 #include "backend/support/ShopMails.h"
@@ -71,6 +73,34 @@ TEST_P(ServerTest, APlayerPostsOnlyTheMailsOfTheShopsOwnPurchases) {
     Operator(database.Location())
         .PublishPatch({"1.0.0", texts.dump(), MakePatchKeys().privateKey, true}, database.Folder() / "patches");
     EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, ScriptBody(ArgumentsOf(renamed))), 0);
+}
+
+TEST_P(ServerTest, APatchIsReadAgainOnlyWhenItsFileChanges) {
+    const ServerProcess server(database);
+    RawPlayer ann(server, "ann");
+    const auto titled = [](const std::string& title) {
+        return ScriptBody(ArgumentsOf(Changed(ShopMailOf(0), [&](Mail& mail) { mail.title = title; })));
+    };
+    const auto overrides = [](const std::string& title) {
+        return Json{{"texts", {{{"key", Table::Shop::GetEntity(0).item_namekey}, {"en", title}}}}}.dump();
+    };
+    const std::string key = MakePatchKeys().privateKey;
+    const std::filesystem::path file =
+        Operator(database.Location())
+            .PublishPatch({"1.0.0", overrides("Patched diamonds"), key, true}, database.Folder() / "patches");
+    for (int call = 0; call < 3; ++call)
+        EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Free diamonds")), ErrorCode::InvalidRequest);
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Patched diamonds")), 0);
+
+    // Bytes changed behind the same size and time are not seen: the file is not read for each call.
+    const auto written = std::filesystem::last_write_time(file);
+    std::ofstream(file, std::ios::binary) << SignPatch("1.0.0", overrides("Patched emeralds"), key);
+    std::filesystem::last_write_time(file, written);
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Patched emeralds")), ErrorCode::InvalidRequest);
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Patched diamonds")), 0);
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Patched emeralds")), 0);
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Patched diamonds")), ErrorCode::InvalidRequest);
 }
 
 TEST_P(ServerTest, ARequestIdStandsForOneRequest) {
