@@ -45,6 +45,7 @@ bool IsOnItsWayOut(std::string_view call, const Json& body) {
     });
 }
 
+/// A player makes an account only on a new device, so the refusal says what the operator should look at.
 void ChargeNewAccount(RateLimit& accounts, const std::string& address, int64_t now) {
     try {
         accounts.Charge(address, now);
