@@ -3,6 +3,7 @@
 #include "frame/define/GameDefine.h"
 #include "frame/format/Strings.h"
 #include "frame/settings/AppSettings.h"
+#include "frame/text/ChatSpeaker.h"
 #include "frame/text/TextManager.h"
 #include "online/Dialogs.h"
 #include "player/Data_User.h"
@@ -101,6 +102,8 @@ void ChatController::OnGetMessages(const std::string& channel, const std::vector
     const std::string me = _chatClient->UserId();
     for (const backend::ChatLine& line : lines) {
         if (_userData->ChatBlockInfo()->IsBlock(line.sender)) continue;
+        // A speaker that cannot be shown in full could pass for someone else's: the server refuses those.
+        if (!ChatSpeakerName(line.text)) continue;
         Msg_Chat chat;
         chat.PlayfabID = line.sender;
         chat.SetMessages(line.text);

@@ -1,5 +1,6 @@
 #include "engine/Numbers.h"
 #include "frame/text/BadWords.h"
+#include "frame/text/ChatSpeaker.h"
 #include "frame/text/Extension_Text.h"
 #include "frame/text/TextManager.h"
 #include "support/EngineTest.h"
@@ -83,6 +84,30 @@ TEST(BadWordList, HoldsOneWordALineAndNoBlankOnes) {
     for (const auto& [list, text, found] : cases) {
         EXPECT_EQ(ContainsWord(text, ReadWordList(list)), found) << list << " / " << text;
     }
+}
+
+TEST(ChatSpeaker, IsAMarkWithoutLettersAndANicknameOnOneLine) {
+    const struct {
+        const char* line;
+        std::optional<std::string_view> name;
+    } cases[] = {
+        {"[★10위] 용사|3#1|hi", "용사"},
+        {"[★#1] ab |3#1|a | b", "ab "},
+        {"[#1] ", ""},
+        {"[#1] Abcdefgh", "Abcdefgh"},
+        {"[★12345678위] Hero||hi", "Hero"},
+        {"[★123456789위] Hero||hi", std::nullopt},
+        {"[#1]  Hero||hi", std::nullopt},
+        {"[#1] abc ||hi", std::nullopt},
+        {"[#1] Abcdefghi||hi", std::nullopt},
+        {"[#1]Hero||hi", std::nullopt},
+        {" Hero||hi", std::nullopt},
+        {"[#1위]용사 Hero||hi", std::nullopt},
+        {"[#1]\u00a0Other Hero||hi", std::nullopt},
+        {"[#1] Hero\u200b||hi", std::nullopt},
+        {"[#1] He\xffro||hi", std::nullopt},
+    };
+    for (const auto& [line, name] : cases) EXPECT_EQ(ChatSpeakerName(line), name) << line;
 }
 
 TEST(DicePowerStats, MapToHeroStatsAndBack) {

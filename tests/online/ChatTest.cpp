@@ -1,3 +1,4 @@
+#include "backend/service/storage/Database.h"
 #include "frame/format/Strings.h"
 #include "online/OnlineTest.h"
 
@@ -56,6 +57,24 @@ TEST_F(ChatTest, ABlockFollowsTheAccountAndAReportReachesTheOperator) {
     Settle();
     ASSERT_EQ(lines->size(), 1u);
     EXPECT_EQ(lines->front().Messages(), "hello");
+}
+
+TEST_F(ChatTest, ASpeakerThatCannotBeShownInFullIsNotShown) {
+    const auto mallory = Chatter("Mallory");
+    const auto lines = Collect<Event_Chat_ReceiveText>();
+    SendAndSettle<Call_Chat_Connect>();
+    // As a server that checks only the end of the speaker would relay them.
+    backend::Database database((serviceFolder.Path() / "backend.db").string());
+    int id = 1000;
+    for (const std::string hidden :
+         {"[★1위]\u00a0새벽기사\u00a0\u00a0 Mallory|3#14|hi", "[★1위]\u2028새벽기사 Mallory||hi",
+          "[★1위]\t새벽기사 Mallory||hi", "[★1위]새벽기사 Mallory||hi"}) {
+        database.Execute("INSERT INTO chat_lines VALUES (:1, :2, :3)", ++id, mallory->id, hidden);
+    }
+    mallory->Say("[★1위] Mallory|3#14|hello");
+    Settle();
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ(lines->front().UserName, "[★1위] Mallory");
 }
 
 TEST_F(ChatTest, TheAnswerToAnAbandonedAttemptIsIgnored) {

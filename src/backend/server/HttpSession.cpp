@@ -22,6 +22,9 @@ constexpr size_t ReadBufferBytes = 16 * 1024;
 bool IsFramedPlainly(const http::request_header<>& header) {
     const auto [first, end] = header.equal_range(http::field::transfer_encoding);
     if (first == end) return true;
+    // HTTP/1.0 has no transfer codings, so a peer of that version may frame the request by its length or its end.
+    constexpr unsigned FirstVersionWithCodings = 11;
+    if (header.version() < FirstVersionWithCodings) return false;
     if (std::next(first) != end || header.count(http::field::content_length) > 0) return false;
     const http::token_list codings{first->value()};
     auto coding = codings.begin();
@@ -57,9 +60,22 @@ private:
         http::async_read_header(_stream, _buffer, *_parser, [self = Self()](error_code error, size_t) {
             if (error) return self->OnRead(error);
             if (!IsFramedPlainly(self->_parser->get())) return self->Refuse("The request's framing is ambiguous.");
+            if (!self->ReserveBody()) {
+                return self->Refuse(
+                    {HttpStatus::TooMany, ErrorAnswer({ErrorCode::LimitExceeded, "Too many requests."})});
+            }
             http::async_read(self->_stream, self->_buffer, *self->_parser,
                              [self](error_code error, size_t) { self->OnRead(error); });
         });
+    }
+
+    /// The body is held from its header until its answer is written, and an address's bodies have a bounded share of
+    /// the memory, so that holding many requests unfinished gains nothing.
+    bool ReserveBody() {
+        const size_t bytes = _parser->chunked() ? MaxBodyBytes : _parser->content_length().value_or(0);
+        if (bytes == 0) return true;
+        _bodyRoom = _site.admissions.ReserveBody(*_ticket, bytes);
+        return _bodyRoom != nullptr;
     }
 
     void OnRead(error_code error) {
@@ -84,10 +100,13 @@ private:
     }
 
     /// Answers and closes, since what follows cannot be told apart from the request.
-    void Refuse(const std::string& message, HttpStatus status = HttpStatus::BadRequest) {
+    void Refuse(HttpResponse response) {
         if (_site.stopping) return;
         ++_site.requestsUnderWay;
-        Write(HttpResponse::Invalid(status, message), false);
+        Write(std::move(response), false);
+    }
+    void Refuse(const std::string& message, HttpStatus status = HttpStatus::BadRequest) {
+        Refuse(HttpResponse::Invalid(status, message));
     }
 
     void Write(HttpResponse response, bool keepAlive) {
@@ -103,6 +122,7 @@ private:
 
     void OnWritten(error_code error) {
         --_site.requestsUnderWay;
+        _bodyRoom.reset();
         if (error) return;
         if (_response.keep_alive()) return Read();
         Tcp().socket().shutdown(asio::socket_base::shutdown_send, error);
@@ -120,6 +140,7 @@ private:
     Site& _site;
     Stream _stream;
     Admissions::Ticket _ticket;
+    Admissions::Room _bodyRoom;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;

@@ -8,6 +8,7 @@
 #include "backend/server/ChatWatch.h"
 #include "backend/server/Sessions.h"
 #include "backend/service/PatchFolder.h"
+#include "backend/service/calls/Dispatch.h"
 #include "engine/Log.h"
 
 namespace backend {
@@ -61,7 +62,8 @@ public:
         _service.emplace(settings, [this](std::function<void()> step) { asio::post(_io, std::move(step)); });
         _site.reset(new Site{{*_service, settings.patchFolder},
                              ChatHub(*_service),
-                             {ConnectionCapacity(), ConnectionsPerPlayer * settings.playersPerAddress},
+                             {ConnectionCapacity(), ConnectionsPerPlayer * settings.playersPerAddress,
+                              MaxBodyBytes * settings.playersPerAddress},
                              std::chrono::seconds(options.timeoutSeconds)});
         if (IsPostgres(settings.database)) {
             _chatWatch.emplace(settings.database, [this] { asio::post(_io, [this] { _site->hub.Refresh(); }); });

@@ -13,4 +13,17 @@ Admissions::Ticket Admissions::Admit(const std::string& address) {
             }};
 }
 
+Admissions::Room Admissions::ReserveBody(const std::string& address, size_t bytes) {
+    size_t& held = _bodyBytesByAddress[address];
+    if (held + bytes > _bodyBytesPerAddress) {
+        if (held == 0) _bodyBytesByAddress.erase(address);
+        return nullptr;
+    }
+    held += bytes;
+    return {new size_t(bytes), [this, address](const size_t* bytes) {
+                if ((_bodyBytesByAddress[address] -= *bytes) == 0) _bodyBytesByAddress.erase(address);
+                delete bytes;
+            }};
+}
+
 }  // namespace backend

@@ -5,7 +5,6 @@
 #include "backend/protocol/Names.h"
 #include "frame/define/ItemTypes.h"
 #include "frame/format/Extension_Methods.h"
-#include "frame/format/Strings.h"
 #include "frame/text/BadWords.h"
 #include "tables/Shop.h"
 #include "tables/Stage.h"
@@ -69,9 +68,6 @@ bool GameRules::IsReachable(std::string_view board, int value) const {
     return true;
 }
 
-bool GameRules::IsNickname(std::string_view name) {
-    if (name.ends_with(' ') && Utf16Length(name.substr(0, name.size() - 1)) == 2) name.remove_suffix(1);
-    return NicknameRefusal(name) == 0;
-}
+bool GameRules::IsNickname(std::string_view name) { return HasNicknameShape(name) && !ContainsBadWord(name); }
 
 }  // namespace backend

@@ -13,6 +13,8 @@ constexpr double CallsPerSecond = 5;
 constexpr double ChatBurst = 8;
 constexpr double ChatLinesPerSecond = 1;
 constexpr double SignInsPerSecond = 1.0 / 60;
+/// A player makes an account on a new device, and keeps it.
+constexpr double AccountsPerSecond = 1.0 / (24 * 60 * 60);
 
 constexpr int64_t PurgeInterval = Milliseconds(std::chrono::minutes(1));
 
@@ -40,6 +42,7 @@ RateLimits::RateLimits(int playersPerAddress)
     : accountCalls(playersPerAddress ? CallBurst : 0, CallsPerSecond),
       accountChatLines(playersPerAddress ? ChatBurst : 0, ChatLinesPerSecond),
       addressCalls(CallBurst * playersPerAddress, CallsPerSecond * playersPerAddress),
-      addressSignIns(playersPerAddress, SignInsPerSecond * playersPerAddress) {}
+      addressSignIns(playersPerAddress, SignInsPerSecond * playersPerAddress),
+      addressAccounts(playersPerAddress, AccountsPerSecond * playersPerAddress) {}
 
 }  // namespace backend

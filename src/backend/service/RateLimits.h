@@ -39,6 +39,7 @@ struct RateLimits {
     RateLimit accountChatLines;
     RateLimit addressCalls;
     RateLimit addressSignIns;
+    RateLimit addressAccounts;
 };
 
 }  // namespace backend

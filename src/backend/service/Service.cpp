@@ -85,8 +85,8 @@ void Service::Call(Request request, std::string address, Connection::AnswerHandl
         return Report({{}, std::move(outcome), refusal.error});
     }
     const bool reads = OnlyReads(request.call);
-    Run([this, answer, request = std::move(request)](
-            Store& store) { *answer = Dispatch(store, _settings, _rules, _limits.accountCalls, request); },
+    Run([this, answer, request = std::move(request), address = std::move(address)](
+            Store& store) { *answer = Dispatch(store, _settings, _rules, _patchTexts, _limits, request, address); },
         std::move(outcome), reads);
 }
 

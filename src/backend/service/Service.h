@@ -11,6 +11,7 @@
 #include "backend/protocol/Connection.h"
 #include "backend/service/GameRules.h"
 #include "backend/service/Idlers.h"
+#include "backend/service/PatchTexts.h"
 #include "backend/service/RateLimits.h"
 #include "backend/service/Settings.h"
 #include "backend/service/storage/Store.h"
@@ -66,6 +67,7 @@ private:
 
     const Settings _settings;
     const GameRules _rules = GameRules::FromTables();
+    PatchTexts _patchTexts{_settings.patchFolder};
     const Post _post;
     RateLimits _limits;
     std::vector<std::unique_ptr<Database>> _databases;

@@ -64,3 +64,9 @@ int NicknameRefusal(std::string_view typed) {
     if (length < GameDefine::NickName_Min || length > GameDefine::NickName_Max) return TextManager::Text_NicknameLength;
     return HasOnlyNameLetters(typed) && !ContainsBadWord(typed) ? 0 : TextManager::Text_Toast_BadWord;
 }
+
+bool HasNicknameShape(std::string_view name) {
+    if (name.ends_with(' ') && Utf16Length(name.substr(0, name.size() - 1)) == 2) name.remove_suffix(1);
+    const int length = Utf16Length(name);
+    return length >= GameDefine::NickName_Min && length <= GameDefine::NickName_Max && HasOnlyNameLetters(name);
+}

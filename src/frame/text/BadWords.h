@@ -18,3 +18,6 @@ bool ContainsBadWord(std::string_view text);
 
 /// The id of the text that says why a typed nickname cannot be used, or 0 when it can.
 int NicknameRefusal(std::string_view typed);
+/// Whether a name has a nickname's letters and length, with the blank that the game adds to a name of two letters.
+/// Words are not looked for.
+bool HasNicknameShape(std::string_view name);

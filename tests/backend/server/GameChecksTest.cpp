@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <fstream>
+
 #include "backend/protocol/PatchBundle.h"
 #include "backend/server/ServerTest.h"
 #include "backend/support/ShopMails.h"
@@ -71,6 +75,34 @@ TEST_P(ServerTest, APlayerPostsOnlyTheMailsOfTheShopsOwnPurchases) {
     EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, ScriptBody(ArgumentsOf(renamed))), 0);
 }
 
+TEST_P(ServerTest, APatchIsReadAgainOnlyWhenItsFileChanges) {
+    const ServerProcess server(database);
+    RawPlayer ann(server, "ann");
+    const auto titled = [](const std::string& title) {
+        return ScriptBody(ArgumentsOf(Changed(ShopMailOf(0), [&](Mail& mail) { mail.title = title; })));
+    };
+    const auto overrides = [](const std::string& title) {
+        return Json{{"texts", {{{"key", Table::Shop::GetEntity(0).item_namekey}, {"en", title}}}}}.dump();
+    };
+    const std::string key = MakePatchKeys().privateKey;
+    const std::filesystem::path file =
+        Operator(database.Location())
+            .PublishPatch({"1.0.0", overrides("Patched diamonds"), key, true}, database.Folder() / "patches");
+    for (int call = 0; call < 3; ++call)
+        EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Free diamonds")), ErrorCode::InvalidRequest);
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Patched diamonds")), 0);
+
+    // Bytes changed behind the same size and time are not seen: the file is not read for each call.
+    const auto written = std::filesystem::last_write_time(file);
+    std::ofstream(file, std::ios::binary) << SignPatch("1.0.0", overrides("Patched emeralds"), key);
+    std::filesystem::last_write_time(file, written);
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Patched emeralds")), ErrorCode::InvalidRequest);
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Patched diamonds")), 0);
+    std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Patched emeralds")), 0);
+    EXPECT_EQ(ann.ErrorOf(Call::AddInboxItem, titled("Patched diamonds")), ErrorCode::InvalidRequest);
+}
+
 TEST_P(ServerTest, ARequestIdStandsForOneRequest) {
     const ServerProcess server(database);
     RawPlayer ann(server, "ann");
@@ -137,6 +169,46 @@ TEST_P(ServerTest, NamesFollowTheGamesRuleAndHaveNoTwins) {
         EXPECT_EQ(bob.ErrorOf(Call::SetDisplayName, name(twin)), ErrorCode::NameNotAvailable) << twin;
     }
     EXPECT_EQ(bob.ErrorOf(Call::SetDisplayName, name("HERO")), 0);
+}
+
+TEST_P(ServerTest, AChatLineSpeaksInItsSendersNameOnOneLineShownInFull) {
+    const ServerProcess server(database);
+    std::string blanks;
+    for (int blank = 0; blank < 120; ++blank) blanks += "\u00a0";
+    // Each hides the sender's name behind another's, past the end of the line or out of the line.
+    const std::string hiding[] = {
+        "[★1위]\u00a0새벽기사" + blanks + " {}|3#14|hi",
+        "[★1위]\t새벽기사\t {}|3#14|hi",
+        "[★1위]\u3000새벽기사 {}|3#14|hi",
+        "[★1위]\n새벽기사 {}|3#14|hi",
+        "[★1위]\u2028새벽기사 {}||hi",
+        "[★1위]\u202e새벽기사 {}||hi",
+        "[★1위]새벽기사 {}||hi",
+        "[1]Ann {}||hi",
+        "[★1234567890위] {}||hi",
+        "[#1] {}\u202e||hi",
+        "[#1] {} 새벽기사||hi",
+        "[#1] {}\r||hi",
+    };
+    // A player has 8 lines at once; the refused count as well.
+    for (const char* name : {"Mallory", "Trudy", "Eve"}) {
+        RawPlayer player(server, name);
+        ASSERT_EQ(player.ErrorOf(Call::SetDisplayName, {{"name", name}}), 0);
+        RawSocket chat(server.port);
+        RawJoinChat(chat, player.account);
+        const auto publish = [&](const std::string& text) {
+            chat.WriteFrame(ToText({{"op", "publish"}, {"channel", ChatChannel}, {"text", text}}));
+            return Json::parse(chat.ReadFrame().value_or("{}"));
+        };
+        for (size_t index = name[0] == 'M' ? 0 : name[0] == 'T' ? 4 : 8, end = index + 4; index < end; ++index) {
+            const std::string text = fmt::format(fmt::runtime(hiding[index]), name);
+            EXPECT_EQ(publish(text).value("/error/code"_json_pointer, 0), ErrorCode::InvalidRequest) << text;
+        }
+        for (const std::string text : {"[★1위] {}|3#14|hi", "[#12] {}||hi"}) {
+            const std::string line = fmt::format(fmt::runtime(text), name);
+            EXPECT_EQ(publish(line).value("/lines/0/text"_json_pointer, ""), line);
+        }
+    }
 }
 
 }  // namespace backend

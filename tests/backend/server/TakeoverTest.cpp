@@ -25,6 +25,7 @@ TEST_P(ServerTest, ATakeoverLocksEveryOtherSignInOutOfWritesButNotOutOfReading) 
 
     Operator admin(database.Location());
     const int64_t mail = admin.SendMail(next.account.id, {"Gift", 1, 0, 10, 7});
+    admin.SetCoupon("GIFT1", {"Coupon", 1, 0, 10, 7});
     const Json link{{"provider", "Custom"}, {"secret", "a custom id of some length"}, {"force", true}};
     const std::pair<const char*, Json> writes[] = {
         {Call::UpdateUserData, Writing("Save", "stale")},
@@ -32,6 +33,7 @@ TEST_P(ServerTest, ATakeoverLocksEveryOtherSignInOutOfWritesButNotOutOfReading) 
         {Call::RemoveInboxItem, ScriptBody({{"id", mail}})},
         {Call::ClearInbox, ScriptBody({{"ids", {mail}}})},
         {Call::AddInboxItem, ScriptBody(ArgumentsOf(ShopMailOf(0)))},
+        {Call::Coupon, ScriptBody({{"code", "GIFT1"}})},
         {Call::Link, link},
     };
     for (RawPlayer* other : {&early, &replaced}) {
@@ -47,6 +49,7 @@ TEST_P(ServerTest, ATakeoverLocksEveryOtherSignInOutOfWritesButNotOutOfReading) 
     }
     EXPECT_EQ(next.ErrorOf(Call::Link, link), 0);
     EXPECT_EQ(next.ErrorOf(Call::RemoveInboxItem, ScriptBody({{"id", mail}})), 0);
+    EXPECT_EQ(ResultOf(next.Call(Call::Coupon, ScriptBody({{"code", "GIFT1"}})))["result"], 0);
 
     // A new sign-in plays once it has written its stamp.
     RawPlayer again(server, "ann");

@@ -145,6 +145,15 @@ TEST_F(TransportTest, ARequestFramedTwoWaysIsRefusedAndWhatItHidesNeverRuns) {
                   ErrorCode::AccountNotFound);
     }
 
+    // HTTP/1.0 has no codings: such a peer may take the length, or the end of the connection, for the frame.
+    const std::string hidden = signIn("smuggled in 1.0", true);
+    RawSocket old(server.port);
+    old.Write(fmt::format("POST /v1/SignIn HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n",
+                          hidden.size(), hidden));
+    EXPECT_EQ(old.ReadResponse().status, 400);
+    EXPECT_EQ(ErrorCodeOf(checker.Call(Call::SignIn, "", signIn("smuggled in 1.0", false))),
+              ErrorCode::AccountNotFound);
+
     const std::string body = SignInBody("ann");
     checker.Write(fmt::format("POST /v1/SignIn HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n",
                               body.size(), body));
@@ -195,6 +204,30 @@ TEST_F(TransportTest, AnAddressHasABoundedShareOfConnectionsAndSignIns) {
 
     RawSignIn(held.front(), "ann");
     EXPECT_EQ(ErrorCodeOf(held.front().Call(Call::SignIn, "", SignInBody("bob"))), 1130);
+}
+
+TEST_F(TransportTest, AnAddressHoldsOnlyItsShareOfUnfinishedBodies) {
+    ServerProcess server(database, {"--players-per-address", "1", "--timeout", "600"});
+    constexpr size_t Largest = 256 * 1024;
+    const auto post = [](size_t bytes) {
+        return fmt::format("POST /v1/ServerTime HTTP/1.1\r\nContent-Length: {}\r\n\r\n", bytes);
+    };
+    RawSocket slow(server.port);
+    slow.Write(post(Largest) + std::string(Largest - 1, ' '));
+    WaitUntil(
+        [&] {
+            RawSocket other(server.port);
+            other.Write(post(2) + "{}");
+            const auto response = other.ReadResponse();
+            return response.status == 429 && ErrorCodeOf(response.body) == ErrorCode::LimitExceeded;
+        },
+        "a refusal while the body is held");
+
+    slow.Write(" ");
+    EXPECT_EQ(slow.ReadResponse().status, 200);
+    RawSocket after(server.port);
+    after.Write(post(2) + "{}");
+    EXPECT_EQ(ErrorCodeOf(after.ReadResponse().body), ErrorCode::NotAuthenticated);
 }
 
 TEST_F(TransportTest, AFloodIsLimitedButNeitherAStartUpNorOtherPlayers) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/service/GameRules.h"
+#include "backend/service/PatchTexts.h"
 #include "backend/service/Settings.h"
 #include "backend/service/calls/Arguments.h"
 #include "backend/service/records/Title.h"
@@ -13,10 +14,13 @@ struct Context {
     Store& store;
     const Settings& settings;
     const GameRules& rules;
+    PatchTexts& patchTexts;
     const Caller& caller;
 };
 
-Json SignIn(Store& store, const Settings& settings, const Arguments& arguments);
+/// Calls `chargeNewAccount` before it makes an account, which may refuse it.
+Json SignIn(Store& store, const Settings& settings, const Arguments& arguments,
+            const std::function<void()>& chargeNewAccount);
 
 Json Link(const Context& context, const Arguments& arguments);
 Json RefreshToken(const Context& context, const Arguments& arguments);

@@ -26,7 +26,8 @@ Credential ReadCredential(const Arguments& arguments) {
 
 }  // namespace
 
-Json SignIn(Store& store, const Settings& settings, const Arguments& arguments) {
+Json SignIn(Store& store, const Settings& settings, const Arguments& arguments,
+            const std::function<void()>& chargeNewAccount) {
     const Credential credential = ReadCredential(arguments);
     const std::string titleId = arguments.Has("titleId") ? arguments.Text("titleId", MaxKeyBytes) : "";
     Require(titleId.empty() || titleId == settings.titleId, "This server serves another title.");
@@ -43,6 +44,7 @@ Json SignIn(Store& store, const Settings& settings, const Arguments& arguments) 
         std::ranges::move(Boards::ScoresOf(store, *id), std::back_inserter(statistics));
     } else {
         if (!arguments.Flag("createAccount")) throw Refusal(ErrorCode::AccountNotFound, "There is no such account.");
+        chargeNewAccount();
         // A new account has no name, ban, consent or score yet.
         id = Accounts::Create(store, ToText(tags), store.now);
         Accounts::AddCredential(store, *id, credential);

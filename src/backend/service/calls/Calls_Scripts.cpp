@@ -1,7 +1,6 @@
-#include "backend/protocol/PatchBundle.h"
-#include "backend/protocol/PatchOverrides.h"
+#include <algorithm>
+
 #include "backend/protocol/Secrets.h"
-#include "backend/service/PatchFolder.h"
 #include "backend/service/calls/Calls.h"
 #include "backend/service/records/Accounts.h"
 #include "backend/service/records/Coupons.h"
@@ -15,31 +14,16 @@ namespace {
 constexpr size_t MaxTextBytes = 1024;
 constexpr size_t MaxArgumentBytes = 8 * 1024;
 
-/// The texts of the patches that the title data names, which the games that apply one show for the tables' texts.
-std::vector<Table::TextOverride> PatchedTexts(const Context& context) {
-    std::vector<Table::TextOverride> texts;
-    const Json hotfix = Json::parse(Title::Data(context.store)[TitleKey::Hotfix], nullptr, false);
-    if (!hotfix.is_object()) return texts;
-    for (const Json& list : hotfix) {
-        if (!list.is_array()) continue;
-        for (const Json& entry : list) {
-            if (!entry.is_object() || !entry.contains("U") || !entry["U"].is_string()) continue;
-            const auto bundle = ReadPatch(context.settings.patchFolder, entry["U"].get<std::string>());
-            const auto overrides = bundle ? OverridesOf(*bundle) : std::nullopt;
-            if (auto patch = overrides ? PatchOverrides::TryParse(*overrides) : std::nullopt) {
-                std::ranges::move(patch->texts, std::back_inserter(texts));
-            }
-        }
-    }
-    return texts;
-}
-
 Json AddInboxItem(const Context& context, const Arguments& arguments) {
     const Mail mail{arguments.Text("N", MaxTextBytes), arguments.Int("T"), arguments.Int("I"), arguments.Int("A"),
                     arguments.Int("E")};
     // Every other mail is the operator's to send.
-    Require(context.rules.IsShopMail(mail) || context.rules.IsShopMail(mail, PatchedTexts(context)),
-            "The game sends no such mail.");
+    const auto patched = [&] {
+        return std::ranges::any_of(
+            context.patchTexts.Of(Title::Data(context.store)[TitleKey::Hotfix]),
+            [&](const PatchTexts::Texts& texts) { return context.rules.IsShopMail(mail, *texts); });
+    };
+    Require(context.rules.IsShopMail(mail) || patched(), "The game sends no such mail.");
     Tokens::RequireCurrentSession(context.store, context.caller);
     Inbox::Add(context.store, context.caller.account, mail);
     return Json::object();
@@ -66,7 +50,9 @@ Json RefreshInbox(const Context& context, const Arguments&) {
     return Json::object();
 }
 
+/// A coupon pays by mail, which a replaced device must not add.
 Json Coupon(const Context& context, const Arguments& arguments) {
+    Tokens::RequireCurrentSession(context.store, context.caller);
     return {{"result", Coupons::Redeem(context.store, context.caller.account, arguments.Text("code", MaxTextBytes))}};
 }
 

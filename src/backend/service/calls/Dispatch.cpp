@@ -41,10 +41,23 @@ bool IsOnItsWayOut(std::string_view call, const Json& body) {
     return false;
 }
 
-Json ResultOf(Store& store, const Settings& settings, const GameRules& rules, RateLimit& accountCalls,
-              const Request& request) {
+/// A player makes an account only on a new device, so the refusal says what the operator should look at.
+void ChargeNewAccount(RateLimit& accounts, const std::string& address, int64_t now) {
+    try {
+        accounts.Charge(address, now);
+    } catch (const Refusal& refusal) {
+        throw Refusal(refusal.error.code, "Too many accounts were made from this address.");
+    }
+}
+
+Json ResultOf(Store& store, const Settings& settings, const GameRules& rules, PatchTexts& patchTexts,
+              RateLimits& limits, const Request& request, const std::string& address) {
     Require(request.body.size() <= MaxBodyBytes, "The request is too large.");
-    if (request.call == Call::SignIn) return Calls::SignIn(store, settings, Arguments(ParseJson(request.body)));
+    RateLimit& accountCalls = limits.accountCalls;
+    if (request.call == Call::SignIn) {
+        return Calls::SignIn(store, settings, Arguments(ParseJson(request.body)),
+                             [&] { ChargeNewAccount(limits.addressAccounts, address, store.now); });
+    }
 
     // A player's own position is read most often of all, so on PostgreSQL the check of its token and the title's
     // switches come in the same trip.
@@ -57,7 +70,7 @@ Json ResultOf(Store& store, const Settings& settings, const GameRules& rules, Ra
     }
     const Caller caller = Tokens::Authenticate(store, request.token, Tokens::Purpose::Calls);
     accountCalls.Charge(caller.account, store.now);
-    const Calls::Context context{store, settings, rules, caller};
+    const Calls::Context context{store, settings, rules, patchTexts, caller};
     const Json body = ParseJson(request.body);
     Title::RequireOpen(store, caller.account, caller.appVersion, IsOnItsWayOut(request.call, body));
     if (request.call.starts_with(Call::ScriptPrefix)) return Calls::RunScript(context, request.call, Arguments(body));
@@ -73,9 +86,9 @@ bool OnlyReads(std::string_view call) {
     return traits && traits->access == CallAccess::Reads;
 }
 
-std::string Dispatch(Store& store, const Settings& settings, const GameRules& rules, RateLimit& accountCalls,
-                     const Request& request) {
-    return ToText({{"result", ResultOf(store, settings, rules, accountCalls, request)}});
+std::string Dispatch(Store& store, const Settings& settings, const GameRules& rules, PatchTexts& patchTexts,
+                     RateLimits& limits, const Request& request, const std::string& address) {
+    return ToText({{"result", ResultOf(store, settings, rules, patchTexts, limits, request, address)}});
 }
 
 }  // namespace backend

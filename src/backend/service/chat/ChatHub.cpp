@@ -4,6 +4,7 @@
 #include "backend/service/records/Accounts.h"
 #include "backend/service/records/Title.h"
 #include "backend/service/records/Tokens.h"
+#include "frame/text/ChatSpeaker.h"
 
 namespace backend {
 namespace {
@@ -20,14 +21,6 @@ std::shared_ptr<const std::string> LinesFrame(const std::vector<ChatLine>& lines
 
 void RequireChannel(const Arguments& arguments) {
     Require(arguments.Text("channel", MaxKeyBytes) == ChatChannel, "There is no such channel.");
-}
-
-/// A line starts with its speaker, up to its first '|': a mark of rank without blanks, a blank and the display name,
-/// which others are shown as the speaker's.
-bool SpeaksAs(std::string_view line, std::string_view name) {
-    const std::string_view speaker = line.substr(0, line.find('|'));
-    const size_t blank = speaker.find(' ');
-    return blank != 0 && blank != std::string_view::npos && speaker.substr(blank + 1) == name;
 }
 
 }  // namespace
@@ -129,8 +122,9 @@ void ChatHub::Publish(MemberId id, Member& member, const Arguments& arguments) {
         [line, appVersion = member.appVersion](Store& store) {
             Title::RequireOpen(store, line.sender, appVersion, false);
             Accounts::RequireAdmitted(store, line.sender);
-            Require(SpeaksAs(line.text, Accounts::NameOf(store, line.sender)),
-                    "A line must speak in its sender's own name.");
+            // Others are shown the speaker in full, so it cannot hide another name behind the sender's.
+            Require(ChatSpeakerName(line.text) == Accounts::NameOf(store, line.sender),
+                    "A line must speak in its sender's own name, on one line.");
             ChatLog::Append(store, line);
         },
         [this] { Refresh(); });

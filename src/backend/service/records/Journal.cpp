@@ -1,8 +1,27 @@
 #include "backend/service/records/Journal.h"
 
+#include <fmt/format.h>
+
 #include "backend/service/records/Accounts.h"
 
 namespace backend::Journal {
+namespace {
+
+/// Each event may be a whole save. The database keeps the text of its statements for as long as it is open.
+const std::string& EventsBeyondTheirBytes(const Database& database) {
+    const auto statement = [](const char* bytes) {
+        return fmt::format(
+            "DELETE FROM player_events WHERE account = :1 AND number < (SELECT COALESCE(MIN(number), 0) FROM (SELECT "
+            "number, SUM({}) OVER (ORDER BY number DESC) AS newer FROM player_events WHERE account = :1) AS kept WHERE "
+            "newer <= :2)",
+            bytes);
+    };
+    static const std::string postgres = statement("OCTET_LENGTH(body)"),
+                             sqlite = statement("LENGTH(CAST(body AS BLOB))");
+    return database.IsPostgres() ? postgres : sqlite;
+}
+
+}  // namespace
 
 void AddReport(Store& store, const std::string& reporter, const std::string& reported, const std::string& comment) {
     Accounts::RequireExisting(store, reported);
@@ -32,6 +51,7 @@ void AddEvent(Store& store, const std::string& account, const std::string& name,
         1 + *database.Value<int64_t>("SELECT MAX(number) FROM player_events WHERE account = :1", account);
     database.Execute("INSERT INTO player_events VALUES (:1, :2, :3, :4, :5)", account, number, store.now, name, body);
     database.Execute("DELETE FROM player_events WHERE account = :1 AND number <= :2", account, number - KeptPerPlayer);
+    database.Execute(EventsBeyondTheirBytes(database).c_str(), account, KeptEventBytesPerPlayer);
 }
 
 std::vector<PlayerEvent> Events(Store& store, const std::string& account) {

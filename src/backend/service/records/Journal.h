@@ -23,6 +23,8 @@ struct PlayerEvent {
 namespace Journal {
 
 inline constexpr int KeptPerPlayer = 50;
+/// The latest events of a player are kept as far as they fit in this.
+inline constexpr int64_t KeptEventBytesPerPlayer = 1024 * 1024;
 
 void AddReport(Store& store, const std::string& reporter, const std::string& reported, const std::string& comment);
 /// Newest first.

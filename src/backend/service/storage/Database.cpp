@@ -115,6 +115,11 @@ void Database::Open() {
             if (_location.find('"') != std::string::npos) {
                 throw DatabaseError("The database's path must not hold a double quote.");
             }
+            // A new database is its owner's alone, and so are its log and its index of the log, which SQLite makes
+            // with the database's permissions.
+            if (const int made = ::open(_location.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) {
+                ::close(made);
+            }
             connection.open(*soci::factory_sqlite3(), fmt::format("db=\"{}\" timeout=30", _location));
             connection << "PRAGMA journal_mode = WAL";
             // In the log's mode, NORMAL still syncs at checkpoints, but not at commits: SyncLog does that.

@@ -192,9 +192,9 @@ void Migrate(Database& database) {
         if (database.IsPostgres()) database.Value<std::string>("SELECT pg_advisory_xact_lock(hashtext('migrations'))");
         database.Execute("CREATE TABLE IF NOT EXISTS migrations (version BIGINT PRIMARY KEY)");
         const int64_t found = *database.Value<int64_t>("SELECT MAX(version) FROM migrations");
-        if (found > std::ssize(Migrations)) {
-            throw DatabaseError(
-                fmt::format("The database has schema {}, but this program knows only {}.", found, Migrations.size()));
+        if (found < 0 || found > std::ssize(Migrations)) {
+            throw DatabaseError(fmt::format("The database has schema {}, but this program knows only 0 to {}.", found,
+                                            Migrations.size()));
         }
         for (int64_t version = found; version < std::ssize(Migrations); ++version) {
             for (const Step& step : Migrations[version].steps) {
