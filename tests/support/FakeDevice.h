@@ -112,15 +112,14 @@ struct FakeAnalytics : AnalyticsSink {
     void Record(std::string_view event, const Parameters& parameters) override;
 };
 
-/// Copies that a test puts there; a kept copy is the preferences as they stand.
+/// Keeps no copies of its own: a test puts them there.
 struct FakeBackups : StoreBackups {
     std::string damage;
     std::vector<Copy> copies;
-    int keeps = 0;
 
     const std::string& Damage() const override { return damage; }
     std::vector<Copy> Copies() const override { return copies; }
-    void Keep() override { ++keeps; }
+    void Keep() override {}
 };
 
 /// A whole device in memory. It outlives the engines that run on it, as a phone outlives a run of the game.

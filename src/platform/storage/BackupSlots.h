@@ -18,7 +18,7 @@ public:
     /// At most one copy is kept in this time, so that the slots span a while of play.
     static constexpr std::chrono::minutes Interval{5};
 
-    explicit BackupSlots(std::filesystem::path store) : _store(std::move(store)) {}
+    explicit BackupSlots(const std::filesystem::path& store) : _store(std::filesystem::absolute(store)) {}
 
     std::filesystem::path Slot(int number) const;
     /// Puts the newest copy that reads as a sound store in the store's place; false when there is none.
