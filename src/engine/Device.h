@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/DateTime.h"
 
@@ -89,6 +91,22 @@ public:
     virtual void Record(std::string_view event, const Parameters& parameters) = 0;
 };
 
+/// The last good copies of the preference store, which the device keeps as backup slots against a damaged file.
+class StoreBackups {
+public:
+    /// A copy's keys and values.
+    using Copy = std::map<std::string, std::string, std::less<>>;
+
+    virtual ~StoreBackups() = default;
+    /// Why the store was found damaged as it opened, and replaced by the newest good copy or an empty store; empty
+    /// when it was sound.
+    virtual const std::string& Damage() const = 0;
+    /// The good copies, newest first.
+    virtual std::vector<Copy> Copies() const = 0;
+    /// The store as it now stands is sound: a copy of it is kept, unless one was kept a short while ago.
+    virtual void Keep() = 0;
+};
+
 /// Everything the game asks of the device. Tests replace each part.
 struct Device {
     Clock& clock;
@@ -98,6 +116,7 @@ struct Device {
     Screen& screen;
     OperatingSystem& system;
     AnalyticsSink& analytics;
+    StoreBackups& backups;
 
     /// The device of the running Engine.
     static const Device& Current();

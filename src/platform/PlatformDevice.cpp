@@ -36,7 +36,8 @@ std::filesystem::path PlatformDevice::DefaultDataFolder() {
 
 Device PlatformDevice::Interfaces() {
     Members& own = *_members;
-    return {own.clock, own.random, own.store.Values(), own.mixer, own.screen, own.system, own.analytics};
+    return {own.clock,  own.random, own.store.Values(), own.mixer,
+            own.screen, own.system, own.analytics,      own.store.Backups()};
 }
 
 void PlatformDevice::AfterFrame() { _members->store.Commit(); }

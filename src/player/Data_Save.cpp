@@ -1,9 +1,11 @@
 #include "player/Data_Save.h"
 
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "frame/GameUtil.h"
 #include "frame/define/GameDefine.h"
+#include "player/save/SaveRecovery.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ void Store(const Data_Save& save) {
         Prefs().SetString(GameDefine::SaveKey_Save(), save.ToJson());
     }
     Prefs().SetString(GameDefine::SaveKey_SaveTime(), save.SaveTime);
+    Device::Current().backups.Keep();
 }
 
 }  // namespace
@@ -24,11 +27,16 @@ void Store(const Data_Save& save) {
 std::shared_ptr<Data_Save> Data_Save::Load() {
     const std::string text = Prefs().GetString(GameDefine::SaveKey_Save());
     auto save = FromJson(text);
-    if (!save) {
-        if (!text.empty()) {
-            Log::Error("LOAD1 !!");
-            Prefs().SetString(DamagedKey(), text);
+    if (!save && !text.empty()) {
+        Log::Error("LOAD1 !!");
+        Prefs().SetString(DamagedKey(), text);
+        SaveRecovery::NoteDamage();
+        if (const auto copy = SaveRecovery::FromBackups(GameDefine::SaveKey_Save())) {
+            save = FromJson(*copy);
+            Prefs().SetString(GameDefine::SaveKey_Save(), *copy);
         }
+    }
+    if (!save) {
         save = std::make_shared<Data_Save>();
         save->Reset();
     }

@@ -84,8 +84,8 @@ struct Data_Save : std::enable_shared_from_this<Data_Save> {
 #include "player/save/SaveFields.inc"
 #undef SAVE_FIELD
 
-    /// The local record, padded; a new player's when there is none or its text cannot be read. Unreadable text is
-    /// kept under `DamagedKey()`.
+    /// The local record, padded. Unreadable text is kept under `DamagedKey()` and replaced by the newest backup that
+    /// can be read; without one, or without a record, it is a new player's.
     static std::shared_ptr<Data_Save> Load();
     static std::string DamagedKey();
     /// Null unless the text is a JSON object. A missing or ill-typed member keeps its default. Does not pad.

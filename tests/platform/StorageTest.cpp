@@ -111,6 +111,37 @@ TEST_F(StorageTest, ADamagedStoreIsMovedAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(StorageTest, KeptCopiesFillTheSlotsNewestFirstAndTheNewestSoundOneReplacesADamagedStore) {
+    // A copy that a power cut left half written under its temporary name.
+    std::ofstream(path.string() + ".backup-1.new") << "half";
+    for (int run = 1; run <= 4; ++run) {
+        PreferenceStore store(path);
+        for (const int value : {run, run * 10}) {
+            store.Values().SetInt("save", value);
+            store.Backups().Keep();
+            // Only the first copy of a run is kept at once; the next waits out the interval.
+            EXPECT_TRUE(store.Flush());
+        }
+    }
+    std::vector<std::string> kept;
+    for (const StoreBackups::Copy& copy : PreferenceStore(path).Backups().Copies()) kept.push_back(copy.at("save"));
+    EXPECT_EQ(kept, (std::vector<std::string>{"4", "3", "2"}));
+
+    std::ofstream(path.string() + ".backup-1", std::ios::binary) << std::string(5000, '?');
+    const std::string good = ReadFile(path).value();
+    const std::vector<std::string> damaged{"", good.substr(0, good.size() / 2),
+                                           std::string(100, '\0') + good.substr(100)};
+    for (const std::string& content : damaged) {
+        std::ofstream(path, std::ios::binary) << content;
+        PreferenceStore store(path);
+        EXPECT_EQ(store.Values().All(), (Preferences::Values{{"save", "3"}})) << content.size();
+        EXPECT_FALSE(store.Backups().Damage().empty());
+    }
+    EXPECT_EQ(PreferenceStore(path).Backups().Damage(), "");
+    EXPECT_TRUE(ReadFile(path.string() + ".damaged-1") == "");
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".damaged-3"));
+}
+
 TEST_F(StorageTest, AFolderInUseOrUnwritableIsRefusedWithAMessage) {
     const auto refusal = [](const std::filesystem::path& wanted) -> std::string {
         try {

@@ -100,6 +100,20 @@ TEST_F(SaveTest, UnreadableTextIsKeptAndAWholeNewPlayerStarts) {
     EXPECT_TRUE(user->SaveData()->PvPSet);
 }
 
+TEST_F(SaveTest, UnreadableTextIsReplacedByTheNewestBackupWhoseSaveReads) {
+    const std::string garbled = R"({"U_L":77,"U_I":["12)";
+    Data_Save older;
+    older.Reset(device.clock.UtcNow());
+    older.NickNameChangeCount = 3;
+    device.fakeBackups.copies = {{{AccountID, garbled}}, {{"other", "1"}}, {{AccountID, older.ToJson()}}};
+    device.preferences.SetString(AccountID, garbled);
+    save = nullptr;
+    Start();
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"LOAD1 !!"});
+    EXPECT_EQ(user->SaveData()->NickNameChangeCount, 3);
+    EXPECT_EQ(device.preferences.GetString("A1B2_damaged"), garbled);
+}
+
 TEST_F(SaveTest, AnAdoptedCloudCopyKeepsItsStamp) {
     GameDefine::SetSaveKey_Save(AccountID);
     save->SaveTime = "2024/01/02 03:04:05";

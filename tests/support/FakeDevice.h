@@ -112,6 +112,16 @@ struct FakeAnalytics : AnalyticsSink {
     void Record(std::string_view event, const Parameters& parameters) override;
 };
 
+/// Keeps no copies of its own: a test puts them there.
+struct FakeBackups : StoreBackups {
+    std::string damage;
+    std::vector<Copy> copies;
+
+    const std::string& Damage() const override { return damage; }
+    std::vector<Copy> Copies() const override { return copies; }
+    void Keep() override {}
+};
+
 /// A whole device in memory. It outlives the engines that run on it, as a phone outlives a run of the game.
 struct FakeDevice {
     FakeClock clock;
@@ -121,6 +131,10 @@ struct FakeDevice {
     FakeScreen screen;
     FakeSystem system;
     FakeAnalytics analytics;
+    FakeBackups fakeBackups;
+    /// The store and its copies, which a test may point at a real store on the disk.
+    Preferences* store = &preferences;
+    StoreBackups* backups = &fakeBackups;
 
-    Device Interfaces() { return {clock, random, preferences, sound, screen, system, analytics}; }
+    Device Interfaces() { return {clock, random, *store, sound, screen, system, analytics, *backups}; }
 };

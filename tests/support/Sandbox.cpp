@@ -21,7 +21,7 @@ Sandbox::~Sandbox() {
 void Sandbox::Restart() {
     const Device own = device.Interfaces();
     _engine.emplace(Device{own.clock, own.random, own.preferences, own.sound, screen ? *screen : own.screen, own.system,
-                           own.analytics});
+                           own.analytics, own.backups});
 }
 
 void Sandbox::Step(float seconds) {

@@ -10,7 +10,7 @@ FIRST_LABEL_KEY = 20000
 CHAT_NAME_KEYS = (188, 291)
 # How many arguments the code formats a text with. Other texts below the labels get none.
 ARGUMENTS = {142: 1, 188: 2, 204: 1, 222: 1, 239: 1, 264: 1, 291: 2, 9011: 1, 9504: 2, 10002: 1, 10011: 1, 10020: 1,
-             10038: 0, 10113: 1, 10114: 1, 11004: 2, 11005: 1}
+             10038: 0, 10113: 1, 10114: 1, 10135: 1, 10136: 1, 11004: 2, 11005: 1}
 SKILL_ARGUMENTS = {
     **dict.fromkeys((16, 17, 18, 21, 23), 1),
     **dict.fromkeys((0, 1, 2, 3, 6, 12, 19, 20, 22, 30), 2),

@@ -16,8 +16,15 @@ std::monostate Nothing(const Json&) { return {}; }
 
 template <class Result>
 std::function<Result(const Json&)> Field(const char* key) {
-    return [key](const Json& result) { return result.at(key).get<Result>(); };
+    return [key](const Json& result) {
+        if constexpr (std::is_integral_v<Result>)
+            return IntegerOf<Result>(result.at(key));
+        else
+            return result.at(key).get<Result>();
+    };
 }
+
+DateTime TimeOf(const Json& milliseconds) { return DateTime::FromUnixMilliseconds(IntegerOf<int64_t>(milliseconds)); }
 
 void RunLogged(const std::function<void()>& handler) {
     try {
@@ -69,7 +76,7 @@ SignInResult ReadSignIn(const Json& result) {
                          .avatar = result.at("avatar"),
                          .statistics = result.at("statistics")};
     if (result.contains("lastLoginTime")) {
-        account.lastLoginTime = DateTime::FromUnixMilliseconds(result.at("lastLoginTime"));
+        account.lastLoginTime = TimeOf(result.at("lastLoginTime"));
     }
     return account;
 }
@@ -178,7 +185,7 @@ Answer<std::vector<NewsItem>> Client::GetNews() {
     return Sender::Ask<std::vector<NewsItem>>(*this, Call::GetNews, Json::object(), [](const Json& result) {
         std::vector<NewsItem> news;
         for (const Json& item : result.at("news")) {
-            news.push_back({DateTime::FromUnixMilliseconds(item.at("timestamp")), item.at("title"), item.at("body")});
+            news.push_back({TimeOf(item.at("timestamp")), item.at("title"), item.at("body")});
         }
         return news;
     });
@@ -223,8 +230,14 @@ Answer<> Client::RemoveInboxItem(int64_t key) {
 }
 
 Answer<std::vector<int64_t>> Client::ClearInbox(const std::vector<int64_t>& keys) {
-    return Sender::RunScript(*this, Call::ClearInbox, OrderedJson{{"ids", keys}},
-                             Field<std::vector<int64_t>>("removed"));
+    return Sender::RunScript<std::vector<int64_t>>(
+        *this, Call::ClearInbox, OrderedJson{{"ids", keys}}, [](const Json& result) {
+            const Json& keys = result.at("removed");
+            if (!keys.is_array()) throw Json::type_error::create(302, "expected a list", &keys);
+            std::vector<int64_t> removed;
+            for (const Json& key : keys) removed.push_back(IntegerOf<int64_t>(key));
+            return removed;
+        });
 }
 
 Answer<> Client::RefreshInbox() {
@@ -232,7 +245,10 @@ Answer<> Client::RefreshInbox() {
 }
 
 Answer<CouponResult> Client::Coupon(const std::string& code) {
-    return Sender::RunScript(*this, Call::Coupon, OrderedJson{{"code", code}}, Field<CouponResult>("result"));
+    return Sender::RunScript<CouponResult>(*this, Call::Coupon, OrderedJson{{"code", code}}, [](const Json& result) {
+        return static_cast<CouponResult>(IntegerOf<int>(result.at("result"), static_cast<int>(CouponResult::Applied),
+                                                        static_cast<int>(CouponResult::Unknown)));
+    });
 }
 
 Answer<int64_t> Client::ServerTime() {

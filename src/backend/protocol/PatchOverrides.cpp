@@ -16,10 +16,11 @@ std::optional<PatchOverrides> PatchOverrides::TryParse(std::string_view text) tr
     const Json json = ParseJson(text);
     PatchOverrides overrides;
     for (const Json& cell : json.value("cells", Json::array_t())) {
-        overrides.cells.push_back({cell.at("table"), cell.at("row"), cell.at("column"), cell.at("value")});
+        overrides.cells.push_back(
+            {cell.at("table"), IntegerOf<int>(cell.at("row")), cell.at("column"), cell.at("value")});
     }
     for (const Json& entry : json.value("texts", Json::array_t())) {
-        overrides.texts.push_back({entry.at("key"), Wording(entry, "ko"), Wording(entry, "en")});
+        overrides.texts.push_back({IntegerOf<int>(entry.at("key")), Wording(entry, "ko"), Wording(entry, "en")});
     }
     return overrides;
 } catch (const Json::exception&) {

@@ -105,8 +105,10 @@ private:
     /// Nothing waits for the answer.
     void WriteUserData(const char* key, std::string value);
 
-    // Cloud load. `chosen`: the player chose the cloud copy.
+    // Cloud load. `chosen`: the player chose the cloud copy. An empty text is no copy.
     void ResolveSave(const std::string& cloudText, bool chosen);
+    /// True when the cloud copy was taken over the local one.
+    bool AdoptNewer(const std::string& cloudText, bool chosen);
     void ResolveDayCheck(const backend::Values& data);
 
     // Scripts.

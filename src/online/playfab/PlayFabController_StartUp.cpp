@@ -12,6 +12,7 @@
 #include "online/playfab/PlayFabController.h"
 #include "online/playfab/UploadLog.h"
 #include "online/playfab/Values.h"
+#include "player/save/SaveRecovery.h"
 
 using enum MessageID;
 namespace DataKey = backend::DataKey;
@@ -104,7 +105,8 @@ Task<> PlayFabController::StartUp(backend::SignInRequest request, Type_Login log
         const auto confirmed = DateTime::TryParse(Prefs().GetString(GameDefine::SaveKey_SaveServerTime()));
         _lastSaveTime = std::max(*cloud, confirmed.value_or(*cloud));
         Prefs().SetString(GameDefine::SaveKey_OfflineTime(), _lastSaveTime.ToString());
-        conflict = IsConflict(*cloud, ValueOf(saved, DataKey::SaveCount), confirmed);
+        // After damage the newer of the restored copy and the cloud's is taken without asking.
+        conflict = !SaveRecovery::Pending() && IsConflict(*cloud, ValueOf(saved, DataKey::SaveCount), confirmed);
         if (conflict) {
             SendMessage<Call_Popup_Open>(
                 {.PopupName = PopupName::UIPopup_SaveDiff, .Data = cloudText, .NoneBack = true});
@@ -140,7 +142,7 @@ Task<bool> PlayFabController::LoadCloud(bool chosen) {
     if (_cloudLoaded || !ConfirmSession(data)) co_return false;
     SendChatBlockInfos(data);
     SendInboxes(data);
-    if (data.contains(DataKey::Save)) ResolveSave(data.at(DataKey::Save), chosen);
+    ResolveSave(ValueOf(data, DataKey::Save), chosen);
     UploadLog::Loaded(ValueOf(data, DataKey::SaveCount));
     ResolveDayCheck(data);
     _cloudLoaded = true;

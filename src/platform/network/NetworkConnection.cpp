@@ -73,8 +73,13 @@ private:
 
 }  // namespace
 
-NetworkConnection::NetworkConnection(const std::string& serverUrl, const std::string& authorityFile)
-    : _server(QString::fromStdString(serverUrl)), _tls(Trusting(authorityFile)), _downloader(_tls), _transfers(_tls) {
+NetworkConnection::NetworkConnection(const std::string& serverUrl, const std::string& authorityFile,
+                                     std::chrono::milliseconds callDeadline)
+    : _server(QString::fromStdString(serverUrl)),
+      _tls(Trusting(authorityFile)),
+      _callDeadline(callDeadline),
+      _downloader(_tls),
+      _transfers(_tls) {
     if (!IsSafeAddress(_server)) {
         throw std::invalid_argument("A server's address must start with https://, or with http:// on this machine.");
     }
@@ -94,15 +99,20 @@ void NetworkConnection::Send(backend::Request request, AnswerHandler handler) {
 }
 
 void NetworkConnection::PostFirst() {
-    const backend::Request& call = _pending.front().request;
-    _transfers.PostJson(AddressOf(backend::CallPath + call.call), call.token, call.body,
-                        [this](const std::optional<std::string>& answer) { OnReply(answer); });
+    Pending& first = _pending.front();
+    if (!first.deadline) first.deadline = std::chrono::steady_clock::now() + _callDeadline;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*first.deadline - std::chrono::steady_clock::now());
+    _transfers.PostJson(AddressOf(backend::CallPath + first.request.call), first.request.token, first.request.body,
+                        left, [this](const std::optional<std::string>& answer) { OnReply(answer); });
 }
 
 void NetworkConnection::OnReply(const std::optional<std::string>& answer) {
-    size_t& repeats = _pending.front().repeats;
-    if ((!answer || SaysUnavailable(*answer)) && repeats < PausesBeforeRepeat.size()) {
-        return QTimer::singleShot(PausesBeforeRepeat[repeats++], &_transfers, [this] { PostFirst(); });
+    Pending& first = _pending.front();
+    const auto pause = first.repeats < PausesBeforeRepeat.size() ? PausesBeforeRepeat[first.repeats] : 0ms;
+    if ((!answer || SaysUnavailable(*answer)) && first.repeats < PausesBeforeRepeat.size() &&
+        std::chrono::steady_clock::now() + pause < *first.deadline) {
+        ++first.repeats;
+        return QTimer::singleShot(pause, &_transfers, [this] { PostFirst(); });
     }
     if (answer) {
         AnswerFirst(*answer);

@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QNetworkReply>
+#include <QTimer>
 
 #include "engine/Log.h"
 
@@ -27,14 +28,14 @@ Transfers::~Transfers() {
 }
 
 void Transfers::Get(const QUrl& url, const std::string& token, backend::DownloadHandler handler) {
-    Follow(_network.get(MakeRequest(url, token)), std::move(handler));
+    Follow(_network.get(MakeRequest(url, token)), DownloadDeadline, std::move(handler));
 }
 
 void Transfers::PostJson(const QUrl& url, const std::string& token, const std::string& body,
-                         backend::DownloadHandler handler) {
+                         std::chrono::milliseconds deadline, backend::DownloadHandler handler) {
     QNetworkRequest request = MakeRequest(url, token);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    Follow(_network.post(request, QByteArray::fromStdString(body)), std::move(handler));
+    Follow(_network.post(request, QByteArray::fromStdString(body)), deadline, std::move(handler));
 }
 
 QNetworkRequest Transfers::MakeRequest(const QUrl& url, const std::string& token) const {
@@ -47,7 +48,9 @@ QNetworkRequest Transfers::MakeRequest(const QUrl& url, const std::string& token
     return request;
 }
 
-void Transfers::Follow(QNetworkReply* reply, backend::DownloadHandler handler) {
+void Transfers::Follow(QNetworkReply* reply, std::chrono::milliseconds deadline, backend::DownloadHandler handler) {
+    // The silence timeout does not end an answer that comes a byte at a time. The timer goes with the reply.
+    QTimer::singleShot(std::max(deadline, std::chrono::milliseconds::zero()), reply, [reply] { reply->abort(); });
     connect(reply, &QNetworkReply::readyRead, this, [reply] {
         if (reply->bytesAvailable() > MaxReplyBytes) reply->abort();
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QUrl>
@@ -14,20 +16,25 @@ bool IsSafeAddress(const QUrl& url);
 /// None trusts the system's authorities.
 using TlsSettings = std::optional<QSslConfiguration>;
 
-/// HTTP requests that give up on a silent server and follow no redirect. A handler gets the body of a whole "200 OK"
-/// or none; it runs from Qt's event loop, and never once this object is gone.
+/// HTTP requests that give up on a silent server, and on one that is still answering at the deadline however the
+/// bytes trickle, and follow no redirect. A handler gets the body of a whole "200 OK" or none; it runs from Qt's event
+/// loop, and never once this object is gone.
 class Transfers : public QObject {
 public:
+    /// Long enough for the largest file over a slow phone's network.
+    static constexpr std::chrono::milliseconds DownloadDeadline{120'000};
+
     explicit Transfers(TlsSettings tls) : _tls(std::move(tls)) {}
     ~Transfers() override;
 
     /// A token goes with the request, unless empty.
     void Get(const QUrl& url, const std::string& token, backend::DownloadHandler handler);
-    void PostJson(const QUrl& url, const std::string& token, const std::string& body, backend::DownloadHandler handler);
+    void PostJson(const QUrl& url, const std::string& token, const std::string& body,
+                  std::chrono::milliseconds deadline, backend::DownloadHandler handler);
 
 private:
     QNetworkRequest MakeRequest(const QUrl& url, const std::string& token) const;
-    void Follow(QNetworkReply* reply, backend::DownloadHandler handler);
+    void Follow(QNetworkReply* reply, std::chrono::milliseconds deadline, backend::DownloadHandler handler);
 
     TlsSettings _tls;
     QNetworkAccessManager _network;

@@ -1,8 +1,10 @@
 #include "platform/storage/PreferenceFile.h"
 
+#include <cctype>
 #include <initializer_list>
 #include <vector>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace {
@@ -47,9 +49,44 @@ std::vector<Row> Run(sqlite3* database, const char* sql, std::initializer_list<s
     return rows;
 }
 
+void CheckIntegrity(sqlite3* database) {
+    if (Run(database, "PRAGMA integrity_check(1)").at(0).at(0) != "ok") {
+        throw PreferenceFile::Damaged("its structure is broken");
+    }
+}
+
+std::uintmax_t SizeOf(const std::filesystem::path& path) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    return missing ? 0 : size;
+}
+
+/// A file that SQLite made and wrote nothing to yet is empty too, but then its log holds the first transaction.
+bool IsEmptied(const std::filesystem::path& path) {
+    return std::filesystem::is_regular_file(path) && SizeOf(path) == 0 && SizeOf(path.string() + "-wal") == 0;
+}
+
+/// For SQLite's URI form, which reads '?', '#' and '%' in a name as its own.
+std::string FileUri(const std::filesystem::path& path) {
+    constexpr std::string_view Plain = "/._-~";
+    std::string uri = "file:";
+    for (const char character : path.string()) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) || Plain.find(character) != std::string_view::npos) {
+            uri += character;
+        } else {
+            uri += fmt::format("%{:02X}", byte);
+        }
+    }
+    return uri;
+}
+
 }  // namespace
 
-PreferenceFile::PreferenceFile(const std::filesystem::path& path) : _database(nullptr, sqlite3_close) {
+PreferenceFile::PreferenceFile() : _database(nullptr, sqlite3_close) {}
+
+PreferenceFile::PreferenceFile(const std::filesystem::path& path) : PreferenceFile() {
+    if (IsEmptied(path)) throw Damaged("the file is empty");
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(path.c_str(), &database);
     _database.reset(database);
@@ -58,12 +95,25 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path) : _database(nu
 
     // Closing must not write to a file that turns out to be damaged.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (Run(database, "PRAGMA integrity_check(1)").at(0).at(0) != "ok") throw Damaged("its structure is broken");
+    CheckIntegrity(database);
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     Run(database, "PRAGMA journal_mode = WAL");
     Run(database, "PRAGMA synchronous = FULL");
     Run(database, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+}
+
+Preferences::Values PreferenceFile::ReadCopy(const std::filesystem::path& path) {
+    if (!std::filesystem::is_regular_file(path) || IsEmptied(path)) throw Damaged("there is no copy");
+    PreferenceFile copy;
+    sqlite3* database = nullptr;
+    // Immutable: nothing writes a copy, so nothing need be locked, and no file is made beside it.
+    const int opened = sqlite3_open_v2((FileUri(path) + "?immutable=1").c_str(), &database,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    copy._database.reset(database);
+    if (opened != SQLITE_OK) Throw(database);
+    CheckIntegrity(database);
+    return copy.Read();
 }
 
 Preferences::Values PreferenceFile::Read() {
@@ -72,6 +122,11 @@ Preferences::Values PreferenceFile::Read() {
         values.emplace(std::move(row[0]), std::move(row[1]));
     }
     return values;
+}
+
+void PreferenceFile::CopyTo(const std::filesystem::path& path) {
+    const std::string name = path.string();
+    Run(_database.get(), "VACUUM INTO ?1", {name});
 }
 
 void PreferenceFile::Write(const Preferences::Changes& changes) {

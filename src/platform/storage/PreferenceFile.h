@@ -18,11 +18,17 @@ public:
 
     /// Creates a missing file, and checks one that exists.
     explicit PreferenceFile(const std::filesystem::path& path);
+    /// The values of a copy, which is only read; throws Damaged when it is not a sound store.
+    static Preferences::Values ReadCopy(const std::filesystem::path& path);
 
     Preferences::Values Read();
     /// Durably, and either all of them or none.
     void Write(const Preferences::Changes& changes);
+    /// Writes the store as it stands into a new file, which the caller syncs.
+    void CopyTo(const std::filesystem::path& path);
 
 private:
+    PreferenceFile();
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
 };

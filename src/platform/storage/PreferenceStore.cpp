@@ -22,14 +22,17 @@ std::string MoveAside(const std::string& path) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& path) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& path) : _backups(path) {
     try {
         try {
             Open(path);
         } catch (const PreferenceFile::Damaged& damage) {
             _file.reset();
             const std::string aside = MoveAside(path.string());
-            Log::Warning(fmt::format("The preference store is damaged ({}); it is now {}.", damage.what(), aside));
+            const bool restored = _backups.RestoreNewest();
+            Log::Warning(fmt::format("The preference store is damaged ({}); it is now {}, and {}.", damage.what(),
+                                     aside, restored ? "the newest good backup took its place" : "no backup was good"));
+            _backups.SetDamage(damage.what());
             Open(path);
         }
     } catch (const std::runtime_error& error) {
@@ -88,5 +91,6 @@ bool PreferenceStore::WriteQueued() {
         return false;
     }
     if (std::exchange(_failing, false)) Log::Info("Saving works again.");
+    _backups.TakeIfAsked(*_file);
     return true;
 }

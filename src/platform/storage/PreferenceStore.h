@@ -8,20 +8,24 @@
 #include <thread>
 
 #include "engine/Preferences.h"
+#include "platform/storage/BackupSlots.h"
 #include "platform/storage/PreferenceFile.h"
 
 /// Keeps the preferences on the disk. A thread of its own writes whole frames' changes, one transaction at a time.
-/// A write that fails is logged and tried again; until then the disk keeps the last good state.
+/// A write that fails is logged and tried again; until then the disk keeps the last good state. After a write it
+/// keeps the backup copy that the game asked for.
 class PreferenceStore {
 public:
     static constexpr std::chrono::milliseconds WriteInterval{400};
 
-    /// Moves a damaged file aside and starts empty. Throws std::runtime_error when the file cannot be opened.
+    /// Moves a damaged file aside, and starts from the newest good backup or empty. Throws std::runtime_error when
+    /// the file cannot be opened.
     explicit PreferenceStore(const std::filesystem::path& path);
     /// Flushes.
     ~PreferenceStore();
 
     Preferences& Values() { return _values; }
+    StoreBackups& Backups() { return _backups; }
     /// Queues the changes made since the last call; they reach the disk together. Never waits for the disk.
     void Commit();
     /// Commits and writes now. False when the write failed.
@@ -33,6 +37,7 @@ private:
     bool WriteQueued();
 
     Preferences _values;
+    BackupSlots _backups;
 
     /// Guards the file and `_failing`; taken before `_queueMutex`, so that batches are written in order.
     std::mutex _fileMutex;

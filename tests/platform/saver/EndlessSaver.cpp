@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     FakeScreen screen;
     QtSystem system(folder);
     FakeAnalytics analytics;
-    const Engine engine({clock, random, store.Values(), sound, screen, system, analytics});
+    const Engine engine({clock, random, store.Values(), sound, screen, system, analytics, store.Backups()});
 
     GameDefine::SetSaveKey_Save("player");
     Data_User user;

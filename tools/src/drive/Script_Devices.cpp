@@ -3,39 +3,12 @@
 #include "backend/service/Settings.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "drive/SteppedConnection.h"
 #include "drive/TestWindow.h"
-#include "platform/network/NetworkConnection.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A real server for a game on a stepped clock. The frame waits for the answers to its calls, so a busy machine does
-/// not use up a script's patience; and every frame takes some real time, so the game stays within the server's limits.
-class SteppedConnection : public NetworkConnection {
-public:
-    using NetworkConnection::NetworkConnection;
-
-    void Send(backend::Request request, AnswerHandler handler) override {
-        ++_unanswered;
-        NetworkConnection::Send(std::move(request), [this, handler = std::move(handler)](std::string answer) {
-            --_unanswered;
-            _answers.push_back([handler, answer = std::move(answer)] { handler(answer); });
-        });
-    }
-
-    void Poll() override {
-        do {
-            TestWindow::Get().Idle();
-            NetworkConnection::Poll();
-        } while (_unanswered > 0);
-        for (const auto& deliver : std::exchange(_answers, {})) deliver();
-    }
-
-private:
-    int _unanswered = 0;
-    std::vector<std::function<void()>> _answers;
-};
 
 }  // namespace
 
@@ -52,7 +25,7 @@ void Script::AddDeviceCommands() {
     });
     Add("server URL  the next start uses this server, and the real date", [this](const Words& words) {
         _driver.device.clock.Set(backend::SystemTime());
-        _driver.connect = [url = words[0]] { return std::make_unique<SteppedConnection>(url); };
+        _driver.connect = [url = words[0]] { return ConnectStepped(url); };
     });
     Add("meet FOLDER  stand still until a second script has come to its `meet` of the same count",
         [meetings = std::make_shared<int>()](const Words& words) {
