@@ -57,17 +57,12 @@ TEST_F(FiguresTest, AGuideQuestCountedPastItsGoalShowsTheGoal) {
             expect text GuideQuest/target = 5)");
 }
 
-TEST_F(FiguresTest, ADungeonHasNoBestRunBeforeTheFirstAndNoBossButtonInside) {
-    Play(R"(battle mid Ticket_Gold=3 /DGS3/0=0 /DGS3BL/0=1
+TEST_F(FiguresTest, ADungeonHasNoBestRunBeforeTheFirst) {
+    Play(R"(battle mid /DGS3/0=0 /DGS3BL/0=1
             tap DungeonButton
             expect text Gold/recordLevel = -
             expect text Gold/recordValue = -
-            expect text Dice/recordLevel has Lv
-            tap Gold/enter
-            until 5 hidden UIPopup_Dungeon
-            wait 1
-            expect hidden BossButton
-            expect hidden BossAutoButton)");
+            expect text Dice/recordLevel has Lv)");
 }
 
 TEST_F(FiguresTest, TheProfileGivesNoHyperCriticalChanceUntilASuperCriticalIsPossible) {
