@@ -41,6 +41,8 @@ Engine& Engine::Current() {
     return *current;
 }
 
+bool Engine::IsRunning() { return current != nullptr; }
+
 void Engine::Step(float seconds) {
     auto& lifeCycle = Service<LifeCycle>();
     // A volume switched on by a tap must get its contacts before its one-frame wait switches it off.

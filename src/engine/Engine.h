@@ -15,6 +15,7 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();
+    static bool IsRunning();
     const Device& GetDevice() const { return _device; }
 
     /// Runs one frame of `seconds` real time: waits, starts, updates, tweens, animators, triggers, destruction.

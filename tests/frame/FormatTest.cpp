@@ -4,6 +4,10 @@
 #include "frame/format/Extension_Methods.h"
 #include "frame/format/Strings.h"
 #include "frame/messages/OnlineMessages.h"
+#include "frame/text/TextManager.h"
+#include "support/EngineTest.h"
+#include "tables/TableFixture.h"
+#include "tables/Text.h"
 
 namespace {
 
@@ -61,6 +65,45 @@ TEST(NumberFormat, TextThatIsNoRankCodeShowsZero) {
     for (const int code : {0, 9999, 20000, 100010000, 199999999, 200000000, 1000000000, 2147483647}) {
         EXPECT_FALSE(IsRankCode(code)) << code;
     }
+}
+
+using EnglishNumbers = EngineTest;
+
+TEST_F(EnglishNumbers, GroupThreeDigitsUnderLettersAndDropTheRest) {
+    TableFixture<Table::Text> texts({});
+    TextManager::ChangeLanguage(TextManager::Language::EN);
+    const struct {
+        const char* value;
+        const char* shortForm;
+        const char* longForm;
+        const char* codeForm;
+    } cases[] = {
+        {"9999", "9999", "9999", "9999"},
+        {"10000", "10K", "10K", "10K"},
+        {"10001", "10.001K", "10.001K", "10.001K"},
+        {"10536", "10.536K", "10.536K", "10.536K"},
+        {"999999", "999.999K", "999.999K", "999.999K"},
+        {"1200000", "1.2M", "1.2M", "1.2M"},
+        {"123456789", "123.456M", "123.456M", "123.45M"},
+        {"3400000000", "3.4B", "3.4B", "3.4B"},
+        {"1234567890123", "1.234T", "1.234567T", "1.234T"},
+        {"10000000000000", "10T", "10.000000T", "10T"},
+        {"9223372036854775807", "9.223Qi", "9.223372Qi", "9.223Qi"},
+        {"19952623000000000000", "19.952Qi", "19.952623Qi", "19.952Qi"},
+        {"1000000000000000000000000000000000", "1Dc", "1.000000Dc", "1Dc"},
+    };
+    for (const auto& row : cases) {
+        const BigInt value = BigInt::Parse(row.value);
+        EXPECT_EQ(ToStringNumber(value), row.shortForm) << row.value;
+        EXPECT_EQ(ToFullStringNumber(value), row.longForm) << row.value;
+        EXPECT_EQ(ToRankStringToNumberString(std::to_string(ToRankInt(value))), row.codeForm) << row.value;
+    }
+    EXPECT_EQ(ToStringNumber(BigInt::Pow(10, 39)), "1000000Dc");
+    EXPECT_EQ(ToStringNumber(-12345), "-12.345K");
+    EXPECT_EQ(ToRankStringToNumberString("1abcd"), "0");
+
+    TextManager::ChangeLanguage(TextManager::Language::KO);
+    EXPECT_EQ(ToStringNumber(10536), "1만 536");
 }
 
 TEST(NumberFormat, Percentages) {

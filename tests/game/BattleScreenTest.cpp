@@ -65,8 +65,8 @@ TEST_F(BattleScreenTest, ABossFightLostToTheClockSwitchesAutoFightOffAndRepeatsT
 TEST_F(BattleScreenTest, LeavingADungeonStopsItsClockAndResetsItsCounter) {
     Play("battle mid\n tap DungeonButton\n tap Gold/enter\n until 20 text UIBattleStageDungeonInfo/amount != 0");
     Play("until 20 text UIBattleStageDungeonInfo/amount has 만\n expect hidden StageButton");
-    // The boss button stays in sight without its lock, not pressable, and the auto-fight toggle goes.
-    Play("expect shown BossButton\n expect hidden BossButton/padlock\n expect hidden BossAutoButton");
+    // Nothing calls the boss here, so its button goes with the auto-fight toggle.
+    Play("expect hidden BossButton\n expect hidden BossAutoButton");
     const int& timeOuts = Count<Event_Battle_TimeOver>();
     Play("tap ExitButton\n expect hidden ExitButton\n mark text TimeBar\n wait 0.7\n expect text TimeBar same");
     Play("until 10 shown UIPopup_Reward\n back\n until 10 shown StageButton\n wait 70");

@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "engine/Numbers.h"
 #include "frame/bus/MessageManager.h"
 #include "game/WiredGameTest.h"
@@ -28,6 +30,15 @@ TEST_F(MailboxTest, ClaimAllLeavesMailThatCameAfterTheList) {
             expect count UIPopup_Inbox_ItemButton = 1
             tap claimAll
             expect item Diamond = 321)");
+}
+
+TEST_F(MailboxTest, ClaimAllIsDimWhileThereIsNoMailAndSaysSoWhenTapped) {
+    Play("open UIPopup_Inbox\n wait 1");
+    const QVariant dim = Find("claimAll").property("color");
+    Play("tap claimAll\n expect text UIToast has 없습니다\n back");
+    SendDiamonds(1);
+    Play("open UIPopup_Inbox\n wait 1\n expect count UIPopup_Inbox_ItemButton = 1");
+    EXPECT_NE(Find("claimAll").property("color"), dim);
 }
 
 TEST_F(MailboxTest, OneClaimAtATimeAndNoneOfExpiredMail) {

@@ -49,7 +49,8 @@ TEST_F(GrowthRequestTest, LevelPointsPayOnlyForTheLevelsGainedAndAResetReturnsTh
 
     EXPECT_EQ(Refused<Call_Battle_LevelStatReset>(), "Text_Toast_DiaLack");
     Hold(Diamond, 3000);
-    EXPECT_EQ(Send<Call_Battle_LevelStatReset>(), "Item Event_Battle_LevelStatReset");
+    // The diamonds, then the points that came back.
+    EXPECT_EQ(Send<Call_Battle_LevelStatReset>(), "Item Item Event_Battle_LevelStatReset");
     EXPECT_EQ(Held(LevelUpPoint), 120);
     EXPECT_EQ(Held(Diamond), 0);
     EXPECT_EQ(user->AbilityData()->GetLevelStatLevel(Type_Stat::Attack), 0);
@@ -69,10 +70,11 @@ TEST_F(GrowthRequestTest, TheHeroRisesOneLevelARequestUpToTheLastRow) {
     EXPECT_EQ(user->Level(), 48);
     EXPECT_EQ(user->GuideQuestCheckCount(), 48);
 
+    // Each level announces the points it brings.
     Hold(Exp, GameFormula::GetExpFromLevel(50));
-    EXPECT_EQ(Send<Call_Battle_CharacterLevelUp>(), "Quest Event_Battle_CharacterLevelUp");
+    EXPECT_EQ(Send<Call_Battle_CharacterLevelUp>(), "Item Quest Event_Battle_CharacterLevelUp");
     EXPECT_EQ(Send<Call_Battle_CharacterLevelUp>(),
-              "Event_Skill_Unlock Text_Msg_OpenDicePower Quest Event_Battle_CharacterLevelUp");
+              "Item Event_Skill_Unlock Text_Msg_OpenDicePower Quest Event_Battle_CharacterLevelUp");
     EXPECT_TRUE(user->Skills()[3]->IsNew());
     EXPECT_EQ(Held(LevelUpPoint), 6);
     EXPECT_EQ(user->ExpRate(), 0);

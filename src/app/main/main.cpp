@@ -22,6 +22,10 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
+TextManager::Language LanguageOf(const Options& options) {
+    return options.language == "en" ? TextManager::Language::EN : TextManager::Language::KO;
+}
+
 /// The way to the backend, and the backend itself when it is the embedded one.
 struct Backend {
     std::optional<backend::EmbeddedBackend> embedded;
@@ -32,10 +36,11 @@ struct Backend {
             connection = std::make_unique<NetworkConnection>(options.server, options.serverAuthority);
             return;
         }
-        embedded.emplace(backend::EmbeddedBackend::Options{.folder = folder,
-                                                           .rivals = backend::MakeRivals,
-                                                           .titleId = settings.TitleId,
-                                                           .chatAppId = settings.ChatAppId});
+        embedded.emplace(
+            backend::EmbeddedBackend::Options{.folder = folder,
+                                              .rivals = [&options] { return backend::MakeRivals(LanguageOf(options)); },
+                                              .titleId = settings.TitleId,
+                                              .chatAppId = settings.ChatAppId});
         connection = embedded->Connect(std::make_unique<WebDownloader>());
     }
 };
@@ -57,7 +62,7 @@ int Play(const Options& options) {
     UIStage stage(*window.contentItem());
     Engine engine(device.Interfaces());
     AppSettings::Current() = settings;
-    if (options.language == "en") TextManager::ChangeLanguage(TextManager::Language::EN);
+    TextManager::ChangeLanguage(LanguageOf(options));
     StartGame(*backend.connection);
 
     window.OnFrame = [&](float seconds) {

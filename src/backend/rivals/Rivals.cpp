@@ -13,12 +13,17 @@
 namespace backend {
 namespace {
 
-/// The weakest first.
-constexpr std::array Names = {"새싹용사", "감자기사", "졸린마법사", "Pebble",   "호박파이", "느긋한곰",
-                              "Mochi",    "달빛산책", "고등어검",   "Biscuit",  "푸른매",   "야근전사",
-                              "솜방망이", "Juniper",  "은빛여우",   "돌격토끼", "Nimbus",   "새벽별",
-                              "무쇠방패", "바람칼날", "Ember",      "검은장미", "폭풍수염", "서리늑대",
-                              "Onyx",     "붉은혜성", "천둥망치",   "별을베다", "불멸의검", "새벽의왕"};
+/// The weakest first, in each language.
+constexpr std::array KoreanNames = {"새싹용사", "감자기사", "졸린마법사", "Pebble",   "호박파이", "느긋한곰",
+                                    "Mochi",    "달빛산책", "고등어검",   "Biscuit",  "푸른매",   "야근전사",
+                                    "솜방망이", "Juniper",  "은빛여우",   "돌격토끼", "Nimbus",   "새벽별",
+                                    "무쇠방패", "바람칼날", "Ember",      "검은장미", "폭풍수염", "서리늑대",
+                                    "Onyx",     "붉은혜성", "천둥망치",   "별을베다", "불멸의검", "새벽의왕"};
+constexpr std::array EnglishNames = {
+    "Sprout",   "SirSpud",  "Drowsy",  "Pebble",  "Pumpkin", "LazyBear", "Mochi",   "Moonlit",  "Mackerel", "Biscuit",
+    "BlueHawk", "NightOwl", "Fluffy",  "Juniper", "Foxglow", "RushHare", "Nimbus",  "DawnStar", "IronWall", "GaleEdge",
+    "Ember",    "NoirRose", "Tempest", "IceWolf", "Onyx",    "RedComet", "Thunder", "Starfall", "Undying",  "DawnKing"};
+static_assert(KoreanNames.size() == EnglishNames.size());
 /// Those who have not reached the arena yet.
 constexpr int Beginners = 7;
 /// Leaves the first place to be won.
@@ -35,7 +40,7 @@ double ProgressAtArena() {
 /// A newcomer to the arena is offered the lowest on its board, so the rivals crowd just above its entrance.
 double ProgressOf(int index, double arena) {
     if (index < Beginners) return arena * (index + 1) / (Beginners + 1);
-    const double share = static_cast<double>(index - Beginners) / (Names.size() - 1 - Beginners);
+    const double share = static_cast<double>(index - Beginners) / (KoreanNames.size() - 1 - Beginners);
     return arena + (BestProgress - arena) * share * share * share;
 }
 
@@ -74,13 +79,14 @@ std::vector<Statistic> ScoresOf(int index, double progress, const Data_Save& sav
 
 }  // namespace
 
-std::vector<Rival> MakeRivals() {
+std::vector<Rival> MakeRivals(TextManager::Language language) {
+    const auto& names = language == TextManager::Language::EN ? EnglishNames : KoreanNames;
     const double arena = ProgressAtArena();
     std::vector<Rival> rivals;
-    for (int index = 0; index < std::ssize(Names); ++index) {
+    for (int index = 0; index < std::ssize(names); ++index) {
         const double progress = ProgressOf(index, arena);
         const auto save = GenerateSave(progress, index + 1);
-        const Data_OpenUserData profile = ProfileOf(Names[index], *save);
+        const Data_OpenUserData profile = ProfileOf(names[index], *save);
         rivals.push_back({profile.Name,
                           profile.ProfilePhotoString,
                           {{DataKey::OpenData, profile.ToJson()}, {DataKey::PvPData, save->ToJson()}},

@@ -49,7 +49,9 @@ void TextManager::UpdateTable() {
     }
 }
 
-TextManager::Language TextManager::CurrentLanguage() { return State().language; }
+TextManager::Language TextManager::CurrentLanguage() {
+    return Engine::IsRunning() ? State().language : DefaultLanguage;
+}
 
 std::string TextManager::GetText(int id) {
     const Texts* texts = id == 0 ? nullptr : GetUITexts(CurrentLanguage());

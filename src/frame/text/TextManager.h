@@ -20,6 +20,7 @@ public:
     static void ChangeLanguage(Language language, bool force = false);
     /// Reads the text table again.
     static void UpdateTable();
+    /// The default language while no game runs.
     static Language CurrentLanguage();
 
     /// Empty for id 0, for an unknown id, and while the current language has no texts.

@@ -103,12 +103,14 @@ void UserController::ResetLevelStat() {
     }
     MinusItem(Type_Item::Diamond, GameDefine::LevelUpPointResetCost);
     _userData->ResetLevelStat();
+    SendMessageItemValue(Type_Item::LevelUpPoint);
     SendMessage<Event_Battle_LevelStatReset>();
 }
 
 void UserController::LevelUpCharacter() {
     const bool levelled = _userData->LevelUp();
     if (levelled) {
+        SendMessageItemValue(Type_Item::LevelUpPoint);
         if (_userData->CheckSkillUnlock()) SendMessage<Event_Skill_Unlock>();
         const int level = _userData->Level();
         if (level == GameFormula::GetDicePowerLockLevel(0)) {

@@ -28,7 +28,7 @@ backend::EmbeddedBackend& Driver::Backend() {
             backend::EmbeddedBackend::Options{.folder = device.system.DataFolder(),
                                               .stepped = true,
                                               .now = [this] { return device.clock.UtcNow(); },
-                                              .rivals = backend::MakeRivals});
+                                              .rivals = [this] { return backend::MakeRivals(language); }});
     }
     return *_backend;
 }

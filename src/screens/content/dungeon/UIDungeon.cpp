@@ -22,8 +22,10 @@ void UIDungeon_Info::Start() {
 
 void UIDungeon_Info::UpdateInfo() {
     if (!_dungeonData) return;
-    _bestLevel->SetText(Format("Lv{0}", _dungeonData->BestLevel()));
-    _bestValue->SetText(ToStringNumber(_dungeonData->BestValue()));
+    // A best run is kept only when it brought something, so before the first one there is nothing to show.
+    const bool played = _dungeonData->BestValue() > 0;
+    _bestLevel->SetText(played ? Format("Lv{0}", _dungeonData->BestLevel()) : "-");
+    _bestValue->SetText(played ? ToStringNumber(_dungeonData->BestValue()) : "-");
     _costInfo->Set_Type(_dungeonData->NeedItem, UserData()->GetItemValue(_dungeonData->NeedItem));
 }
 

@@ -14,9 +14,14 @@ void UIPopup_Inbox_ItemButton::Set(std::shared_ptr<Data_Inbox> inbox) {
 
 void UIPopup_Inbox::AddMessageListener() {
     AddListener<MessageID::Event_PlayFab_Inboxes>(&UIPopup_Inbox::OnInboxes);
-    AddListener<MessageID::Event_PlayFab_InboxGet>(
-        [this](const std::shared_ptr<Data_Inbox>& mail) { _items.Remove(mail, &UIPopup_Inbox_ItemButton::IndexData); });
-    AddListener<MessageID::Event_PlayFab_InboxGetAll>([this] { _items.Clear(); });
+    AddListener<MessageID::Event_PlayFab_InboxGet>([this](const std::shared_ptr<Data_Inbox>& mail) {
+        _items.Remove(mail, &UIPopup_Inbox_ItemButton::IndexData);
+        ShowClaimable();
+    });
+    AddListener<MessageID::Event_PlayFab_InboxGetAll>([this] {
+        _items.Clear();
+        ShowClaimable();
+    });
     AddListener<MessageID::Event_User_InboxUpdate>([this] { _net = false; });
     AddListener<MessageID::Call_Inbox_Get>(&UIPopup_Inbox::Get);
     AddListener<MessageID::Call_Inbox_GetAll>(&UIPopup_Inbox::GetAll);
@@ -25,6 +30,7 @@ void UIPopup_Inbox::AddMessageListener() {
 void UIPopup_Inbox::SetData(const std::any&) {
     _items.Clear();
     _inboxInit = false;
+    ShowClaimable();
     _list->SetStatus(ScrollView::Loading);
     SendMessage<MessageID::Call_PlayFab_Inbox>();
 }
@@ -39,6 +45,7 @@ Task<> UIPopup_Inbox::CreateInboxes(SharedList<Data_Inbox> mails) {
     std::erase_if(mails, [](const auto& mail) { return mail->Expired(); });
     _inboxInit = false;
     _inboxInit = co_await _items.Build(*_list, std::move(mails));
+    ShowClaimable();
 }
 
 void UIPopup_Inbox::Get(const std::shared_ptr<Data_Inbox>& mail) {

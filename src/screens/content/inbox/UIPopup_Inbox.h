@@ -38,6 +38,8 @@ class UIPopup_Inbox : public UIBasePopup {
     Q_OBJECT
     QML_ELEMENT
     UI_WIDGET(ScrollView, list)
+    /// Some mail is listed, so that claiming all has something to claim.
+    UI_SETTING(bool, claimable, false)
 
 public:
     void SetData(const std::any& data) override;
@@ -50,6 +52,7 @@ private:
     Task<> CreateInboxes(SharedList<Data_Inbox> mails);
     void Get(const std::shared_ptr<Data_Inbox>& mail);
     void GetAll();
+    void ShowClaimable() { Write_claimable(_inboxInit && !_items.All().empty()); }
 
     PooledRows<UIPopup_Inbox_ItemButton> _items{this, "UIInboxItemButton"};
     /// Every row of the list has been built.

@@ -2,6 +2,8 @@ import QtQuick
 import Tireless
 
 UIPopup_Inbox {
+    id: inbox
+
     anchors.fill: parent
     list: mails
 
@@ -17,7 +19,8 @@ UIPopup_Inbox {
             width: 480
             height: Theme.buttonHeight
 
-            ActionButton { id: claimAll; anchors.fill: parent; color: Theme.gold; textId: Texts.InboxClaimAll }
+            // Dim while there is nothing to claim; a tap then says so.
+            ActionButton { id: claimAll; anchors.fill: parent; color: inbox.claimable ? Theme.gold : Theme.disabled; textId: Texts.InboxClaimAll }
         }
     }
 }

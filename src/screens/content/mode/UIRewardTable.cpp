@@ -11,10 +11,10 @@ void UIRewardTier::Set(const std::string& condition, Type_Item kind, int amount)
     _reward->Set(kind, 0, amount);
 }
 
-void UIPopup_WorldBossRewardInfo::Start() {
+void ShowWorldBossRewards(const QQuickItem& table) {
     const int share = TruncToInt(Table::StageWorldBoss::GetEntity(0).loot.z);
     int shares = 1;
-    for (UIRewardTier* tier : FindAll<UIRewardTier>(this)) {
+    for (UIRewardTier* tier : FindAll<UIRewardTier>(&table)) {
         const BigInt leastDamage = BigInt::Pow(10, shares * Data_StageWorldBoss::DigitsPerShare - 1);
         tier->Set(Format(TextManager::GetText(TextManager::Text_DamageTier), ToStringNumber(leastDamage)),
                   Type_Item::AwakeningStone, shares * share);

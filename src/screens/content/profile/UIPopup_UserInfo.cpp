@@ -47,6 +47,8 @@ void UIPopup_UserInfo::UpdateInfo() {
 void UIPopup_UserInfo::ShowStats() {
     using enum Type_Stat;
     const Data_Ability& hero = *UserData()->AbilityData();
+    // A hyper critical is tried only after a super critical, so until there is a chance of that it has none.
+    const bool hyper = hero.SuperCriticalRate() > 0;
     const std::pair<Type_Stat, std::string> lines[] = {
         {Attack, hero.Attack().ToString()},
         {HP, hero.MaxHP().ToString()},
@@ -55,8 +57,8 @@ void UIPopup_UserInfo::ShowStats() {
         {CriticalValue, ToRateCPrecentString(hero.CriticalValue())},
         {SuperCriticalRate, ToRateCPrecentString(hero.SuperCriticalRate())},
         {SuperCriticalValue, ToRateCPrecentString(hero.SuperCriticalValue())},
-        {HyperCriticalRate, ToRateCPrecentString(hero.HyperCriticalRate())},
-        {HyperCriticalValue, ToRateCPrecentString(hero.HyperCriticalValue())},
+        {HyperCriticalRate, ToRateCPrecentString(hyper ? hero.HyperCriticalRate() : 0)},
+        {HyperCriticalValue, ToRateCPrecentString(hyper ? hero.HyperCriticalValue() : 0)},
         {Hit, std::to_string(hero.Hit())},
         {Avoid, std::to_string(hero.Avoid())},
         {MoveSpeed, fmt::format("{:.7g}", hero.MoveSpeed())},

@@ -8,7 +8,7 @@ using enum MessageID;
 void UIBoard::AddMessageListener() {
     AddListener<Event_PlayFab_Ranks>([this](const Msg_Rank& answer) {
         if (answer.BoardName != _board) return;
-        _building.Restart(CreateRankInfo(answer.Ranks));
+        if (_list) _building.Restart(CreateRankInfo(answer.Ranks));
         SendMessage<Call_PlayFab_MyRank>({.BoardName = _board});
     });
     AddListener<Event_PlayFab_MyRank>(&UIBoard::ShowOwnRow);
@@ -17,7 +17,7 @@ void UIBoard::AddMessageListener() {
 void UIBoard::OnEnable() {
     if (!HasStarted()) return;
     _myInfo->SetActive(false);
-    if (_ranks.empty()) _list->SetStatus(ScrollView::Loading);
+    if (_list && _ranks.empty()) _list->SetStatus(ScrollView::Loading);
     SendMessage<Call_PlayFab_Ranks>({.BoardName = _board});
 }
 

@@ -5,10 +5,10 @@
 #include "ui/base/UISpawnPool.h"
 
 /// A board's list and the player's own row, asked for each time they are shown. Some boards are a whole window, some
-/// a panel inside one. The skin is RankBoard.
+/// a panel inside one, and some show only the own row. The skin is RankBoard, or OwnRankPanel for the own row alone.
 class UIBoard : public UIBasePopup {
     Q_OBJECT
-    UI_WIDGET(ScrollView, list)
+    UI_OPTIONAL(ScrollView, list)
     UI_WIDGET(UIRankRow, myInfo)
     UI_WIDGET(QQuickItem, myRankEmpty)
 

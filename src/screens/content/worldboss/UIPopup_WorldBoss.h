@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/content/mode/UIModeButtons.h"
+#include "screens/content/mode/UIRewardTable.h"
 #include "screens/content/rank/UIBoard.h"
 #include "ui/common/UISelectionTab.h"
 #include "ui/popup/UIPopup_Common.h"
@@ -35,10 +36,16 @@ protected:
     void AwakeImpl() override { _costInfo->Set_TypeView(Type_Item::Ticket_WorldBoss); }
 };
 
-/// The same on the reward tab.
+/// The same on the reward tab, where the player's own row stands over what each damage pays.
 class UIPopup_WorldBoss_DailyInfo : public UIPopup_WorldBoss_Info {
     Q_OBJECT
     QML_ELEMENT
+
+protected:
+    void Start() override {
+        ShowWorldBossRewards(*this);
+        UIPopup_WorldBoss_Info::Start();
+    }
 };
 
 class UIPopup_WorldBoss_EnterButton : public UIModeEnterButton {

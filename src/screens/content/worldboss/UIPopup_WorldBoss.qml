@@ -49,7 +49,7 @@ UIPopup_WorldBoss {
             id: reward
             anchors.fill: battle
             visible: false
-            costInfo: twinTickets; list: twinBoard.list; myInfo: twinBoard.mine; myRankEmpty: twinBoard.emptyMark
+            costInfo: twinTickets; myInfo: ownBest; myRankEmpty: ownPlace.emptyMark
 
             ModeBanner {
                 color: "#2f7fa8"
@@ -60,7 +60,18 @@ UIPopup_WorldBoss {
                 ModeHolding { id: twinTickets; x: parent.textX; y: 312; width: 190 }
                 ModeHolding { x: parent.textX + 202; y: 312; width: 336; autoView: true; autoViewItemType: Type_Item.AwakeningStone }
             }
-            Board { id: twinBoard }
+            Item {
+                anchors { fill: parent; topMargin: 416; bottomMargin: 320 }
+
+                RewardTierList { textId: Texts.WorldBossRewardHelp; sprite: "stat_attack" }
+            }
+            OwnRankPanel {
+                id: ownPlace
+                y: parent.height - 164 - height
+                width: parent.width
+
+                WorldBossRankRow { id: ownBest; visible: false }
+            }
         }
         UIPopup_WorldBoss_RewardInfoButton {
             anchors.bottom: parent.bottom

@@ -30,9 +30,11 @@ void UIUserInfo::UpdateExpInfo() {
     const Data_User& user = *UserData();
     const float rate = user.IsMaxLevel() ? 1 : user.ExpRate();
     if (_expBar) _expBar->SetValue(rate);
+    // The figures count from the start of the level, as the bar and the percentage do.
     if (_expValue && !user.IsMaxLevel()) {
-        _expValue->SetText(
-            Format("{0}/{1} ({2})", ToStringNumber(user.Exp()), ToStringNumber(user.NextExp()), ToPrecentString(rate)));
+        const BigInt start = user.LevelExp();
+        _expValue->SetText(Format("{0}/{1} ({2})", ToStringNumber(user.Exp() - start),
+                                  ToStringNumber(user.NextExp() - start), ToPrecentString(rate)));
     }
     if (_statPoint) _statPoint->SetText(ToStringNumber(user.GetItemValue(Type_Item::LevelUpPoint)));
 }

@@ -1,5 +1,7 @@
 #include "ui/hud/main/UIGuideQuest_Button.h"
 
+#include <algorithm>
+
 #include "rules/Data_Stage.h"
 #include "tables/GuideQuest.h"
 #include "ui/base/Screen.h"
@@ -52,7 +54,8 @@ void UIGuideQuest_Button::UpdateQuestInfo() {
     if (stageGoal) {
         _condition2_Name->SetText(Data_Stage::GetStageName(quest->check_count));
     } else {
-        _condition1_Value->SetText(std::to_string(progress));
+        // The count goes on past the goal, and a level or a grade may be above it from the start.
+        _condition1_Value->SetText(std::to_string(std::min(progress, quest->check_count)));
         _condition1_MaxValue->SetText(std::to_string(quest->check_count));
     }
     _item->Set(quest->reward);

@@ -64,6 +64,8 @@ void UIBattleStageBossCall::AddMessageListener() {
         Withdraw();
         _callable = stage->StageType() != Type_Stage::Grade && !IsGatheringMode(stage->StageType());
         ::SetActive(_lock, _callable);
+        // Where the boss is never called, neither locked nor open, a grey button would only puzzle.
+        SetActive(_callable);
     });
     AddListener<Event_Battle_BossFightReady>(&UIBattleStageBossCall::Offer);
     AddListener<Call_Battle_Boss>([this] {
