@@ -1,10 +1,14 @@
 #include <set>
 
+#include <fmt/format.h>
+
+#include "battle/Field.h"
 #include "battle/monster/BattleMonster.h"
 #include "drive/ItemPaths.h"
 #include "drive/TestWindow.h"
 #include "engine/Time.h"
 #include "frame/bus/MessageListener.h"
+#include "frame/define/GameDefine.h"
 #include "frame/define/PopupNames.h"
 #include "game/GameTest.h"
 #include "player/Data_User.h"
@@ -163,6 +167,59 @@ TEST_F(BattleScreenTest, ClearedBarsServeTheNextWave) {
     EXPECT_EQ(made(), first);
 }
 
+// A boss rises in sight, straight ahead of the hero, where its reach and the hero's meet, and stands clear of the hero
+// there: not far up under the bars at the top, nor so near that the two figures run into one.
+TEST_F(BattleScreenTest, ABossRisesBeforeTheHeroAtFightingDistance) {
+    Play("battle new\n until 60 hidden BossButton/padlock\n tap BossButton\n until 10 shown UIBattleBossHP");
+    const auto monsters = MessageManager::Ask<Get_Battle_Monsters>().value();
+    ASSERT_EQ(monsters.size(), 1u);
+    const BattleMonster& boss = *monsters[0];
+    const auto hero = [] { return MessageManager::Ask<Get_Battle_Hero>().value()->GetTransform().Position(); };
+    const Vec3 gap = Field::PositionOf(boss) - hero();
+    EXPECT_NEAR(gap.x, 0, 0.01f);
+    EXPECT_NEAR(gap.z, boss.GetAttackRange(), 0.01f);
+    EXPECT_GE(boss.GetAttackRange(), 2 * GameDefine::Battle_AttackRange);
+    Play("wait 1");
+    EXPECT_GE(Field::FlatSqrDistance(Field::PositionOf(boss), hero()),
+              0.8f * boss.GetAttackRange() * boss.GetAttackRange());
+}
+
+// The longest English captions keep clear of the rounded ends of the chosen tab's highlight.
+TEST_F(BattleScreenTest, AChosenTabHoldsItsCaption) {
+    constexpr qreal Rim = 8;
+    language = TextManager::Language::EN;
+    Play("battle new");
+    for (const std::string tab : {"ArtifactTab", "GachaTab", "CharacterTab"}) {
+        Play("tap " + tab);
+        const auto place = [this](const std::string& path) {
+            QQuickItem& item = Find(path);
+            return item.mapRectToScene(item.boundingRect());
+        };
+        const QRectF caption = place(tab + "/caption");
+        const QRectF chosen = place(tab + "/chosen");
+        EXPECT_GE(caption.left() - chosen.left(), Rim) << tab;
+        EXPECT_GE(chosen.right() - caption.right(), Rim) << tab;
+    }
+}
+
+// Beside the group button the page's slots, five active or three passive, stand at even gaps.
+TEST_F(BattleScreenTest, TheSkillLoadoutLeavesNoHoles) {
+    Play("battle late\n tap SkillTab");
+    for (const int page : {0, 1}) {
+        Play(fmt::format("tap UITap_SubButton[{}]", page));
+        TestWindow::Get().Settle();
+        std::vector<qreal> edges{Find("UISkill_GroupButton").mapToScene({Find("UISkill_GroupButton").width(), 0}).x()};
+        for (QQuickItem* slot : FindItems(TestWindow::Get().Stage(), "UISkill_SlotButton")) {
+            edges.push_back(slot->mapToScene({0, 0}).x());
+            edges.push_back(slot->mapToScene({slot->width(), 0}).x());
+        }
+        ASSERT_EQ(edges.size(), page == 0 ? 11u : 7u);
+        QQuickItem& loadout = Find("loadout");
+        edges.push_back(loadout.mapToScene({loadout.width(), 0}).x());
+        for (size_t i = 2; i + 1 < edges.size(); i += 2) EXPECT_NEAR(edges[i + 1] - edges[i], edges[1] - edges[0], 1);
+    }
+}
+
 TEST_F(BattleScreenTest, TheLogKeepsTheLastFiveGains) {
     Play("battle new");
     Send<Event_Battle_StageOver>();
@@ -182,6 +239,28 @@ TEST_F(BattleScreenTest, TheLogKeepsTheLastFiveGains) {
     }
     const std::map<qreal, std::string> wanted{{-208, "104"}, {-158, "105"}, {-108, "106"}, {-58, "107"}, {0, "108"}};
     EXPECT_EQ(topDown, wanted);
+}
+
+// Frame by frame, while a burst of gains slides in, no row is seen over another.
+TEST_F(BattleScreenTest, GainsSlideInWithoutCovering) {
+    Play("battle new");
+    Send<Event_Battle_StageOver>();
+    Advance(3);
+    for (int burst = 0; burst < 3; ++burst) {
+        for (int amount = 1; amount <= 1 + burst; ++amount)
+            Send<Call_Battle_Log>(std::make_shared<Item>(Type_Item::Dice, 0, amount));
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            TestWindow::Get().Settle();
+            std::vector<QRectF> seen;
+            for (QQuickItem* row : FindItems(TestWindow::Get().Stage(), "UIBattleLog")) {
+                if (row->opacity() < 0.05) continue;
+                const QRectF place = row->mapRectToScene(row->boundingRect());
+                for (const QRectF& other : seen) EXPECT_FALSE(place.intersects(other)) << burst << " " << frame;
+                seen.push_back(place);
+            }
+        }
+    }
 }
 
 TEST_F(BattleScreenTest, APhotoShowsItsLatestRequestAndSkipsWhatIsNoCostume) {

@@ -31,6 +31,7 @@ private:
     void BattleReady(const std::shared_ptr<Data_Stage>& stage);
     Task<> Reset();
     void SetGameMode(bool gameMode);
+    void SetChatOpen(bool open);
     void Shake(Jolt jolt);
 
     Camera& _camera;
@@ -41,4 +42,6 @@ private:
     float _cameraCurrentFov;
     /// False while a menu tab covers the lower part of the screen.
     bool _gameMode = true;
+    /// The chat window covers it as a tab does.
+    bool _chatOpen = false;
 };

@@ -24,7 +24,8 @@ void UIBattleLog::Set(const Item& item, UISpawnPool& logManager) {
     _log->SetText(ToStringNumber(item.Value()));
 }
 
-void UIBattleLog::Show() { _fade = Fade(this, 1, StepSeconds); }
+// Once the rows above have moved up out of its place, so that the two are never seen on top of each other.
+void UIBattleLog::Show() { _fade = Fade(this, 1, StepSeconds).SetDelay(StepSeconds); }
 
 void UIBattleLog::Move() {
     if (_index == 0) {
