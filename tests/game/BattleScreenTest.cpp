@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleWorld.h"
 #include "battle/Field.h"
 #include "battle/monster/BattleMonster.h"
 #include "drive/ItemPaths.h"
@@ -174,7 +175,7 @@ TEST_F(BattleScreenTest, ABossRisesBeforeTheHeroAtFightingDistance) {
     const auto monsters = MessageManager::Ask<Get_Battle_Monsters>().value();
     ASSERT_EQ(monsters.size(), 1u);
     const BattleMonster& boss = *monsters[0];
-    const auto hero = [] { return MessageManager::Ask<Get_Battle_Hero>().value()->GetTransform().Position(); };
+    const auto hero = [] { return BattleWorld::Current().hero->Position(); };
     const Vec3 gap = Field::PositionOf(boss) - hero();
     EXPECT_NEAR(gap.x, 0, 0.01f);
     EXPECT_NEAR(gap.z, boss.GetAttackRange(), 0.01f);
@@ -191,9 +192,9 @@ TEST_F(BattleScreenTest, AChosenTabHoldsItsCaption) {
     Play("battle new");
     for (const std::string tab : {"ArtifactTab", "GachaTab", "CharacterTab"}) {
         Play("tap " + tab);
-        const auto place = [this](const std::string& path) {
+        const auto place = [this, &tab](const std::string& path) {
             QQuickItem& item = Find(path);
-            return item.mapRectToScene(item.boundingRect());
+            return item.mapRectToItem(&Find(tab), item.boundingRect());
         };
         const QRectF caption = place(tab + "/caption");
         const QRectF chosen = place(tab + "/chosen");
@@ -239,6 +240,12 @@ TEST_F(BattleScreenTest, TheLogKeepsTheLastFiveGains) {
     }
     const std::map<qreal, std::string> wanted{{-208, "104"}, {-158, "105"}, {-108, "106"}, {-58, "107"}, {0, "108"}};
     EXPECT_EQ(topDown, wanted);
+}
+
+// However long the next stage takes to build, the cover shows from the first frame that it is coming, and goes with it.
+TEST_F(BattleScreenTest, AStageOnItsWayShowsThatItIsComing) {
+    Play("battle mid\n tap AdventureButton\n tap UIModeEnterButton\n expect shown stageLoading");
+    Play("wait 3\n expect hidden stageLoading");
 }
 
 // Frame by frame, while a burst of gains slides in, no row is seen over another.

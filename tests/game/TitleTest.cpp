@@ -3,6 +3,7 @@
 #include "backend/service/EmbeddedBackend.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "frame/define/ConstantSets.h"
 #include "frame/text/BadWords.h"
 #include "frame/text/TextManager.h"
 #include "game/GameTest.h"
@@ -28,9 +29,9 @@ TEST_F(TitleTest, ThePromptComesWithoutAnyRankedHero) {
 
 TEST_F(TitleTest, TheRoadStaysInOnePieceThroughSlowFrames) {
     Play("launch\n until 5 shown UITtile_GoogleLoginButton");
-    const SceneObject* road = Scenes::Instance().FindRoot("TitleBackground");
-    ASSERT_NE(road, nullptr);
-    const SceneObject* window = road->Find("Window");
+    const SceneObject* title = Scenes::Instance().FindRoot(Name_Scene::Title);
+    ASSERT_NE(title, nullptr);
+    const SceneObject* window = title->Find("TitleBackground")->Find("Window");
     ASSERT_NE(window, nullptr);
     const auto gaps = [window] {
         std::vector<float> places;
