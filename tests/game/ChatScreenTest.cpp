@@ -1,9 +1,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 
-#include "battle/BattleWorld.h"
 #include "drive/TestWindow.h"
-#include "engine/Drawables.h"
 #include "frame/bus/MessageListener.h"
 #include "game/WiredGameTest.h"
 #include "ui/widgets/Widgets.h"
@@ -162,19 +160,6 @@ TEST_F(ChatScreenTest, TheLatestFortyLinesStayAndAReaderIsNotPulledDown) {
     Play("tap UIChat_ExitButton\n tap Common/accept\n expect hidden ChatWindow\n expect shown ChatBar/offline");
     Join();
     Play("until 5 count ChatLine = 20");
-}
-
-// The window covers the lower two thirds, where the hero stands: the battle moves up above it, as for a tab.
-TEST_F(ChatScreenTest, TheHeroStaysInSightAboveTheWindow) {
-    const Camera& camera = *BattleWorld::Current().camera;
-    const Viewport full = camera.Rect;
-    Join();
-    EXPECT_EQ(camera.Rect.y, 0.6f);
-    EXPECT_EQ(camera.FieldOfView, 30);
-    Play("tap UIChat_CloseButton\n expect hidden ChatWindow");
-    EXPECT_EQ(camera.Rect, full);
-    Play("tap ChatBar\n tap UIChat_ExitButton\n tap Common/accept\n expect hidden ChatWindow");
-    EXPECT_EQ(camera.Rect, full);
 }
 
 TEST_F(ChatScreenTest, AFailedConnectionLeavesTheBarOffline) {

@@ -39,9 +39,6 @@ void BattleCameraController::AddMessageListener() {
     AddListener<Call_Effect_ShakeCamera_Power3>([this] { Shake({.seconds = 0.1f, .strength = 1, .vibrato = 3}); });
     AddListener<Event_Battle_MainTap_Show>([this] { SetGameMode(false); });
     AddListener<Event_Battle_MainTap_Hide>([this] { SetGameMode(true); });
-    AddListener<Call_Chat_Show>([this] { SetChatOpen(true); });
-    AddListener<Call_Chat_Hide>([this] { SetChatOpen(false); });
-    AddListener<Event_Chat_Disconnected>([this] { SetChatOpen(false); });
     AddListener<Call_SleepMode_On>([this] { _camera.Object().SetActive(false); });
     AddListener<Call_SleepMode_Off>([this] { _camera.Object().SetActive(true); });
     AddListener<Event_Battle_CameraFovChange>(&BattleCameraController::ChangeFov);
@@ -77,11 +74,6 @@ void BattleCameraController::SetGameMode(bool gameMode) {
     UpdateFov(false);
 }
 
-void BattleCameraController::SetChatOpen(bool open) {
-    _chatOpen = open;
-    UpdateFov(false);
-}
-
 void BattleCameraController::ChangeFov(int index) {
     if (index >= 0 && index < std::ssize(FovBySetting)) _cameraNormalFov = FovBySetting[index];
     _cameraCurrentFov = _cameraNormalFov;
@@ -91,10 +83,9 @@ void BattleCameraController::ChangeFov(int index) {
 void BattleCameraController::UpdateFov(bool ani) {
     Tween::KillAll(_camera);
     _camera.Rect = _cameraBaseRect;
-    const bool fullView = _gameMode && !_chatOpen;
-    if (!fullView) _camera.Rect.y = MiniTapViewportY;
+    if (!_gameMode) _camera.Rect.y = MiniTapViewportY;
 
-    const float target = fullView ? _cameraCurrentFov : MiniTapFov;
+    const float target = _gameMode ? _cameraCurrentFov : MiniTapFov;
     const auto set = [this](float fov) { _camera.FieldOfView = fov; };
     if (!ani) return set(target);
     Tween::Value(_camera, _camera.FieldOfView, target, FovSeconds, set);

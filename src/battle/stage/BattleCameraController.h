@@ -31,7 +31,6 @@ private:
     void BattleReady(const std::shared_ptr<Data_Stage>& stage);
     Task<> Reset();
     void SetGameMode(bool gameMode);
-    void SetChatOpen(bool open);
     void Shake(Jolt jolt);
 
     Camera& _camera;
@@ -42,6 +41,4 @@ private:
     float _cameraCurrentFov;
     /// False while a menu tab covers the lower part of the screen.
     bool _gameMode = true;
-    /// The chat window covers it as a tab does.
-    bool _chatOpen = false;
 };
