@@ -168,21 +168,17 @@ TEST_F(BattleScreenTest, ClearedBarsServeTheNextWave) {
     EXPECT_EQ(made(), first);
 }
 
-// A boss rises in sight, straight ahead of the hero, where its reach and the hero's meet, and stands clear of the hero
-// there: not far up under the bars at the top, nor so near that the two figures run into one.
-TEST_F(BattleScreenTest, ABossRisesBeforeTheHeroAtFightingDistance) {
-    Play("battle new\n until 60 hidden BossButton/padlock\n tap BossButton\n until 10 shown UIBattleBossHP");
+// A boss and the hero meet at the boss's reach, which is long enough that the two figures stand apart on the screen
+// and the hero's bar stays below the boss's face.
+TEST_F(BattleScreenTest, ABossAndTheHeroFightApart) {
+    Play("battle new\n until 60 hidden BossButton/padlock\n tap BossButton\n until 10 shown UIBattleBossHP\n wait 4");
     const auto monsters = MessageManager::Ask<Get_Battle_Monsters>().value();
     ASSERT_EQ(monsters.size(), 1u);
     const BattleMonster& boss = *monsters[0];
-    const auto hero = [] { return BattleWorld::Current().hero->Position(); };
-    const Vec3 gap = Field::PositionOf(boss) - hero();
-    EXPECT_NEAR(gap.x, 0, 0.01f);
-    EXPECT_NEAR(gap.z, boss.GetAttackRange(), 0.01f);
-    EXPECT_GE(boss.GetAttackRange(), 2 * GameDefine::Battle_AttackRange);
-    Play("wait 1");
-    EXPECT_GE(Field::FlatSqrDistance(Field::PositionOf(boss), hero()),
-              0.8f * boss.GetAttackRange() * boss.GetAttackRange());
+    const float reach = boss.GetAttackRange();
+    EXPECT_GE(reach, 2 * GameDefine::Battle_AttackRange);
+    EXPECT_GE(Field::FlatSqrDistance(Field::PositionOf(boss), BattleWorld::Current().hero->Position()),
+              0.8f * reach * reach);
 }
 
 // The longest English captions keep clear of the rounded ends of the chosen tab's highlight.

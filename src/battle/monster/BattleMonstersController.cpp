@@ -9,7 +9,6 @@
 #include "battle/hero/BattleArenaHero.h"
 #include "battle/monster/BattleMonster.h"
 #include "engine/Numbers.h"
-#include "frame/GameUtil.h"
 #include "frame/define/GameDefine.h"
 #include "player/Data_User.h"
 #include "rules/Data_Artifact.h"
@@ -170,10 +169,7 @@ Task<> BattleMonstersController::CreateBossMonster(const Table::Monster& row, bo
         co_return;
     }
     object->SetRotation(Field::FacingHome);
-    // The world boss stands far off, with room for the line of minions that it calls in front of it; any other boss
-    // rises before the hero, where the fight is seen, and not under the bars at the top of the screen.
-    const Vec3 point = IsMode(Type_Stage::WorldBoss) ? GetSpawnPoint(true, false) : FacingHero(record->AttackRange());
-    _bossMonster = &Place(*object, record, point, isStatic);
+    _bossMonster = &Place(*object, record, GetSpawnPoint(true, false), isStatic);
     SendMessage<Event_Battle_StageBoss>(_bossMonster);
 }
 
@@ -184,11 +180,6 @@ BattleMonster& BattleMonstersController::Place(SceneObject& object, const std::s
     monster.SetScale(record->Scale());
     _monsters.emplace_back(&monster);
     return monster;
-}
-
-Vec3 BattleMonstersController::FacingHero(float reach) const {
-    const Vec3 hero = HeroController->Object().Position();
-    return GameUtil::MaxMovePosition({hero.x, 0, hero.z + reach});
 }
 
 Vec3 BattleMonstersController::GetSpawnPoint(bool boss, bool bossFront) const {

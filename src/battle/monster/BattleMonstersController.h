@@ -27,8 +27,6 @@ public:
     Task<> CreateBossMonster(const Table::Monster& row, bool isStatic);
     void NextCreateMonster();
     Vec3 GetSpawnPoint(bool boss, bool bossFront) const;
-    /// Straight ahead of the hero, `reach` away: the hero lines up facing the far side.
-    Vec3 FacingHero(float reach) const;
 
 protected:
     void AddMessageListener() override;
