@@ -169,16 +169,20 @@ TEST_F(BattleScreenTest, ClearedBarsServeTheNextWave) {
 }
 
 // A boss and the hero meet at the boss's reach, which is long enough that the two figures stand apart on the screen
-// and the hero's bar stays below the boss's face.
+// and the hero's bar stays below the boss's face; also on a device so slow that each frame takes a second.
 TEST_F(BattleScreenTest, ABossAndTheHeroFightApart) {
-    Play("battle new\n until 60 hidden BossButton/padlock\n tap BossButton\n until 10 shown UIBattleBossHP\n wait 4");
+    Play(R"(battle new
+            until 60 hidden BossButton/padlock
+            tap BossButton
+            until 10 shown UIBattleBossHP
+            wait 4 1)");
     const auto monsters = MessageManager::Ask<Get_Battle_Monsters>().value();
     ASSERT_EQ(monsters.size(), 1u);
     const BattleMonster& boss = *monsters[0];
     const float reach = boss.GetAttackRange();
     EXPECT_GE(reach, 2 * GameDefine::Battle_AttackRange);
     EXPECT_GE(Field::FlatSqrDistance(Field::PositionOf(boss), BattleWorld::Current().hero->Position()),
-              0.8f * reach * reach);
+              0.9f * reach * reach);
 }
 
 // The longest English captions keep clear of the rounded ends of the chosen tab's highlight.
