@@ -19,7 +19,15 @@ UIMain {
             anchors.fill: parent
             loading: curtain; inputLock: inputBlocker
 
-            Rectangle { id: curtain; anchors.fill: parent; color: Theme.ink; visible: false }
+            // While the next stage is built, which a slow device may take seconds over, it shows that it is coming.
+            Rectangle {
+                id: curtain
+                anchors.fill: parent
+                color: Theme.ink
+                visible: false
+
+                Spinner { objectName: "stageLoading"; anchors.centerIn: parent }
+            }
         }
         UIRootController {
             anchors.fill: parent

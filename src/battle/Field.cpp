@@ -11,10 +11,13 @@ void Field::Face(SceneObject& object, Vec3 point) {
     object.SetRotation(Quat::AngleAxis(Degrees(std::atan2(offset.x, offset.z)), Vec3::Up()));
 }
 
-void Field::StepTowards(SceneObject& object, Vec3 point, float distance) {
+void Field::StepTowards(SceneObject& object, Vec3 point, float distance, float reach) {
+    // A hair inside the reach, so that the walker that stops there finds itself within it.
+    constexpr float Inside = 0.01f;
     const Vec3 position = object.Position();
     const Vec3 way = Flat(point - position);
-    object.SetPosition(position + way.Normalized() * std::min(distance, way.Length()));
+    const float room = std::max(0.0f, way.Length() - std::max(0.0f, reach - Inside));
+    object.SetPosition(position + way.Normalized() * std::min(distance, room));
 }
 
 Vec3 Field::Behind(const SceneObject& object, float distance) {

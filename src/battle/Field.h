@@ -23,8 +23,9 @@ inline Vec3 PositionOf(const IBattleTarget& target) { return target.GetTransform
 
 /// Turns about the vertical axis only.
 void Face(SceneObject& object, Vec3 point);
-/// Keeps the height, and stops at the point: a long frame does not carry the walker past it.
-void StepTowards(SceneObject& object, Vec3 point, float distance);
+/// Keeps the height, and stops within `reach` of the point: a long frame does not carry the walker past where it can
+/// strike, into the figure it walks to.
+void StepTowards(SceneObject& object, Vec3 point, float distance, float reach = 0);
 /// The point `distance` behind the object, kept inside the arena.
 Vec3 Behind(const SceneObject& object, float distance);
 

@@ -73,7 +73,8 @@ public:
     /// The folder of the player's own files.
     virtual std::filesystem::path DataFolder() const = 0;
     virtual bool IsNetworkReachable() const = 0;
-    virtual void OpenUrl(std::string_view url) = 0;
+    /// Whether an application took the address.
+    virtual bool OpenUrl(std::string_view url) = 0;
     virtual void CopyToClipboard(std::string_view text) = 0;
     /// Ends the program once the current frame is over.
     virtual void Quit() = 0;

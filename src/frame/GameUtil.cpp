@@ -38,6 +38,8 @@ std::string ToValueMultipleString(int value) {
     return fmt::format("x{}", (FloorToInt(static_cast<float>(value) * 0.1f) + 100) / 100);
 }
 
+bool HasStore() { return Device::Current().system.GetPlatform() != Platform::Desktop; }
+
 void GotoStore() {
     OperatingSystem& system = Device::Current().system;
     const AppSettings& settings = AppSettings::Current();

@@ -28,6 +28,8 @@ std::string ToTimeString_Type2(int second);
 /// A per-mille bonus as a whole factor: 1000 is "x2".
 std::string ToValueMultipleString(int value);
 
+/// Whether the platform has an app store with the game's page.
+bool HasStore();
 /// Opens the game's page in the phone's app store.
 void GotoStore();
 

@@ -28,11 +28,11 @@ bool QtSystem::IsNetworkReachable() const {
     return !known || QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
-void QtSystem::OpenUrl(std::string_view url) {
+bool QtSystem::OpenUrl(std::string_view url) {
     const QUrl address(QString::fromUtf8(url));
-    if (!QDesktopServices::openUrl(address)) {
-        Log::Warning("No application opens " + address.scheme().toStdString() + " addresses.");
-    }
+    if (QDesktopServices::openUrl(address)) return true;
+    Log::Warning("No application opens " + address.scheme().toStdString() + " addresses.");
+    return false;
 }
 
 void QtSystem::CopyToClipboard(std::string_view text) {

@@ -12,7 +12,7 @@ public:
     std::filesystem::path DataFolder() const override { return _dataFolder; }
     /// A system that cannot tell counts as reachable.
     bool IsNetworkReachable() const override;
-    void OpenUrl(std::string_view url) override;
+    bool OpenUrl(std::string_view url) override;
     void CopyToClipboard(std::string_view text) override;
     void Quit() override;
 

@@ -100,6 +100,18 @@ TEST_F(MonsterTest, ABossIsNeverPushedAndItsCriticalsStunWithoutPushing) {
     EXPECT_EQ(boss.Object().Position(), bossAt);
 }
 
+// However long a frame, a boss walking up to the hero stops within its reach, and not inside the hero.
+TEST_F(MonsterTest, ALongFrameEndsAWalkAtTheReach) {
+    StartWithIdleHero();
+    BattleMonster& boss = CallBoss();
+    Hero().Object().SetPosition({});
+    const float reach = boss.GetAttackRange();
+    boss.Object().SetPosition({0, 0, reach + 1});
+    step = 2;
+    Play(2);
+    EXPECT_NEAR(boss.Object().Position().z, reach, 0.05f);
+}
+
 TEST_F(MonsterTest, AttackersAreSpreadOverTheMonstersNearestFirst) {
     StartWithIdleHero();
     auto& waves = Find<BattleMonstersController>();

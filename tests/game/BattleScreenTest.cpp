@@ -1,10 +1,15 @@
 #include <set>
 
+#include <fmt/format.h>
+
+#include "battle/BattleWorld.h"
+#include "battle/Field.h"
 #include "battle/monster/BattleMonster.h"
 #include "drive/ItemPaths.h"
 #include "drive/TestWindow.h"
 #include "engine/Time.h"
 #include "frame/bus/MessageListener.h"
+#include "frame/define/GameDefine.h"
 #include "frame/define/PopupNames.h"
 #include "game/GameTest.h"
 #include "player/Data_User.h"
@@ -163,6 +168,59 @@ TEST_F(BattleScreenTest, ClearedBarsServeTheNextWave) {
     EXPECT_EQ(made(), first);
 }
 
+// A boss and the hero meet at the boss's reach, which is long enough that the two figures stand apart on the screen
+// and the hero's bar stays below the boss's face; also on a device so slow that each frame takes a second.
+TEST_F(BattleScreenTest, ABossAndTheHeroFightApart) {
+    Play(R"(battle new
+            until 60 hidden BossButton/padlock
+            tap BossButton
+            until 10 shown UIBattleBossHP
+            wait 4 1)");
+    const auto monsters = MessageManager::Ask<Get_Battle_Monsters>().value();
+    ASSERT_EQ(monsters.size(), 1u);
+    const BattleMonster& boss = *monsters[0];
+    const float reach = boss.GetAttackRange();
+    EXPECT_GE(reach, 2 * GameDefine::Battle_AttackRange);
+    EXPECT_GE(Field::FlatSqrDistance(Field::PositionOf(boss), BattleWorld::Current().hero->Position()),
+              0.9f * reach * reach);
+}
+
+// The longest English captions keep clear of the rounded ends of the chosen tab's highlight.
+TEST_F(BattleScreenTest, AChosenTabHoldsItsCaption) {
+    constexpr qreal Rim = 8;
+    language = TextManager::Language::EN;
+    Play("battle new");
+    for (const std::string tab : {"ArtifactTab", "GachaTab", "CharacterTab"}) {
+        Play("tap " + tab);
+        const auto place = [this, &tab](const std::string& path) {
+            QQuickItem& item = Find(path);
+            return item.mapRectToItem(&Find(tab), item.boundingRect());
+        };
+        const QRectF caption = place(tab + "/caption");
+        const QRectF chosen = place(tab + "/chosen");
+        EXPECT_GE(caption.left() - chosen.left(), Rim) << tab;
+        EXPECT_GE(chosen.right() - caption.right(), Rim) << tab;
+    }
+}
+
+// Beside the group button the page's slots, five active or three passive, stand at even gaps.
+TEST_F(BattleScreenTest, TheSkillLoadoutLeavesNoHoles) {
+    Play("battle late\n tap SkillTab");
+    for (const int page : {0, 1}) {
+        Play(fmt::format("tap UITap_SubButton[{}]", page));
+        TestWindow::Get().Settle();
+        std::vector<qreal> edges{Find("UISkill_GroupButton").mapToScene({Find("UISkill_GroupButton").width(), 0}).x()};
+        for (QQuickItem* slot : FindItems(TestWindow::Get().Stage(), "UISkill_SlotButton")) {
+            edges.push_back(slot->mapToScene({0, 0}).x());
+            edges.push_back(slot->mapToScene({slot->width(), 0}).x());
+        }
+        ASSERT_EQ(edges.size(), page == 0 ? 11u : 7u);
+        QQuickItem& loadout = Find("loadout");
+        edges.push_back(loadout.mapToScene({loadout.width(), 0}).x());
+        for (size_t i = 2; i + 1 < edges.size(); i += 2) EXPECT_NEAR(edges[i + 1] - edges[i], edges[1] - edges[0], 1);
+    }
+}
+
 TEST_F(BattleScreenTest, TheLogKeepsTheLastFiveGains) {
     Play("battle new");
     Send<Event_Battle_StageOver>();
@@ -182,6 +240,34 @@ TEST_F(BattleScreenTest, TheLogKeepsTheLastFiveGains) {
     }
     const std::map<qreal, std::string> wanted{{-208, "104"}, {-158, "105"}, {-108, "106"}, {-58, "107"}, {0, "108"}};
     EXPECT_EQ(topDown, wanted);
+}
+
+// However long the next stage takes to build, the cover shows from the first frame that it is coming, and goes with it.
+TEST_F(BattleScreenTest, AStageOnItsWayShowsThatItIsComing) {
+    Play("battle mid\n tap AdventureButton\n tap UIModeEnterButton\n expect shown stageLoading");
+    Play("wait 3\n expect hidden stageLoading");
+}
+
+// Frame by frame, while a burst of gains slides in, no row is seen over another.
+TEST_F(BattleScreenTest, GainsSlideInWithoutCovering) {
+    Play("battle new");
+    Send<Event_Battle_StageOver>();
+    Advance(3);
+    for (int burst = 0; burst < 3; ++burst) {
+        for (int amount = 1; amount <= 1 + burst; ++amount)
+            Send<Call_Battle_Log>(std::make_shared<Item>(Type_Item::Dice, 0, amount));
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            TestWindow::Get().Settle();
+            std::vector<QRectF> seen;
+            for (QQuickItem* row : FindItems(TestWindow::Get().Stage(), "UIBattleLog")) {
+                if (row->opacity() < 0.05) continue;
+                const QRectF place = row->mapRectToScene(row->boundingRect());
+                for (const QRectF& other : seen) EXPECT_FALSE(place.intersects(other)) << burst << " " << frame;
+                seen.push_back(place);
+            }
+        }
+    }
 }
 
 TEST_F(BattleScreenTest, APhotoShowsItsLatestRequestAndSkipsWhatIsNoCostume) {

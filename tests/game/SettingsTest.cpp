@@ -83,6 +83,32 @@ TEST_F(SettingsTest, TheAccountIsCopiedMailedAndSignedOut) {
             expect shown UITtile_GoogleLoginButton)");
 }
 
+TEST_F(SettingsTest, WithoutAMailAppThePlayerIsToldWhereToWrite) {
+    device.system.opensUrls = false;
+    Play(R"(set support_address=help@game.example
+            language en
+            battle new
+            tap SettingButton
+            tap UIPopup_Setting_ContactButton
+            expect text Common has help@game.example)");
+    EXPECT_EQ(device.system.clipboard, "help@game.example");
+    // The English game writes its mail in English.
+    EXPECT_TRUE(device.system.openedUrls.at(0).starts_with(
+        "mailto:help@game.example?subject=Support%20request&body=Please%20write%20your%20question%20here."));
+    // A desktop may have handed the mail to a launcher that finds no mail program.
+    device.system.opensUrls = true;
+    device.system.platform = Platform::Desktop;
+    Play("tap Common/ok\n tap UIPopup_Setting_DeleteButton\n expect text Common has help@game.example");
+    const QUrl url(QString::fromStdString(device.system.openedUrls.at(1)), QUrl::StrictMode);
+    EXPECT_EQ(QUrlQuery(url).queryItemValue("subject", QUrl::FullyDecoded), "Account deletion");
+}
+
+TEST_F(SettingsTest, TheQuitWindowOffersAReviewOnlyWhereThereIsAStore) {
+    Play("battle new\n back\n expect shown UIPopupExit_ReviewButton");
+    device.system.platform = Platform::Desktop;
+    Play("battle\n back\n expect hidden UIPopupExit_ReviewButton\n expect shown UIPopupExit_QuitButton");
+}
+
 TEST_F(SettingsTest, AGuestIsToldSo) {
     Play("battle new");
     device.preferences.SetInt(GameDefine::SaveKey_Login_Type, static_cast<int>(Type_Login::Guest));

@@ -1,4 +1,9 @@
+#include <algorithm>
+
 #include "backend/service/EmbeddedBackend.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "frame/define/ConstantSets.h"
 #include "frame/text/BadWords.h"
 #include "frame/text/TextManager.h"
 #include "game/GameTest.h"
@@ -20,6 +25,28 @@ TEST(NicknameTest, LengthLettersAndWordsAreChecked) {
 TEST_F(TitleTest, ThePromptComesWithoutAnyRankedHero) {
     Backend().GetOperator().ResetBoard("Stage");
     EnterBattle();
+}
+
+TEST_F(TitleTest, TheRoadStaysInOnePieceThroughSlowFrames) {
+    Play("launch\n until 5 shown UITtile_GoogleLoginButton");
+    const SceneObject* title = Scenes::Instance().FindRoot(Name_Scene::Title);
+    ASSERT_NE(title, nullptr);
+    const SceneObject* window = title->Find("TitleBackground")->Find("Window");
+    ASSERT_NE(window, nullptr);
+    const auto gaps = [window] {
+        std::vector<float> places;
+        for (const SceneObject* piece : window->Children()) {
+            if (piece->Name == "Back") places.push_back(piece->LocalPosition.z);
+        }
+        std::ranges::sort(places);
+        return std::vector<float>{places.at(1) - places.at(0), places.at(2) - places.at(1)};
+    };
+    // Frames of uneven length, as while the sign-in and the first loads keep the machine busy, and past the time
+    // at which every piece has come round once.
+    for (const float step : {0.7f, Frame, 0.45f, 2.3f, Frame, 0.9f}) {
+        Advance(12, step);
+        for (const float gap : gaps()) EXPECT_NEAR(gap, 204, 0.01f) << step;
+    }
 }
 
 TEST_F(TitleTest, TheLegalTextsComeInTheChosenLanguage) {

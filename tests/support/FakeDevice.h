@@ -87,6 +87,8 @@ struct FakeSystem : OperatingSystem {
     TemporaryFolder folder;
     bool reachable = true;
     std::vector<std::string> openedUrls;
+    /// Whether an application takes the addresses given to OpenUrl.
+    bool opensUrls = true;
     std::string clipboard;
     bool quit = false;
 
@@ -95,7 +97,10 @@ struct FakeSystem : OperatingSystem {
     std::string SystemText() const override { return "Test system 1"; }
     std::filesystem::path DataFolder() const override { return folder.Path(); }
     bool IsNetworkReachable() const override { return reachable; }
-    void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
+    bool OpenUrl(std::string_view url) override {
+        openedUrls.emplace_back(url);
+        return opensUrls;
+    }
     void CopyToClipboard(std::string_view text) override { clipboard = text; }
     void Quit() override { quit = true; }
 };

@@ -89,7 +89,8 @@ void BattleArenaHero::UpdateState() {
             if (!IsAlive(_targetCharacter)) return ChangeState(State::Stand);
             if (Aim()) return ChangeState(State::Attack);
             return Field::StepTowards(Object(), Field::PositionOf(*_targetCharacter),
-                                      Time::DeltaTime() * _abilityData->MoveSpeed());
+                                      Time::DeltaTime() * _abilityData->MoveSpeed(),
+                                      _targetCharacter->GetAttackRange());
         case State::AttackDelay:
             if (!IsAlive(_targetCharacter)) _targetCharacter = nullptr;
             if (!_targetCharacter || !Aim()) return ChangeState(State::Stand);

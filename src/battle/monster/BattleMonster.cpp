@@ -1,5 +1,7 @@
 #include "battle/monster/BattleMonster.h"
 
+#include <cmath>
+
 #include "battle/Feedback.h"
 #include "battle/Field.h"
 #include "battle/hero/BattleArenaHero.h"
@@ -138,8 +140,8 @@ void BattleMonster::UpdateImpl() {
             if (Aim() <= _attackRange_sqr) {
                 ChangeState(State::Stand);
             } else if (!IsRooted()) {
-                Field::StepTowards(Object(), Field::PositionOf(*_target),
-                                   Time::DeltaTime() * _monsterData->MoveSpeed());
+                Field::StepTowards(Object(), Field::PositionOf(*_target), Time::DeltaTime() * _monsterData->MoveSpeed(),
+                                   std::sqrt(_attackRange_sqr));
             }
             break;
         case State::AttackDuration: UpdateAttackDuration(); break;

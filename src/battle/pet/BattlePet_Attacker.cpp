@@ -60,7 +60,7 @@ void BattlePet_Attacker::UpdateState() {
             if (!IsAlive(_targetCharacter)) return ChangeState(State::Stand);
             if (Aim()) return ChangeState(State::Attack);
             return Field::StepTowards(Object(), Field::PositionOf(*_targetCharacter),
-                                      Time::DeltaTime() * _petData->MoveSpeed());
+                                      Time::DeltaTime() * _petData->MoveSpeed(), _targetCharacter->GetAttackRange());
         case State::AttackDelay:
             return IsAlive(_targetCharacter) && Aim() ? WaitForAttack() : ChangeState(State::Stand);
         case State::AttackDuration:

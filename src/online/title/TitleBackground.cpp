@@ -1,5 +1,7 @@
 #include "online/title/TitleBackground.h"
 
+#include <cmath>
+
 #include "battle/hero/BattleHero.h"
 #include "engine/Drawables.h"
 #include "engine/SceneObject.h"
@@ -16,7 +18,6 @@ namespace {
 // The three layers are pieces of one road, which slides away behind the heroes.
 constexpr float LayerLength = 204;
 constexpr float NearEnd = -LayerLength;
-constexpr float FarEnd = 2 * LayerLength;
 constexpr float SecondsPerLayer = 10;
 
 /// By rank. The heroes face the camera, and run up from behind.
@@ -60,22 +61,27 @@ void TitleBackground::Build(SceneObject& root) {
 void TitleBackground::AddMessageListener() {
     AddListener<MessageID::Event_Title_Enter>([this] {
         _window->SetActive(true);
-        for (SceneObject* layer : _layers) Fly(*layer);
+        Fly();
     });
     AddListener<MessageID::Event_PlayFab_Ranks_Top3>(&TitleBackground::OnRanks);
     AddListener<MessageID::Event_Other_OpenData>(&TitleBackground::OnProfile);
     AddListener<MessageID::Call_Title_End>([this] { Object().Destroy(); });
 }
 
-void TitleBackground::Fly(SceneObject& layer) {
-    const float seconds = (FarEnd - layer.LocalPosition.z) / LayerLength * SecondsPerLayer;
-    Tween::LocalMove(layer, {0, 0, FarEnd}, seconds).SetEase(Ease::Linear).OnComplete([this, &layer] {
-        // Measured from the piece ahead, so that no seam opens by a frame's overshoot.
-        float nearest = FarEnd;
-        for (const SceneObject* other : _layers) nearest = std::min(nearest, other->LocalPosition.z);
-        layer.LocalPosition.z = nearest - LayerLength;
-        Fly(layer);
-    });
+// One clock places all three pieces, so that they stay end to end however long a frame or a stall is. Each piece
+// moves at one length per SecondsPerLayer, and the one that passes the far end comes back behind the nearest.
+void TitleBackground::Fly() {
+    const auto pieces = static_cast<float>(_layers.size());
+    const float road = LayerLength * pieces;
+    Tween::Progress(*_window, SecondsPerLayer * pieces,
+                    [this, road](float share) {
+                        for (size_t i = 0; i < _layers.size(); ++i) {
+                            const float along = std::fmod(LayerLength * static_cast<float>(i) + road * share, road);
+                            _layers[i]->LocalPosition.z = NearEnd + along;
+                        }
+                    })
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, false);
 }
 
 void TitleBackground::OnRanks(const Msg_Rank& board) {

@@ -19,7 +19,7 @@ protected:
     void AddMessageListener() override;
 
 private:
-    void Fly(SceneObject& layer);
+    void Fly();
     void OnRanks(const Msg_Rank& board);
     void OnProfile(const std::shared_ptr<Data_OpenUserData>& profile);
     Task<> CreateCharacter(int index, std::shared_ptr<Data_OpenUserData> profile);

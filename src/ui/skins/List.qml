@@ -16,6 +16,8 @@ ScrollView {
     readonly property real cellWidth: (width - 2 * padding - (columns - 1) * spacing) / columns
     // The height through which the rows are seen.
     readonly property real viewHeight: flick.height
+    // How far the rows made so far scroll.
+    readonly property real range: Math.max(0, flick.contentHeight - flick.height)
     // 1 is the top, 0 the bottom; 0 too while everything fits.
     readonly property real position: flick.contentHeight > flick.height ? 1 - flick.contentY / (flick.contentHeight - flick.height) : 0
 

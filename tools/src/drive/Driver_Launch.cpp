@@ -13,6 +13,8 @@ Driver::Driver() {
     GameWindow* shipped = window.Shipped();
     if (!shipped) return;
     screen = shipped;
+    // The game's own window is the desktop game, which has no store and may have no mail program.
+    device.system.platform = Platform::Desktop;
     pace = [&window](double seconds, int frames) { window.Wait(seconds, frames); };
     window.onFrame = [this](float seconds) { RunFrame(seconds); };
 }

@@ -48,6 +48,8 @@ UIPopup_GamePass {
     readonly property real stepPitch: 130 + steps.spacing
 
     rows.pitch: stepPitch
+    // The reached step comes into view with one whole step above it.
+    slotHeight: stepPitch
     // How far the list scrolls once all its rows are made.
     checkHeight: rows.total * stepPitch - steps.spacing + 2 * steps.padding - steps.viewHeight
 

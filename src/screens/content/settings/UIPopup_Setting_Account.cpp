@@ -5,6 +5,7 @@
 #include "engine/Device.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "frame/format/Strings.h"
 #include "frame/settings/AppSettings.h"
 #include "frame/settings/SettingManager.h"
 #include "ui/base/Screen.h"
@@ -19,9 +20,21 @@ std::string EscapeUrl(const std::string& text) {
     return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
 }
 
-void OpenSupportMail(const std::string& subject, const std::string& body) {
-    Device::Current().system.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", AppSettings::Current().SupportAddress,
-                                                 EscapeUrl(subject), EscapeUrl(body)));
+/// A mail is plain text: the table's line breaks become the mail's own.
+std::string MailText(int id) {
+    return QString::fromStdString(TextManager::GetText(id)).replace("<br>", "\n").toStdString();
+}
+
+void OpenSupportMail(int subject, const std::string& body) {
+    OperatingSystem& system = Device::Current().system;
+    const std::string& address = AppSettings::Current().SupportAddress;
+    const bool taken = system.OpenUrl(
+        fmt::format("mailto:{}?subject={}&body={}", address, EscapeUrl(MailText(subject)), EscapeUrl(body)));
+    // A desktop hands the address to a launcher, which may find no mail program to answer. Then, as where nothing took
+    // it at all, the player still learns where to write.
+    if (taken && system.GetPlatform() != Platform::Desktop) return;
+    system.CopyToClipboard(address);
+    ShowNotice(Format(TextManager::GetText(TextManager::Text_Mail_NoApp), address));
 }
 
 }  // namespace
@@ -95,18 +108,15 @@ void UIPopup_Setting_LogOutButton::OnClickImpl() {
 
 void UIPopup_Setting_ContactButton::OnClickImpl() {
     const OperatingSystem& system = Device::Current().system;
-    OpenSupportMail("문의 메일", fmt::format("문의 내용을 적어주세요.\n\n\n\n__________\n\n"
-                                             "Device Model : {}\n\nDevice OS : {}\n\nGame Version : {}\n\n"
-                                             "UserID : {}\n\n__________",
-                                             system.DeviceModel(), system.SystemText(), AppSettings::Version(),
-                                             SettingManager::UserID()));
+    OpenSupportMail(TextManager::Text_Mail_ContactSubject,
+                    fmt::format("{}\n\n\n\n__________\n\n"
+                                "Device Model : {}\n\nDevice OS : {}\n\nGame Version : {}\n\n"
+                                "UserID : {}\n\n__________",
+                                MailText(TextManager::Text_Mail_ContactPrompt), system.DeviceModel(),
+                                system.SystemText(), AppSettings::Version(), SettingManager::UserID()));
 }
 
 void UIPopup_Setting_DeleteButton::OnClickImpl() {
-    OpenSupportMail("계정 삭제",
-                    fmt::format("-- 계정 삭제 안내.\n- 영업일 기준 최대 7일이 소요될 수 있습니다.\n"
-                                "- 계정 삭제 결과는 보내주신 이메일 주소로 회신해 드리겠습니다.\n\n__________\n\n"
-                                "-- 삭제 요청 계정 정보\n- 닉네임 : [{}]\n- ID : [{}]\n__________\n\n\n"
-                                "위 정보가 맞고 계정 삭제를 원하시면 메일을 보내주세요.\n",
-                                UserData()->Name(), SettingManager::UserID()));
+    OpenSupportMail(TextManager::Text_Mail_DeleteSubject,
+                    Format(MailText(TextManager::Text_Mail_DeleteBody), UserData()->Name(), SettingManager::UserID()));
 }

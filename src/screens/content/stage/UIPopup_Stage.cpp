@@ -78,7 +78,7 @@ void UIPopup_Stage::UpdateInfo(int worldID) {
         buttons[i]->Set(world.stages[i]);
         if (buttons[i]->IsCurrent()) current = i;
     }
-    _scrollView->MoveToPosY(buttons.at(current), SlotHeight, [] { return CheckHeight; });
+    _scrollView->MoveToPosY(buttons.at(current), _slotHeight, [this] { return _checkHeight; });
 }
 
 void UIPopup_Stage_LevelButton::AddMessageListener() {

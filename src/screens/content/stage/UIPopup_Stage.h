@@ -33,6 +33,9 @@ class UIPopup_Stage : public UIBasePopup {
     UI_WIDGET(Label, worldName)
     UI_WIDGET(Icon, worldImage)
     UI_WIDGET(ScrollView, scrollView)
+    /// The room left above the next stage as it is brought into view, and how far the list scrolls.
+    UI_SETTING(float, slotHeight, 100)
+    UI_SETTING(float, checkHeight, 2000)
 
 public:
     void SetData(const std::any& data) override;
@@ -47,10 +50,6 @@ private:
     DeferredRows* Rows() { return &_rows; }
     void ChooseWorld(const Table::World* world);
     void UpdateInfo(int worldID);
-
-    /// The room left above the next stage as it is brought into view, and how far the list scrolls.
-    static constexpr float SlotHeight = 100;
-    static constexpr float CheckHeight = 2000;
 
     int _currentWorldID = 0;
     DeferredRows _rows{StageCount()};

@@ -15,9 +15,12 @@ UIPopup_Stage {
 
     anchors.fill: parent
     worldName: heading; worldImage: island; scrollView: stages
-    // A StageRow's height and the gap below it. Twenty such rows scroll about as far as UIPopup_Stage reckons when it
-    // brings the next stage into view, so that the stage lands near the top of the list.
-    rows.pitch: 134 + stages.spacing
+    // A StageRow's height and the gap below it. The next stage comes into view with one whole row above it.
+    readonly property real rowPitch: 134 + stages.spacing
+
+    rows.pitch: rowPitch
+    slotHeight: rowPitch
+    checkHeight: stages.range
 
     Component { id: stageRow; StageRow { width: stages.cellWidth; lootCount: popup.lootCount } }
 

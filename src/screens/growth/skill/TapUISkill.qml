@@ -11,10 +11,21 @@ UIComponent {
 
         GroupFace { id: groupFace }
     }
+    // The slots of the page shown, active or passive, spread evenly over the room beside the group button.
     Row {
-        x: 214 + (parent.width - 214 - width) / 2
+        id: slots
+
+        readonly property int shown: {
+            let count = 0;
+            for (let i = 0; i < children.length; ++i) count += children[i].visible && children[i].width > 0 ? 1 : 0;
+            return count;
+        }
+
+        x: 214
         y: 12
-        spacing: 18
+        width: parent.width - x
+        spacing: Math.max(0, (width - shown * 144) / (shown + 1))
+        leftPadding: spacing
 
         Repeater {
             model: 8

@@ -24,16 +24,29 @@ void UIBattleLog::Set(const Item& item, UISpawnPool& logManager) {
     _log->SetText(ToStringNumber(item.Value()));
 }
 
-void UIBattleLog::Show() { _fade = Fade(this, 1, StepSeconds); }
+// Once the rows above have moved up out of its place, so that the two are never seen on top of each other.
+void UIBattleLog::Show() { _fade = Fade(this, 1, StepSeconds).SetDelay(StepSeconds); }
 
 void UIBattleLog::Move() {
-    if (_index == 0) {
-        _fade.Kill();
-        setOpacity(0.5);
-        ScaleTo(this, 0.7f, StepSeconds);
-    }
+    constexpr float MovedScale = 0.7f;
+    constexpr float MovedAlpha = 0.5f;
+    const float y = -(FirstStep + Step * static_cast<float>(_index));
     _move.Kill();
-    _move = MoveY(this, -(FirstStep + Step * static_cast<float>(_index++)), StepSeconds);
+    if (_index++ == 0) {
+        const bool unseen = opacity() == 0;
+        _fade.Kill();
+        if (unseen) {
+            // Pushed up by a gain of the next frames before it appeared: it takes its place at once, and appears there
+            // once the rows around it have moved.
+            setY(y);
+            setScale(MovedScale);
+            _fade = Fade(this, MovedAlpha, StepSeconds).SetDelay(StepSeconds);
+            return;
+        }
+        setOpacity(MovedAlpha);
+        ScaleTo(this, MovedScale, StepSeconds);
+    }
+    _move = MoveY(this, y, StepSeconds);
 }
 
 void UIBattleLog::Remove() {
