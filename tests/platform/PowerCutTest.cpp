@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "backend/support/Process.h"
@@ -23,7 +24,7 @@ std::optional<StoreActions::Items> ItemsOf(const Preferences& stored) {
                                item(Type_Item::SkillBook)};
 }
 
-TEST(PowerCut, LeavesTheGameStoreAsItWasBeforeOrAfterEachAction) {
+TEST(PowerCut, LeavesTheGameStoreAsItWasBeforeOrAfterEachActionAndKeepsTheAccountsSecret) {
     const TemporaryFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     std::filesystem::create_directories(data);
@@ -33,11 +34,15 @@ TEST(PowerCut, LeavesTheGameStoreAsItWasBeforeOrAfterEachAction) {
     Process player(command, folder.Path() / "rounds");
     ASSERT_EQ(player.Wait(), 0) << player.Output();
 
-    // When each round was on disk.
-    std::vector<int64_t> stored;
+    // When the game held its secret, and when each round was on disk.
     std::istringstream lines(player.Output());
+    std::string secret;
+    int64_t secretHeld = 0;
+    lines >> secret >> secretHeld;
+    std::vector<int64_t> stored;
     int round = 0;
     for (int64_t time = 0; lines >> round >> time;) stored.push_back(time);
+    std::ifstream(data / "account.secret") >> secret;
     ASSERT_EQ(stored.size(), size_t{Rounds + 1}) << player.Output();
 
     const std::vector<disk::Event> record = disk::ReadRecord(folder.Path() / "record");
@@ -51,6 +56,12 @@ TEST(PowerCut, LeavesTheGameStoreAsItWasBeforeOrAfterEachAction) {
         SCOPED_TRACE(testing::Message() << "sync point " << cut.syncPoint << " of " << syncPoints << ", "
                                         << disk::NameOf(cut.variant) << " since");
         const int done = static_cast<int>(std::ranges::count_if(stored, [&](int64_t time) { return time < cut.time; }));
+        // The game signs in with its secret, which makes an account that only that secret reaches.
+        if (cut.time > secretHeld) {
+            std::string kept;
+            std::ifstream(state / "account.secret") >> kept;
+            EXPECT_EQ(kept, secret) << "The account's secret is lost.";
+        }
         std::vector<std::string> logged;
         Log::Sink previous = Log::Redirect([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
         {

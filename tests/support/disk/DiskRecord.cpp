@@ -99,6 +99,16 @@ void Disk::Apply(const Event& event) {
             break;
         case Kind::Rename:
         case Kind::Unlink: _changes.push_back({event, 0}); break;
+        case Kind::Link:
+            if (file == _inodes.end()) {
+                // A file from elsewhere, taken as empty.
+                _inodes[event.inode] = _nextFile;
+                _durable[_nextFile];
+                _changes.push_back({event, _nextFile++});
+            } else {
+                _changes.push_back({event, file->second});
+            }
+            break;
         case Kind::Write:
         case Kind::Truncate:
         case Kind::Extend:
@@ -129,6 +139,8 @@ void Disk::Name(Names& names, const Change& change) const {
     const Event& event = change.event;
     if (event.kind == Kind::Create) {
         names[event.name] = change.file;
+    } else if (event.kind == Kind::Link) {
+        names[event.other] = change.file;
     } else if (event.kind == Kind::Unlink) {
         names.erase(event.name);
     } else if (const auto from = names.find(event.name); from != names.end()) {
@@ -171,7 +183,7 @@ void Disk::Leave(const std::filesystem::path& folder, const Reach& reach) const 
         const Change& change = _changes[pending[place]];
         const size_t bytes = std::min(reach(place, pending.size(), SizeOf(change.event)), SizeOf(change.event));
         if (bytes == 0) continue;
-        if (change.file == 0 || change.event.kind == Kind::Create) {
+        if (change.file == 0 || change.event.kind == Kind::Create || change.event.kind == Kind::Link) {
             Name(names, change);
         } else {
             Modify(contents[change.file], change.event, bytes);

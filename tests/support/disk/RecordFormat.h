@@ -23,6 +23,8 @@ enum class Kind : uint32_t {
     /// From the name to the other name.
     Rename,
     Unlink,
+    /// The other name is made for the inode, which keeps its name.
+    Link,
 };
 
 struct RecordHead {

@@ -36,6 +36,8 @@ struct Real {
     int (*fdatasync)(int);
     int (*rename)(const char*, const char*);
     int (*unlink)(const char*);
+    int (*link)(const char*, const char*);
+    int (*mkstemp)(char*);
 };
 
 Real real;
@@ -66,6 +68,8 @@ __attribute__((constructor)) void Start() {
     Find(real.fdatasync, "fdatasync");
     Find(real.rename, "rename");
     Find(real.unlink, "unlink");
+    Find(real.link, "link");
+    Find(real.mkstemp, "mkstemp");
     const char* watched = getenv(disk::FolderVariable);
     const char* output = getenv(disk::RecordVariable);
     if (!watched || !output || !realpath(watched, folder)) return;
@@ -123,6 +127,17 @@ struct Locked {
     ~Locked() { pthread_mutex_unlock(&lock); }
 };
 
+/// With the lock held.
+void Track(int descriptor, const char* name) {
+    struct stat opened {};
+    fstat(descriptor, &opened);
+    if (descriptor < MaxDescriptors) {
+        free(names[descriptor]);
+        names[descriptor] = strdup(name);
+        inodes[descriptor] = opened.st_ino;
+    }
+}
+
 int Opened(const char* path, int flags, mode_t mode, int (*open)(const char*, int, mode_t)) {
     char absolute[MaxPath];
     const char* name = NameOf(path, absolute);
@@ -132,17 +147,10 @@ int Opened(const char* path, int flags, mode_t mode, int (*open)(const char*, in
     const bool existed = stat(path, &before) == 0;
     const int descriptor = open(path, flags, mode);
     if (descriptor < 0) return descriptor;
-    struct stat opened {};
-    fstat(descriptor, &opened);
-    if (!existed) Append(Kind::Create, name, opened.st_ino, 0, 0);
-    if (existed && (flags & O_TRUNC) && (flags & O_ACCMODE) != O_RDONLY) {
-        Append(Kind::Truncate, name, opened.st_ino, 0, 0);
-    }
-    if (descriptor < MaxDescriptors) {
-        free(names[descriptor]);
-        names[descriptor] = strdup(name);
-        inodes[descriptor] = opened.st_ino;
-    }
+    Track(descriptor, name);
+    const uint64_t inode = descriptor < MaxDescriptors ? inodes[descriptor] : 0;
+    if (!existed) Append(Kind::Create, name, inode, 0, 0);
+    if (existed && (flags & O_TRUNC) && (flags & O_ACCMODE) != O_RDONLY) Append(Kind::Truncate, name, inode, 0, 0);
     return descriptor;
 }
 
@@ -293,6 +301,33 @@ int rename(const char* from, const char* to) {
         stat(to, &moved);
         Append(Kind::Create, toName, moved.st_ino, 0, 0);
     }
+    return result;
+}
+
+int mkstemp(char* pattern) {
+    if (record < 0) return real.mkstemp(pattern);
+    const Locked locked;
+    const int descriptor = real.mkstemp(pattern);
+    char absolute[MaxPath];
+    if (const char* name = NameOf(pattern, absolute); name && descriptor >= 0) {
+        Track(descriptor, name);
+        Append(Kind::Create, name, descriptor < MaxDescriptors ? inodes[descriptor] : 0, 0, 0);
+    }
+    return descriptor;
+}
+
+int mkstemp64(char* pattern) { return mkstemp(pattern); }
+
+int link(const char* from, const char* to) {
+    char absoluteFrom[MaxPath], absoluteTo[MaxPath];
+    const char* fromName = NameOf(from, absoluteFrom);
+    const char* toName = NameOf(to, absoluteTo);
+    if (!toName) return real.link(from, to);
+    const Locked locked;
+    const int result = real.link(from, to);
+    struct stat linked {};
+    if (result == 0 && stat(to, &linked) == 0)
+        Append(Kind::Link, fromName ? fromName : "", linked.st_ino, 0, 0, nullptr, toName);
     return result;
 }
 
