@@ -17,9 +17,7 @@ struct Requirement {
 constexpr Requirement Requirements[] = {
     {"fsync", "off", "when the machine stops, since nothing waits for the disk"},
     {"full_page_writes", "off", "when the machine stops in a page's write, since a torn page cannot be mended"},
-    {"synchronous_commit", "off",
-     "when PostgreSQL or the machine stops, since a commit is confirmed before its log is "
-     "on disk"},
+    {"synchronous_commit", "off", "when PostgreSQL or the machine stops, since its log is not yet on disk"},
 };
 
 }  // namespace
