@@ -34,6 +34,14 @@ public:
     /// What has changed since the last call.
     Changes TakeChanges();
 
+    /// Returns once every change so far is on the disk, where the platform keeps the values on one. It waits for the
+    /// disk: for what must be there before others are told of it.
+    void Keep() {
+        if (_keep) _keep();
+    }
+    /// The platform's, which writes the changes and waits for the disk.
+    void SetKeeper(std::function<void()> keep) { _keep = std::move(keep); }
+
 private:
     void MakeLater(std::string_view key) const;
 
@@ -41,6 +49,7 @@ private:
     mutable Values _values;
     mutable std::map<std::string, std::function<std::string()>, std::less<>> _later;
     std::set<std::string> _changed;
+    std::function<void()> _keep;
 };
 
 /// The running device's store.

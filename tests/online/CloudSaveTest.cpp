@@ -70,6 +70,23 @@ TEST_F(CloudSaveTest, AConfirmedLoadAdoptsTheCloudCopyOverALaterLocalSave) {
     EXPECT_FALSE(AsksAboutConflict());
 }
 
+TEST_F(CloudSaveTest, AnUploadLeavesOnlyOnceTheDeviceKeepsWhatItSends) {
+    Preferences::Values kept;
+    device.preferences.SetKeeper([&] { kept = device.preferences.All(); });
+    StartUp();
+    Earn(7);
+    Upload();
+    ASSERT_EQ(CloudProgress(), 7);
+    EXPECT_EQ(ProgressOf(Preferences(kept).GetString(GameDefine::SaveKey_Save())), 7);
+
+    // A power cut leaves what the device kept: it knows the cloud copy for its own, and asks nothing.
+    Stop();
+    device.preferences = Preferences(kept);
+    Relaunch();
+    EXPECT_FALSE(AsksAboutConflict());
+    EXPECT_EQ(Progress(), 7);
+}
+
 TEST_F(CloudSaveTest, ChangesInTheSecondOfAnUploadAreKept) {
     StartUp();
     Earn(1);

@@ -39,6 +39,13 @@ TEST_F(StorageTest, ValuesAndDeletionsSurviveARestart) {
     EXPECT_EQ(PreferenceStore(path).Values().All(), values);
 }
 
+TEST_F(StorageTest, KeepingReturnsOnceTheChangesAreOnDisk) {
+    PreferenceStore store(path);
+    store.Values().SetString("sent", "1");
+    store.Values().Keep();
+    EXPECT_EQ(OnDisk(), (Preferences::Values{{"sent", "1"}}));
+}
+
 TEST_F(StorageTest, AValueWrittenLaterIsMadeOnceAsItStandsWhenItIsRead) {
     int made = 0;
     std::string record = "first";

@@ -56,6 +56,13 @@ bool CreatePrivateFile(const std::filesystem::path& file, std::string_view conte
     const bool made = written && fsync(descriptor) == 0 && link(draft.c_str(), file.c_str()) == 0;
     close(descriptor);
     unlink(draft.c_str());
+    // The new name outlasts a power cut only once its folder is synced. As with SQLite, a folder that cannot be synced
+    // is let be.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (const int entries = made ? open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1; entries >= 0) {
+        fsync(entries);
+        close(entries);
+    }
     return made;
 }
 

@@ -5,6 +5,7 @@
 #include "backend/service/calls/Dispatch.h"
 #include "backend/service/records/Journal.h"
 #include "backend/service/records/Tokens.h"
+#include "backend/service/storage/Durability.h"
 #include "backend/service/storage/Schema.h"
 #include "engine/Log.h"
 
@@ -35,6 +36,7 @@ Service::Service(Settings settings, Post post)
         _databases.push_back(std::make_unique<Database>(_settings.database));
     }
     Migrate(*_databases.front());
+    if (IsPostgres(_settings.database)) RequireDurableCommits(*_databases.front());
     if (_settings.threads == 0) return;
     if (!IsPostgres(_settings.database)) {
         for (int index = 1; index < std::min(_settings.threads, 1 + MaxSqliteReaders); ++index) {

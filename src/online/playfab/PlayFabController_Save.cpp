@@ -35,6 +35,9 @@ void PlayFabController::PlayFabSave(SaveType type) {
     const std::string saveTime = Prefs().GetString(GameDefine::SaveKey_SaveTime());
     if (save.empty() || saveTime.empty()) return Leave(type);
     const std::string count = UploadLog::Begin(saveTime);
+    // After a power cut the device must still hold what it sent, and know that it sent it: the cloud copy would
+    // otherwise look like another device's.
+    Prefs().Keep();
     _client.UpdateUserData({{DataKey::Save, save}, {DataKey::SaveTime, saveTime}, {DataKey::SaveCount, count}})
         .Then([=, this] { OnUploaded(type, saveTime, count); },
               [this, type](const backend::Error& error) { OnUploadFailed(type, error); });

@@ -38,6 +38,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& path) : _backups(p
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("Cannot open {}: {}.", path.string(), error.what()));
     }
+    _values.SetKeeper([this] { Flush(); });
     _writer = std::thread(&PreferenceStore::WriteUntilStopped, this);
 }
 

@@ -3,10 +3,10 @@
 namespace backend {
 namespace {
 
-std::vector<std::string> Command(const TestDatabase& database, const std::vector<std::string>& options) {
-    std::vector<std::string> command{
-        SiblingProgram("tireless-server"), "--port=0", "--database", database.Location(), "--patches",
-        database.Folder() / "patches"};
+std::vector<std::string> Command(const std::string& location, const std::filesystem::path& patches,
+                                 const std::vector<std::string>& options, std::vector<std::string> command) {
+    command.insert(command.end(),
+                   {SiblingProgram("tireless-server"), "--port=0", "--database", location, "--patches", patches});
     command.insert(command.end(), options.begin(), options.end());
     return command;
 }
@@ -18,7 +18,11 @@ std::string SiblingProgram(const std::string& name) {
 }
 
 ServerProcess::ServerProcess(const TestDatabase& database, const std::vector<std::string>& options)
-    : process(Command(database, options), _logFolder.Path() / "server.log") {
+    : ServerProcess(database.Location(), database.Folder() / "patches", options) {}
+
+ServerProcess::ServerProcess(const std::string& location, const std::filesystem::path& patches,
+                             const std::vector<std::string>& options, const std::vector<std::string>& launcher)
+    : process(Command(location, patches, options, launcher), _logFolder.Path() / "server.log") {
     constexpr std::string_view Announcement = "Listening on ";
     WaitUntil([&] { return !process.IsRunning() || process.Output().find(Announcement) != std::string::npos; },
               "the server");

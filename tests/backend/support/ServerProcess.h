@@ -12,6 +12,9 @@ std::string SiblingProgram(const std::string& name);
 class ServerProcess {
 public:
     explicit ServerProcess(const TestDatabase& database, const std::vector<std::string>& options = {});
+    /// On the database at `location`. `launcher` comes before the command, e.g. `env` with its variables.
+    ServerProcess(const std::string& location, const std::filesystem::path& patches,
+                  const std::vector<std::string>& options, const std::vector<std::string>& launcher = {});
 
 private:
     TemporaryFolder _logFolder;
