@@ -92,8 +92,9 @@ void WriteValue(const fs::path& file, const std::string& key, const std::string&
     sqlite3_close(database);
 }
 
-// A player who goes on playing after a backup: the store on the disk is newer than its backup, which is newer than the
-// cloud's copy. Whichever way the store is damaged, the backup takes its place, and the player is told so.
+// A player who goes on playing after a backup: the store on the disk is newer than its backup, which is no older than
+// the cloud's copy, since an upload leaves only once its save is on the disk. Whichever way the store is damaged, the
+// backup takes its place, and the player is told so.
 TEST_F(DamagedStoreTest, TheNewestGoodCopyReplacesADamagedStoreAndThePlayerIsTold) {
     constexpr int Marker = 7;
     OpenStore();
@@ -105,7 +106,7 @@ TEST_F(DamagedStoreTest, TheNewestGoodCopyReplacesADamagedStoreAndThePlayerIsTol
     store->Flush();
     ASSERT_EQ(store->Backups().Copies().size(), 1u);
     const std::string backupTime = SaveTimeIn(store->Backups().Copies().front());
-    ASSERT_LT(Backend().GetOperator().PlayerDataOf(Account()).at(backend::DataKey::SaveTime), backupTime);
+    ASSERT_LE(Backend().GetOperator().PlayerDataOf(Account()).at(backend::DataKey::SaveTime), backupTime);
     Advance(5);
     Quit();
     const std::string stored = ReadAll(file), backup = ReadAll(file.string() + ".backup-1");

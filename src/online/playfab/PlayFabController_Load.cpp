@@ -48,10 +48,11 @@ bool PlayFabController::AdoptNewer(const std::string& cloudText, bool chosen) {
     }
     cloud->UpdateRange();
     // A local save that grew out of this very copy is the newer one, also within the same second. A copy that took
-    // the place of a damaged save may be older than the store's note of the cloud copy, so then only times count.
-    const bool descends =
-        !SaveRecovery::Pending() && cloud->SaveTime == Prefs().GetString(GameDefine::SaveKey_SaveServerTime());
-    if (localTime && !chosen && (descends || *cloudTime < *localTime)) {
+    // the place of a damaged save may be older than the store's note of the cloud copy, so then only times count; as
+    // an upload leaves only once its save is on the disk, a copy as old as the cloud's is that same save.
+    const bool recovered = SaveRecovery::Pending();
+    const bool descends = !recovered && cloud->SaveTime == Prefs().GetString(GameDefine::SaveKey_SaveServerTime());
+    if (localTime && !chosen && (descends || *cloudTime < *localTime || (recovered && *cloudTime == *localTime))) {
         local->PackagePurchaseIDs = cloud->PackagePurchaseIDs;
         return false;
     }

@@ -49,6 +49,13 @@ bool BackupSlots::RestoreNewest() const {
     return false;
 }
 
+bool BackupSlots::AnyKept() const {
+    for (int number = 1; number <= Count; ++number) {
+        if (std::filesystem::exists(Slot(number))) return true;
+    }
+    return false;
+}
+
 std::vector<StoreBackups::Copy> BackupSlots::Copies() const {
     std::vector<Copy> copies;
     for (int number = 1; number <= Count; ++number) {

@@ -21,6 +21,8 @@ public:
     explicit BackupSlots(const std::filesystem::path& store) : _store(std::filesystem::absolute(store)) {}
 
     std::filesystem::path Slot(int number) const;
+    /// Whether any slot holds a file, sound or not.
+    bool AnyKept() const;
     /// Puts the newest copy that reads as a sound store in the store's place; false when there is none.
     bool RestoreNewest() const;
     void SetDamage(std::string damage) { _damage = std::move(damage); }

@@ -61,11 +61,6 @@ std::uintmax_t SizeOf(const std::filesystem::path& path) {
     return missing ? 0 : size;
 }
 
-/// A file that SQLite made and wrote nothing to yet is empty too, but then its log holds the first transaction.
-bool IsEmptied(const std::filesystem::path& path) {
-    return std::filesystem::is_regular_file(path) && SizeOf(path) == 0 && SizeOf(path.string() + "-wal") == 0;
-}
-
 /// For SQLite's URI form, which reads '?', '#' and '%' in a name as its own.
 std::string FileUri(const std::filesystem::path& path) {
     constexpr std::string_view Plain = "/._-~";
@@ -83,10 +78,15 @@ std::string FileUri(const std::filesystem::path& path) {
 
 }  // namespace
 
+// A file that SQLite made and wrote nothing to yet is empty too, but then its log holds the first transaction.
+bool PreferenceFile::IsEmpty(const std::filesystem::path& path) {
+    return std::filesystem::is_regular_file(path) && SizeOf(path) == 0 && SizeOf(path.string() + "-wal") == 0;
+}
+
 PreferenceFile::PreferenceFile() : _database(nullptr, sqlite3_close) {}
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& path) : PreferenceFile() {
-    if (IsEmptied(path)) throw Damaged("the file is empty");
+    if (IsEmpty(path)) throw Damaged("the file is empty");
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(path.c_str(), &database);
     _database.reset(database);
@@ -104,7 +104,7 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path) : PreferenceFi
 }
 
 Preferences::Values PreferenceFile::ReadCopy(const std::filesystem::path& path) {
-    if (!std::filesystem::is_regular_file(path) || IsEmptied(path)) throw Damaged("there is no copy");
+    if (!std::filesystem::is_regular_file(path) || IsEmpty(path)) throw Damaged("there is no copy");
     PreferenceFile copy;
     sqlite3* database = nullptr;
     // Immutable: nothing writes a copy, so nothing need be locked, and no file is made beside it.

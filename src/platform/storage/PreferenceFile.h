@@ -20,6 +20,8 @@ public:
     explicit PreferenceFile(const std::filesystem::path& path);
     /// The values of a copy, which is only read; throws Damaged when it is not a sound store.
     static Preferences::Values ReadCopy(const std::filesystem::path& path);
+    /// Whether the file is there and holds nothing, not even in its log.
+    static bool IsEmpty(const std::filesystem::path& path);
 
     Preferences::Values Read();
     /// Durably, and either all of them or none.

@@ -23,6 +23,9 @@ std::string MoveAside(const std::string& path) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& path) : _backups(path) {
+    // A power cut just as the store is first made leaves it empty with no copy beside it: a new store, not a damaged
+    // one.
+    if (PreferenceFile::IsEmpty(path) && !_backups.AnyKept()) std::filesystem::remove(path);
     try {
         try {
             Open(path);

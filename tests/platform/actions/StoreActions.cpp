@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     FakeScreen screen;
     QtSystem system(folder.parent_path());
     FakeAnalytics analytics;
-    const Engine engine({clock, random, store.Values(), sound, screen, system, analytics});
+    const Engine engine({clock, random, store.Values(), sound, screen, system, analytics, store.Backups()});
 
     GameDefine::SetSaveKey_Save(StoreActions::SaveKey);
     Data_User user;
