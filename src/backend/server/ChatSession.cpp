@@ -5,6 +5,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "backend/server/ChatThreads.h"
 #include "backend/server/Sessions.h"
 
 namespace backend {
@@ -24,15 +25,25 @@ constexpr std::chrono::seconds ClosingGrace(2);
 // closes in one of two ways: with no read under way, by Beast's closing handshake; else, once its frames are written,
 // by ending its half of the TCP connection, which the pending read sees when the peer hangs up.
 template <class Stream>
-class ChatSession : public ChatPeer, public std::enable_shared_from_this<ChatSession<Stream>> {
+class ChatSession : public ChatConnection, public std::enable_shared_from_this<ChatSession<Stream>> {
 public:
     ChatSession(Site& site, Stream stream, Admissions::Ticket ticket)
-        : _site(site),
-          _socket(std::move(stream)),
-          _ticket(std::move(ticket)),
-          _deadline(_socket.get_executor()),
-          _member(site.hub.Join(*this, *_ticket)) {}
-    ~ChatSession() override { _site.hub.Leave(_member); }
+        : _site(site), _socket(std::move(stream)), _ticket(std::move(ticket)), _deadline(_socket.get_executor()) {}
+
+    /// Runs on the hub's thread, and sets the session going on its stream's, which the outbox delivers to.
+    static void Serve(Site& site, ChatOutbox& outbox, Stream stream, const BeastRequest& upgrade,
+                      Admissions::Ticket ticket) {
+        const auto session = std::make_shared<ChatSession>(site, std::move(stream), std::move(ticket));
+        session->_link = std::make_unique<ChatLink>(outbox, session);
+        session->_member = site.hub.Join(*session->_link, *session->_ticket);
+        asio::post(session->_socket.get_executor(), [session, upgrade] { session->Start(upgrade); });
+    }
+
+    ~ChatSession() override {
+        // The hub, and the count of open connections, live on the hub's thread.
+        asio::post(_site.chatThreads.Hub(), [&hub = _site.hub, member = _member, link = std::move(_link),
+                                             ticket = std::move(_ticket)] { hub.Leave(member); });
+    }
 
     void Start(const BeastRequest& upgrade) {
         beast::get_lowest_layer(_socket).expires_never();
@@ -59,8 +70,25 @@ public:
 
     void OnSignedIn() override { _deadline.cancel(); }
 
+    void OnHeard() override { _hearing.cancel(); }
+
 private:
     auto Self() { return this->shared_from_this(); }
+
+    /// Reads on once the hub has taken the frame. The link lives until the hub has heard that the session ended,
+    /// which comes after this.
+    void Pass(std::string frame) {
+        asio::post(_site.chatThreads.Hub(),
+                   [&hub = _site.hub, &link = *_link, member = _member, frame = std::move(frame)]() mutable {
+                       hub.Receive(member, std::move(frame));
+                       link.Heard();
+                   });
+        _hearing.expires_at(asio::steady_timer::time_point::max());
+        _hearing.async_wait([self = Self()](error_code) {
+            if (self->_closing) return self->Finish();
+            self->Read();
+        });
+    }
     void CutOff() { beast::get_lowest_layer(_socket).close(); }
 
     void CutOffAfter(std::chrono::seconds delay) {
@@ -76,10 +104,9 @@ private:
             self->_reading = false;
             if (error) return self->CutOff();
             // Once closed, the hub has forgotten this peer, and what it still sends goes nowhere.
-            if (!self->_closing) self->_site.hub.Receive(self->_member, beast::buffers_to_string(self->_buffer.data()));
-            self->_buffer.clear();
             if (self->_closing) return self->Finish();
-            self->Read();
+            self->Pass(beast::buffers_to_string(self->_buffer.data()));
+            self->_buffer.clear();
         });
     }
 
@@ -108,7 +135,11 @@ private:
     Admissions::Ticket _ticket;
     /// For signing in, and then for hanging up once closed.
     asio::steady_timer _deadline;
-    ChatHub::MemberId _member;
+    /// Waits, and keeps the session, while the hub takes a frame.
+    asio::steady_timer _hearing{_socket.get_executor()};
+    /// What the hub knows the session by, which outlives it until the hub has heard that it ended.
+    std::unique_ptr<ChatLink> _link;
+    ChatHub::MemberId _member = 0;
     beast::flat_buffer _buffer;
     /// The first is being written.
     std::list<std::shared_ptr<const std::string>> _unsent;
@@ -117,14 +148,43 @@ private:
     bool _finishing = false;
 };
 
+/// A socket that the loop of another thread serves from now on.
+std::optional<PlainStream> MovedTo(asio::io_context& context, PlainStream& stream) {
+    error_code gone;
+    const auto endpoint = stream.socket().local_endpoint(gone);
+    if (gone) return std::nullopt;
+    const auto handle = stream.socket().release(gone);
+    if (gone) return std::nullopt;
+    return PlainStream(asio::ip::tcp::socket(context, endpoint.protocol(), handle));
+}
+
+/// The TLS state goes along. A peer must wait for the answer to its upgrade before it sends frames, so there is nothing
+/// it sent that the old stream's buffers could hold: where there is, it is cut off.
+std::optional<TlsStream> MovedTo(asio::io_context& context, TlsStream& stream) {
+    SSL* const tls = stream.native_handle();
+    if (SSL_pending(tls) > 0 || BIO_ctrl_pending(SSL_get_rbio(tls)) > 0) return std::nullopt;
+    std::optional<PlainStream> tcp = MovedTo(context, stream.next_layer());
+    if (!tcp) return std::nullopt;
+    // Both streams free the state: the old one as it ends.
+    SSL_up_ref(tls);
+    return std::optional<TlsStream>(std::in_place, std::move(*tcp), tls);
+}
+
+template <class Stream>
+void Serve(Site& site, Stream stream, const BeastRequest& upgrade, Admissions::Ticket ticket) {
+    ChatThreads::Thread& thread = site.chatThreads.Next();
+    std::optional<Stream> moved = MovedTo(thread.context, stream);
+    if (moved) ChatSession<Stream>::Serve(site, thread.outbox, std::move(*moved), upgrade, std::move(ticket));
+}
+
 }  // namespace
 
 void ServeChat(Site& site, PlainStream stream, const BeastRequest& upgrade, Admissions::Ticket ticket) {
-    std::make_shared<ChatSession<PlainStream>>(site, std::move(stream), std::move(ticket))->Start(upgrade);
+    Serve(site, std::move(stream), upgrade, std::move(ticket));
 }
 
 void ServeChat(Site& site, TlsStream stream, const BeastRequest& upgrade, Admissions::Ticket ticket) {
-    std::make_shared<ChatSession<TlsStream>>(site, std::move(stream), std::move(ticket))->Start(upgrade);
+    Serve(site, std::move(stream), upgrade, std::move(ticket));
 }
 
 }  // namespace backend

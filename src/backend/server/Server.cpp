@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <boost/asio/signal_set.hpp>
 
+#include "backend/server/ChatThreads.h"
 #include "backend/server/ChatWatch.h"
 #include "backend/server/Sessions.h"
 #include "backend/service/PatchFolder.h"
@@ -24,6 +25,10 @@ constexpr auto SweepInterval = 1h;
 constexpr auto PauseAfterFailedAccept = 100ms;
 constexpr auto LongestStop = 10s;
 constexpr std::chrono::seconds SqliteChatPoll(1);
+/// A chat line goes out to each thread's listeners at once; the server's own thread keeps the rest.
+constexpr unsigned MaxChatThreads = 8;
+
+size_t ChatThreadCount() { return std::clamp(std::thread::hardware_concurrency() / 2, 1U, MaxChatThreads); }
 
 /// Raises the limit of open files as far as allowed, and keeps some for the database and the patches.
 size_t ConnectionCapacity() {
@@ -60,10 +65,12 @@ public:
         settings.patchFolder =
             options.patchFolder.empty() ? DefaultPatchFolder(settings.database) : options.patchFolder;
         _service.emplace(settings, [this](std::function<void()> step) { asio::post(_io, std::move(step)); });
+        _chatThreads.emplace(_io, ChatThreadCount());
         _site.reset(new Site{{*_service, settings.patchFolder},
                              ChatHub(*_service),
                              {ConnectionCapacity(), ConnectionsPerPlayer * settings.playersPerAddress,
                               MaxBodyBytes * settings.playersPerAddress},
+                             *_chatThreads,
                              std::chrono::seconds(options.timeoutSeconds)});
         if (IsPostgres(settings.database)) {
             _chatWatch.emplace(settings.database, [this] { asio::post(_io, [this] { _site->hub.Refresh(); }); });
@@ -128,10 +135,11 @@ private:
         timer.async_wait([=, this, &timer](error_code) { Repeat(timer, interval, task); });
     }
 
-    // The sessions die with the loop, so what they use comes before it; the threads that post to it come after.
+    // The sessions die with the loops, so what they use comes before them; the threads that post to them come after.
     std::unique_ptr<asio::ssl::context> _tls;
     std::unique_ptr<Site> _site;
     asio::io_context _io{1};
+    std::optional<ChatThreads> _chatThreads;
     tcp::acceptor _acceptor;
     asio::signal_set _signals{_io, SIGTERM, SIGINT};
     asio::steady_timer _acceptTimer{_io};

@@ -9,6 +9,8 @@
 
 namespace backend {
 
+class ChatThreads;
+
 /// Counts the open connections, in all and for each address, and the bytes of the bodies that each address's requests
 /// hold while they are received and carried out.
 class Admissions {
@@ -40,6 +42,7 @@ struct Site {
     Routes routes;
     ChatHub hub;
     Admissions admissions;
+    ChatThreads& chatThreads;
     /// How long a peer may take over a handshake, a request or a response, or stay idle between requests.
     std::chrono::seconds timeout;
     /// Requests that were read and whose responses are not written yet.

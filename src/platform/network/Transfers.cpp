@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include <QHostAddress>
 #include <QNetworkReply>
 #include <QTimer>
@@ -13,8 +17,28 @@ namespace {
 constexpr int SilenceMilliseconds = 15'000;
 constexpr qint64 MaxReplyBytes = 16 * 1024 * 1024;
 constexpr int HttpOk = 200;
+/// The name that Qt gives the thread, as the system shortens it.
+constexpr std::string_view NetworkThreadName = "QNetworkAccessM";
+
+bool NetworkThreadsRun() {
+    std::error_code unlisted;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", unlisted)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.starts_with(NetworkThreadName)) return true;
+    }
+    return false;
+}
 
 }  // namespace
+
+void AwaitNetworkThreads() {
+    // Qt itself gives up on a thread that does not stop within five seconds.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (NetworkThreadsRun() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 bool IsLoopback(const QUrl& url) { return url.host() == "localhost" || QHostAddress(url.host()).isLoopback(); }
 

@@ -13,6 +13,11 @@ bool IsLoopback(const QUrl& url);
 /// HTTPS anywhere, or plain HTTP on loopback.
 bool IsSafeAddress(const QUrl& url);
 
+/// Qt ends a network manager's thread only after the manager is gone, and OpenSSL frees what that thread kept as the
+/// thread ends: a process that exits meanwhile leaves it behind, which a leak check reports. Waits for those threads to
+/// end, a few seconds at most.
+void AwaitNetworkThreads();
+
 /// None trusts the system's authorities.
 using TlsSettings = std::optional<QSslConfiguration>;
 

@@ -8,6 +8,7 @@
 #include "backend/support/RawCalls.h"
 #include "backend/support/ServerProcess.h"
 #include "platform/network/NetworkConnection.h"
+#include "platform/network/Transfers.h"
 
 namespace backend {
 
@@ -16,6 +17,11 @@ using Keys = std::vector<std::string>;
 /// Real server processes, and players who reach them as the game does.
 class NetworkTest : public testing::Test {
 protected:
+    ~NetworkTest() override {
+        _players.clear();
+        AwaitNetworkThreads();
+    }
+
     /// Not signed in.
     TestPlayer& Device(const std::string& url, const std::string& authorityFile = {}) {
         return _players.emplace_back(std::make_unique<NetworkConnection>(url, authorityFile),

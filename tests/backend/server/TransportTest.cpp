@@ -178,6 +178,39 @@ TEST_F(TransportTest, AChatClientThatBreaksTheFramingIsRefusedAndTheServerGoesOn
     EXPECT_TRUE(server.process.IsRunning());
 }
 
+TEST_F(TransportTest, EveryListenerGetsEveryLineInOrderWhileOthersComeAndGo) {
+    ServerProcess server(database, ManyPlayersPerAddress);
+    constexpr int Listeners = 24, Speakers = 4, LinesEach = 6;
+    std::deque<RawSocket> listeners;
+    for (int index = 0; index < Listeners; ++index) {
+        RawSocket& socket = listeners.emplace_back(server.port);
+        RawJoinChat(socket, RawSignIn(socket, fmt::format("listener {}", index)));
+    }
+    std::vector<std::string> said;
+    for (int speaker = 0; speaker < Speakers; ++speaker) {
+        RawSocket voice(server.port);
+        RawJoinChat(voice, RawSignIn(voice, fmt::format("speaker {}", speaker)));
+        for (int line = 0; line < LinesEach; ++line) {
+            // These players have no name, and speak in it.
+            said.push_back(fmt::format("[#1] ||{} {}", speaker, line));
+            voice.WriteFrame(ToText({{"op", "publish"}, {"channel", ChatChannel}, {"text", said.back()}}));
+            // One who comes and goes meanwhile, hanging up without a word.
+            RawSocket passing(server.port);
+            RawJoinChat(passing, RawSignIn(passing, "passer-by"));
+        }
+    }
+    for (RawSocket& socket : listeners) {
+        std::vector<std::string> heard;
+        while (heard.size() < said.size()) {
+            const std::optional<std::string> frame = socket.ReadFrame();
+            ASSERT_TRUE(frame) << "after " << heard.size() << " lines";
+            const Json message = ParseJson(*frame);
+            for (const Json& line : message.at("lines")) heard.push_back(line.at("text"));
+        }
+        EXPECT_EQ(heard, said);
+    }
+}
+
 TEST_F(TransportTest, IdleAndSlowConnectionsAreClosed) {
     ServerProcess server(database, {"--timeout", "1"});
     RawSocket idle(server.port), slow(server.port);

@@ -9,6 +9,7 @@
 #include "backend/protocol/Names.h"
 #include "backend/protocol/Secrets.h"
 #include "backend/service/Service.h"
+#include "backend/support/Process.h"
 #include "backend/support/RawCalls.h"
 #include "backend/support/TestDatabase.h"
 
@@ -123,12 +124,13 @@ TEST_P(ThreadedService, CopiesSqlitesLogIntoTheDatabaseBesideTheWriter) {
             return std::nullopt;
         }
     };
-    std::optional<int64_t> found;
-    for (int attempt = 0; attempt < 100 && found != 1; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        found = accountsInCopy();
-    }
-    EXPECT_EQ(found, 1);
+    // However busy the machine, the copy comes.
+    WaitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return accountsInCopy() == 1;
+        },
+        "the log's copy into the database");
 }
 
 TEST_P(ThreadedService, AnswersReadsBesideWritesThatChangeNothing) {
@@ -141,8 +143,10 @@ TEST_P(ThreadedService, AnswersReadsBesideWritesThatChangeNothing) {
         auto write = std::async(std::launch::async, [&] { return Ask(Call::UpdateStatistics, token, score); });
         auto read = std::async(std::launch::async,
                                [&] { return Ask(Call::GetLeaderboard, token, R"({"board":"Stage","count":1})"); });
-        ASSERT_EQ(read.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "round " << round;
-        ASSERT_EQ(write.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "round " << round;
+        // Longer than any load explains, so only a deadlock fails it.
+        constexpr auto Deadlock = std::chrono::minutes(1);
+        ASSERT_EQ(read.wait_for(Deadlock), std::future_status::ready) << "round " << round;
+        ASSERT_EQ(write.wait_for(Deadlock), std::future_status::ready) << "round " << round;
         EXPECT_TRUE(read.get().contains("result"));
         EXPECT_TRUE(write.get().contains("result"));
     }

@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "engine/Log.h"
 #include "platform/GameWindow.h"
+#include "platform/network/Transfers.h"
 #include "ui/base/UIStage.h"
 
 // The system's font, graphics and desktop-bus libraries keep what they allocate until the process ends; the bus is
@@ -64,6 +65,7 @@ void TestWindow::Shut() {
     if (!instance) return;
     if (instance->_shipped) instance->_shipped->Shut();
     PinLibraries();
+    AwaitNetworkThreads();
     delete instance->_stage;
     delete instance->_window;
     delete qGuiApp;

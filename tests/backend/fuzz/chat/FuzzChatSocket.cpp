@@ -9,6 +9,7 @@
 
 #include "backend/fuzz/FuzzEntry.h"
 #include "backend/protocol/Paths.h"
+#include "backend/server/ChatThreads.h"
 #include "backend/server/Sessions.h"
 #include "backend/support/RawCalls.h"
 #include "support/FakeDevice.h"
@@ -147,7 +148,10 @@ private:
     asio::executor_work_guard<asio::io_context::executor_type> _working = asio::make_work_guard(_io);
     Service _service{{.database = _folder.Path() / "backend.db", .threads = 0},
                      [this](std::function<void()> step) { asio::post(_io, std::move(step)); }};
-    Site _site{{_service, _folder.Path() / "patches"}, ChatHub(_service), {1, 1, 0}, std::chrono::seconds(2)};
+    /// The sessions run on this thread, which keeps each input's run the same.
+    ChatThreads _chatThreads{_io, 0};
+    Site _site{
+        {_service, _folder.Path() / "patches"}, ChatHub(_service), {1, 1, 0}, _chatThreads, std::chrono::seconds(2)};
     tcp::acceptor _acceptor{_io, {asio::ip::address_v4::loopback(), 0}};
     std::string _account;
     std::string _token;

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <future>
+#include <span>
 
 #include "backend/service/records/Boards.h"
 #include "backend/support/RawCalls.h"
@@ -123,39 +124,57 @@ public:
         PrintFigure("players_at_polling_rate", load.perSecond * SecondsAMinute, "players");
     }
 
+    /// The listeners read on several threads, each with a share of them, so that the figure is the server's: one
+    /// thread reading ten thousand sockets in turn would take as long as the server writing them.
     void Chat() {
         constexpr int Lines = 20;
+        constexpr int Readers = 4;
+        constexpr int PatienceMilliseconds = 30'000;
         std::vector<std::unique_ptr<RawSocket>> sockets(Players);
         Drive(BusyConnections, Players, [&](RawSocket&, int index) {
             sockets[index] = std::make_unique<RawSocket>(_server.port);
             RawJoinChat(*sockets[index], _accounts[index]);
         });
-        const int watch = epoll_create1(0);
-        for (const auto& socket : sockets) {
-            epoll_event event{EPOLLIN, {.ptr = socket.get()}};
-            epoll_ctl(watch, EPOLL_CTL_ADD, socket->Descriptor(), &event);
+        std::vector<int> watches(Readers);
+        for (int index = 0; index < Players; ++index) {
+            int& watch = watches[index % Readers];
+            if (watch == 0) watch = epoll_create1(0);
+            epoll_event event{EPOLLIN, {.ptr = sockets[index].get()}};
+            epoll_ctl(watch, EPOLL_CTL_ADD, sockets[index]->Descriptor(), &event);
         }
 
-        std::vector<double> delays;
+        std::vector<std::vector<double>> delays(Readers);
         for (int line = 0; line < Lines; ++line) {
             const auto sent = SteadyClock::now();
+            std::vector<std::future<void>> readers;
+            for (int reader = 0; reader < Readers; ++reader) {
+                readers.push_back(std::async(std::launch::async, [&, reader] {
+                    constexpr int Batch = 64;
+                    std::array<epoll_event, Batch> ready{};
+                    for (int waiting = (Players - reader + Readers - 1) / Readers; waiting > 0;) {
+                        const int count = epoll_wait(watches[reader], ready.data(), Batch, PatienceMilliseconds);
+                        if (count <= 0) throw std::runtime_error("A chat line did not reach everybody.");
+                        for (const epoll_event& event : std::span(ready.data(), count)) {
+                            if (static_cast<RawSocket*>(event.data.ptr)->ReadFrame().value_or("").find("lines") ==
+                                std::string::npos) {
+                                throw std::runtime_error("A chat line did not reach everybody.");
+                            }
+                            delays[reader].push_back(MillisecondsSince(sent));
+                            --waiting;
+                        }
+                    }
+                }));
+            }
             // These players have no name, and speak in it.
             const std::string text = "[#1] ||" + MadeUpSave(100);
             sockets[line]->WriteFrame(ToText({{"op", "publish"}, {"channel", ChatChannel}, {"text", text}}));
-            for (int waiting = Players; waiting > 0; --waiting) {
-                constexpr int PatienceMilliseconds = 30'000;
-                epoll_event ready;
-                if (epoll_wait(watch, &ready, 1, PatienceMilliseconds) != 1 ||
-                    static_cast<RawSocket*>(ready.data.ptr)->ReadFrame().value_or("").find("lines") ==
-                        std::string::npos) {
-                    throw std::runtime_error("A chat line did not reach everybody.");
-                }
-                delays.push_back(MillisecondsSince(sent));
-            }
+            for (auto& reader : readers) reader.get();
         }
-        close(watch);
+        for (const int watch : watches) close(watch);
+        std::vector<double> all;
+        for (const auto& some : delays) all.insert(all.end(), some.begin(), some.end());
         PrintFigure("chat_sockets", Players, "sockets");
-        PrintFigure("chat_fanout_p99_ms", Percentile(delays, Tail), "ms");
+        PrintFigure("chat_fanout_p99_ms", Percentile(all, Tail), "ms");
     }
 
 private:
