@@ -36,6 +36,7 @@ void PinLibraries() {
 /// Not a static object: Qt does not survive being torn down among the other statics.
 TestWindow* instance = nullptr;
 bool shipped = false;
+bool renderThread = false;
 
 /// Runs Qt's events until `done`; a window that stops beating for that long has hung.
 void RunUntil(const std::function<bool()>& done, const char* what) {
@@ -60,6 +61,11 @@ void TestWindow::UseShippedWindow() {
     shipped = true;
 }
 
+void TestWindow::UseRenderThread() {
+    if (instance) throw std::logic_error("the window is open already");
+    renderThread = true;
+}
+
 void TestWindow::Shut() {
     if (!instance) return;
     if (instance->_shipped) instance->_shipped->Shut();
@@ -76,7 +82,7 @@ TestWindow::TestWindow() {
             throw std::runtime_error("the game needs a display");
     } else {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QSG_RENDER_LOOP", "basic");
+        if (!renderThread) qputenv("QSG_RENDER_LOOP", "basic");
     }
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});

@@ -104,13 +104,16 @@ double MainThreadSeconds() {
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-/// Runs this program again with `argument`, on the same output, and answers its status.
-int RunAgain(const char* argument) {
+/// Runs this program again with `argument`, on the same output and in `environment`, and answers its status.
+int RunAgain(const char* argument, std::vector<std::string> environment) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe");
     std::string word = argument;
     std::array<char*, 3> arguments{self.data(), word.data(), nullptr};
+    std::vector<char*> variables;
+    for (std::string& variable : environment) variables.push_back(variable.data());
+    variables.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return 1;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments.data(), variables.data()) != 0) return 1;
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
@@ -283,9 +286,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) try {
-    // The game's own window is the only one of its process.
+    // The game's own window is the only one of its process, which starts as this one did, before Qt was set up for
+    // the test window.
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
     const bool shipped = argc > 1 && argv[1] == std::string_view("--shipped");
-    if (shipped) TestWindow::UseShippedWindow();
+    // Both are drawn on a render thread, as the game is.
+    shipped ? TestWindow::UseShippedWindow() : TestWindow::UseRenderThread();
     TestWindow::Get().Resize({540, 960});
     Bench::Figures figures;
     for (int run = 0; run < Runs; ++run) {
@@ -301,7 +308,7 @@ int main(int argc, char** argv) try {
     TestWindow::Shut();
     if (shipped) return 0;
     std::fflush(stdout);
-    return RunAgain("--shipped");
+    return RunAgain("--shipped", std::move(environment));
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
