@@ -1,5 +1,5 @@
-// The whole game in a window of 540 x 960: drawn as fast as it will go, and in the game's own window at its own pace
-// (`--shipped` measures that alone).
+// The whole game in a window of 540 x 960: drawn as fast as it will go, and in the game's own window at its own pace,
+// in a crowd and idling on two screens (`--shipped` measures that alone).
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,7 +30,9 @@ namespace {
 
 constexpr int Runs = 3;
 constexpr int MonsterCount = 30, PickUpCount = 2000;
-constexpr int WarmUpSeconds = 2, MeasuredSeconds = 8;
+constexpr int WarmUpSeconds = 2, MeasuredSeconds = 8, IdleSeconds = 4;
+/// The shipped window's idle battle is measured on a phone's screen and on the benchmark's.
+constexpr std::array<QSize, 2> IdleSizes{QSize(1080, 2400), QSize(540, 960)};
 constexpr int PlayRate = 60, SleepRate = 30;
 
 int CountVisuals(std::string_view prefix) {
@@ -183,6 +185,20 @@ public:
         Note("shipped_main_thread_share", "ratio", mainBusy / seconds);
     }
 
+    /// What the shipped window costs the device while the battle goes on by itself, at the chosen quality and asleep:
+    /// processor seconds, of all threads, a second.
+    void ShippedIdle() {
+        for (const QSize size : IdleSizes) {
+            TestWindow::Get().Resize(size);
+            const std::string name = fmt::format("{}x{}", size.width(), size.height());
+            Note("shipped_idle_cpu_" + name, "s/s", IdleCost());
+            MessageManager::SendMessage<MessageID::Call_SleepMode_On>();
+            Note("shipped_sleep_cpu_" + name, "s/s", IdleCost());
+            MessageManager::SendMessage<MessageID::Call_SleepMode_Off>();
+        }
+        TestWindow::Get().Resize({540, 960});
+    }
+
     void Burst() {
         constexpr int LongestFight = 20 * PlayRate, Collection = 2 * PlayRate, DropsPerFrame = 8;
         MessageManager::SendMessage<MessageID::Call_Battle_EnterDragonNest>();
@@ -218,6 +234,13 @@ private:
             _driver.Step(1.0f / static_cast<float>(rate));
             TestWindow::Get().Draw();
         });
+    }
+
+    double IdleCost() {
+        _driver.Advance(WarmUpSeconds);
+        const double start = ProcessorSeconds();
+        const double seconds = SecondsOf([&] { _driver.Advance(IdleSeconds); });
+        return (ProcessorSeconds() - start) / seconds;
     }
 
     /// Keeps the field full and casts a skill every second. Returns the seconds that each frame took.
@@ -298,6 +321,7 @@ int main(int argc, char** argv) try {
     for (int run = 0; run < Runs; ++run) {
         Bench bench(figures);
         if (shipped) {
+            bench.ShippedIdle();
             bench.ShippedCrowd();
             continue;
         }
