@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Game.h"
 #include "engine/Log.h"
@@ -41,11 +42,16 @@ bool renderThread = false;
 /// Runs Qt's events until `done`; a window that stops beating for that long has hung.
 void RunUntil(const std::function<bool()>& done, const char* what) {
     constexpr qint64 Patience = 20'000;
+    // Wakes the wait below now and then, which would otherwise last until the next event. A wait with a time limit
+    // of its own would not sleep at all, and the main thread would be busy all the while.
+    constexpr int CheckMilliseconds = 100;
+    QTimer check;
+    check.start(CheckMilliseconds);
     QElapsedTimer waited;
     waited.start();
     while (!done()) {
         if (waited.hasExpired(Patience)) throw std::runtime_error(std::string("the window stopped ") + what);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
