@@ -3,6 +3,7 @@
 #include <QtQuick/private/qquickwindow_p.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -119,7 +120,13 @@ void TestWindow::OpenShipped() {
     _stage = new UIStage(*_window->contentItem());
     _shipped->OnFrame = [this](float seconds) { Beat(seconds); };
     QObject::connect(
-        _window, &QQuickWindow::frameSwapped, _window, [this] { ++_swaps; }, Qt::DirectConnection);
+        _window, &QQuickWindow::frameSwapped, _window,
+        [this] {
+            ++_swaps;
+            // Whoever waits for the frame sleeps on the main thread until it is out.
+            if (QAbstractEventDispatcher* waiting = _window->thread()->eventDispatcher()) waiting->wakeUp();
+        },
+        Qt::DirectConnection);
     _shipped->Open();
 }
 
