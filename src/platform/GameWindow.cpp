@@ -19,18 +19,26 @@ GameWindow::GameWindow() {
     _startSize = {qRound(width() * devicePixelRatio()), qRound(height() * devicePixelRatio())};
 
     _beat.setTimerType(Qt::PreciseTimer);
+    _beat.setSingleShot(true);
     SetTargetFrameRate(60);
-    connect(&_beat, &QTimer::timeout, this, &GameWindow::Beat);
+    connect(&_beat, &QTimer::timeout, this, [this] {
+        Beat();
+        ScheduleBeat();
+    });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::FollowApplicationState);
 }
 
 void GameWindow::Open() {
     show();
     _sinceFrame.start();
-    _beat.start();
+    _clock.start();
+    _nextBeat = 0;
+    _beating = true;
+    ScheduleBeat();
 }
 
 void GameWindow::Shut() {
+    _beating = false;
     _beat.stop();
     OnFrame = nullptr;
     OnFocus = nullptr;
@@ -42,7 +50,17 @@ void GameWindow::SetResolution(ScreenSize size) {
     _resolutionScale = static_cast<float>(size.width) / static_cast<float>(_startSize.width);
 }
 
-void GameWindow::SetTargetFrameRate(int framesPerSecond) { _beat.setInterval(1000 / framesPerSecond); }
+void GameWindow::SetTargetFrameRate(int framesPerSecond) { _beatNanoseconds = 1'000'000'000 / framesPerSecond; }
+
+void GameWindow::ScheduleBeat() {
+    if (!_beating) return;
+    const qint64 now = _clock.nsecsElapsed();
+    _nextBeat += _beatNanoseconds;
+    // A late frame is not made up for with a burst of them.
+    if (_nextBeat < now) _nextBeat = now;
+    constexpr qint64 Millisecond = 1'000'000;
+    _beat.start(static_cast<int>((_nextBeat - now + Millisecond - 1) / Millisecond));
+}
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) return QQuickWindow::keyPressEvent(event);

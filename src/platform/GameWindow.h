@@ -38,6 +38,8 @@ protected:
 
 private:
     void Beat();
+    /// Beats on a grid of the frame rate's own period, which whole milliseconds between them would not keep to.
+    void ScheduleBeat();
     void FollowApplicationState();
 
     ScreenSize _startSize;
@@ -45,5 +47,7 @@ private:
     bool _runInBackground = true;
     bool _focused = true;
     QTimer _beat;
-    QElapsedTimer _sinceFrame;
+    QElapsedTimer _sinceFrame, _clock;
+    qint64 _beatNanoseconds = 0, _nextBeat = 0;
+    bool _beating = false;
 };

@@ -120,7 +120,9 @@ void UIStage::ShowWorld(float resolutionScale, bool lagging) {
 std::vector<QRectF> UIStage::KeepClearAreas() const {
     std::vector<QRectF> areas;
     for (const KeepClear* area : KeepClear::AllShown())
-        if (!_backstage.isAncestorOf(area)) areas.push_back(area->mapRectToItem(this, area->boundingRect()));
+        // What waits backstage is disabled with it, and only then is the way up to the stage walked.
+        if (area->isEnabled() || !_backstage.isAncestorOf(area))
+            areas.push_back(area->mapRectToItem(this, area->boundingRect()));
     return areas;
 }
 

@@ -84,12 +84,16 @@ std::vector<std::optional<Vec2>> NumberLayout::Place(std::span<const Wish> wishe
                 for (const float y : ys)
                     if (within({x, y}))
                         candidates.push_back({std::abs(x - from.x) * SidewaysCost + std::abs(y - from.y), {x, y}});
-            std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
-                return std::tie(a.cost, b.move.y, a.move.x) < std::tie(b.cost, a.move.y, b.move.x);
-            });
-            const auto first =
-                std::ranges::find_if(candidates, [&](const Candidate& candidate) { return fits(candidate.move); });
-            if (first != candidates.end()) found = first->move;
+            // Cheapest first, then higher, then further left. The first few usually fit, so they are taken from a heap
+            // rather than all sorted.
+            const auto later = [](const Candidate& a, const Candidate& b) {
+                return std::tie(b.cost, a.move.y, b.move.x) < std::tie(a.cost, b.move.y, a.move.x);
+            };
+            std::ranges::make_heap(candidates, later);
+            for (auto end = candidates.end(); end != candidates.begin() && !found; --end) {
+                std::pop_heap(candidates.begin(), end, later);
+                if (fits((end - 1)->move)) found = (end - 1)->move;
+            }
         }
         if (!found) {
             memory.out = true;

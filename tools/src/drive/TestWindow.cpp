@@ -3,10 +3,12 @@
 #include <QtQuick/private/qquickwindow_p.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Game.h"
 #include "engine/Log.h"
@@ -37,15 +39,21 @@ void PinLibraries() {
 /// Not a static object: Qt does not survive being torn down among the other statics.
 TestWindow* instance = nullptr;
 bool shipped = false;
+bool renderThread = false;
 
 /// Runs Qt's events until `done`; a window that stops beating for that long has hung.
 void RunUntil(const std::function<bool()>& done, const char* what) {
     constexpr qint64 Patience = 20'000;
+    // Wakes the wait below now and then, which would otherwise last until the next event. A wait with a time limit
+    // of its own would not sleep at all, and the main thread would be busy all the while.
+    constexpr int CheckMilliseconds = 100;
+    QTimer check;
+    check.start(CheckMilliseconds);
     QElapsedTimer waited;
     waited.start();
     while (!done()) {
         if (waited.hasExpired(Patience)) throw std::runtime_error(std::string("the window stopped ") + what);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
@@ -59,6 +67,11 @@ TestWindow& TestWindow::Get() {
 void TestWindow::UseShippedWindow() {
     if (instance) throw std::logic_error("the window is open already");
     shipped = true;
+}
+
+void TestWindow::UseRenderThread() {
+    if (instance) throw std::logic_error("the window is open already");
+    renderThread = true;
 }
 
 void TestWindow::Shut() {
@@ -78,7 +91,7 @@ TestWindow::TestWindow() {
             throw std::runtime_error("the game needs a display");
     } else {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QSG_RENDER_LOOP", "basic");
+        if (!renderThread) qputenv("QSG_RENDER_LOOP", "basic");
     }
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -109,7 +122,13 @@ void TestWindow::OpenShipped() {
     _stage = new UIStage(*_window->contentItem());
     _shipped->OnFrame = [this](float seconds) { Beat(seconds); };
     QObject::connect(
-        _window, &QQuickWindow::frameSwapped, _window, [this] { ++_swaps; }, Qt::DirectConnection);
+        _window, &QQuickWindow::frameSwapped, _window,
+        [this] {
+            ++_swaps;
+            // Whoever waits for the frame sleeps on the main thread until it is out.
+            if (QAbstractEventDispatcher* waiting = _window->thread()->eventDispatcher()) waiting->wakeUp();
+        },
+        Qt::DirectConnection);
     _shipped->Open();
 }
 

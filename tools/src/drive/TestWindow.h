@@ -23,6 +23,9 @@ public:
     /// beat of frames and, without a graphics card, its late picture. Waits then last as long as they say. Call it
     /// before the first Get; it needs a display.
     static void UseShippedWindow();
+    /// Draws the test window as the game's own window is drawn, on Qt's render thread where the platform has one: the
+    /// main thread then only makes each frame and hands it over. Call it before the first Get.
+    static void UseRenderThread();
 
     /// The game's own window, or null for the test window.
     GameWindow* Shipped() { return _shipped; }

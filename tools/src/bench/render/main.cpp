@@ -1,5 +1,5 @@
-// The whole game in a window of 540 x 960: drawn as fast as it will go, and in the game's own window at its own pace
-// (`--shipped` measures that alone).
+// The whole game in a window of 540 x 960: drawn as fast as it will go, and in the game's own window at its own pace,
+// in a crowd and idling on two screens (`--shipped` measures that alone).
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,7 +30,9 @@ namespace {
 
 constexpr int Runs = 3;
 constexpr int MonsterCount = 30, PickUpCount = 2000;
-constexpr int WarmUpSeconds = 2, MeasuredSeconds = 8;
+constexpr int WarmUpSeconds = 2, MeasuredSeconds = 8, IdleSeconds = 4;
+/// The shipped window's idle battle is measured on a phone's screen and on the benchmark's.
+constexpr std::array<QSize, 2> IdleSizes{QSize(1080, 2400), QSize(540, 960)};
 constexpr int PlayRate = 60, SleepRate = 30;
 
 int CountVisuals(std::string_view prefix) {
@@ -104,13 +106,16 @@ double MainThreadSeconds() {
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-/// Runs this program again with `argument`, on the same output, and answers its status.
-int RunAgain(const char* argument) {
+/// Runs this program again with `argument`, on the same output and in `environment`, and answers its status.
+int RunAgain(const char* argument, std::vector<std::string> environment) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe");
     std::string word = argument;
     std::array<char*, 3> arguments{self.data(), word.data(), nullptr};
+    std::vector<char*> variables;
+    for (std::string& variable : environment) variables.push_back(variable.data());
+    variables.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return 1;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments.data(), variables.data()) != 0) return 1;
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
@@ -180,6 +185,20 @@ public:
         Note("shipped_main_thread_share", "ratio", mainBusy / seconds);
     }
 
+    /// What the shipped window costs the device while the battle goes on by itself, at the chosen quality and asleep:
+    /// processor seconds, of all threads, a second.
+    void ShippedIdle() {
+        for (const QSize size : IdleSizes) {
+            TestWindow::Get().Resize(size);
+            const std::string name = fmt::format("{}x{}", size.width(), size.height());
+            Note("shipped_idle_cpu_" + name, "s/s", IdleCost());
+            MessageManager::SendMessage<MessageID::Call_SleepMode_On>();
+            Note("shipped_sleep_cpu_" + name, "s/s", IdleCost());
+            MessageManager::SendMessage<MessageID::Call_SleepMode_Off>();
+        }
+        TestWindow::Get().Resize({540, 960});
+    }
+
     void Burst() {
         constexpr int LongestFight = 20 * PlayRate, Collection = 2 * PlayRate, DropsPerFrame = 8;
         MessageManager::SendMessage<MessageID::Call_Battle_EnterDragonNest>();
@@ -215,6 +234,13 @@ private:
             _driver.Step(1.0f / static_cast<float>(rate));
             TestWindow::Get().Draw();
         });
+    }
+
+    double IdleCost() {
+        _driver.Advance(WarmUpSeconds);
+        const double start = ProcessorSeconds();
+        const double seconds = SecondsOf([&] { _driver.Advance(IdleSeconds); });
+        return (ProcessorSeconds() - start) / seconds;
     }
 
     /// Keeps the field full and casts a skill every second. Returns the seconds that each frame took.
@@ -283,14 +309,19 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) try {
-    // The game's own window is the only one of its process.
+    // The game's own window is the only one of its process, which starts as this one did, before Qt was set up for
+    // the test window.
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
     const bool shipped = argc > 1 && argv[1] == std::string_view("--shipped");
-    if (shipped) TestWindow::UseShippedWindow();
+    // Both are drawn on a render thread, as the game is.
+    shipped ? TestWindow::UseShippedWindow() : TestWindow::UseRenderThread();
     TestWindow::Get().Resize({540, 960});
     Bench::Figures figures;
     for (int run = 0; run < Runs; ++run) {
         Bench bench(figures);
         if (shipped) {
+            bench.ShippedIdle();
             bench.ShippedCrowd();
             continue;
         }
@@ -301,7 +332,7 @@ int main(int argc, char** argv) try {
     TestWindow::Shut();
     if (shipped) return 0;
     std::fflush(stdout);
-    return RunAgain("--shipped");
+    return RunAgain("--shipped", std::move(environment));
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
