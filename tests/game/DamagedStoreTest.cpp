@@ -33,25 +33,6 @@ protected:
         store.reset();
     }
 
-    /// Launches and lets the title go on until a dialog comes; answers what it says.
-    std::string DialogAtTheTitle() {
-        Launch();
-        Until(
-            [this] {
-                if (IsShown("Common")) return true;
-                if (IsShown("TopLoading/cover")) return false;
-                if (IsShown("UITtile_GoogleLoginButton")) Tap("UITtile_GoogleLoginButton");
-                if (IsShown("termsPanel")) Tap("termsPanel/ok");
-                if (IsShown("namePanel") && TextOf("namePanel/field") != "") {
-                    Play("type namePanel/field " + nickname);
-                    Tap("namePanel/ok");
-                }
-                return false;
-            },
-            60, "a dialog");
-        return TextOf("Common");
-    }
-
     /// The player's record once the title has closed its dialog and offers to start.
     const Data_Save& Restored() {
         Tap("Common/ok");
@@ -125,7 +106,7 @@ TEST_F(DamagedStoreTest, TheNewestGoodCopyReplacesADamagedStoreAndThePlayerIsTol
         Overwrite(file.string() + ".backup-1", backup);
         apply();
         OpenStore();
-        const std::string dialog = DialogAtTheTitle();
+        const std::string dialog = DialogAtTheTitle(nickname);
         EXPECT_NE(dialog.find("백업해 둔 데이터로 복구했습니다"), std::string::npos) << dialog;
         EXPECT_NE(dialog.find(LocalMinute(backupTime)), std::string::npos) << dialog;
         EXPECT_EQ(Restored().NickNameChangeCount, Marker);
@@ -149,7 +130,7 @@ TEST_F(DamagedStoreTest, ACloudCopyNewerThanTheBackupIsTaken) {
     Overwrite(file, "not a database");
     language = TextManager::Language::EN;
     OpenStore();
-    const std::string dialog = DialogAtTheTitle();
+    const std::string dialog = DialogAtTheTitle(nickname);
     EXPECT_NE(dialog.find("It was restored from the cloud save of " + LocalMinute(cloudTime)), std::string::npos)
         << dialog;
     Restored();
@@ -159,7 +140,7 @@ TEST_F(DamagedStoreTest, ACloudCopyNewerThanTheBackupIsTaken) {
 TEST_F(DamagedStoreTest, WithoutAnyCopyANewGameBeginsAndThePlayerIsTold) {
     Overwrite(file, std::string(8192, '\x01'));
     OpenStore();
-    EXPECT_NE(DialogAtTheTitle().find("새로 시작합니다"), std::string::npos);
+    EXPECT_NE(DialogAtTheTitle(nickname).find("새로 시작합니다"), std::string::npos);
     EXPECT_EQ(Restored().LastClearStageIndex, FixtureSave(Fixture::New)->LastClearStageIndex);
 }
 

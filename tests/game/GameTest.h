@@ -11,6 +11,26 @@ protected:
     /// Runs commands of tools/drive.
     void Play(const std::string& commands) { _script.Run(commands); }
 
+    /// Launches and taps through the title as a new player named `name` would, until a dialog comes; answers what
+    /// it says.
+    std::string DialogAtTheTitle(const std::string& name) {
+        Launch();
+        Until(
+            [&] {
+                if (IsShown("Common")) return true;
+                if (IsShown("TopLoading/cover")) return false;
+                if (IsShown("UITtile_GoogleLoginButton")) Tap("UITtile_GoogleLoginButton");
+                if (IsShown("termsPanel")) Tap("termsPanel/ok");
+                if (IsShown("namePanel") && TextOf("namePanel/field") != "") {
+                    Play("type namePanel/field " + name);
+                    Tap("namePanel/ok");
+                }
+                return false;
+            },
+            60, "a dialog");
+        return TextOf("Common");
+    }
+
     void TearDown() override {
         for (const std::string& error : TakeErrors()) ADD_FAILURE() << "logged: " << error;
     }

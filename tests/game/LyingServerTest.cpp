@@ -118,25 +118,6 @@ protected:
         connect = [this] { return ConnectStepped(lying.Url(), deadline); };
     }
 
-    /// Taps through the title as a new player would, until a dialog comes; answers what it says.
-    std::string DialogAfterSignIn() {
-        Launch();
-        Until(
-            [this] {
-                if (IsShown("Common")) return true;
-                if (IsShown("TopLoading/cover")) return false;
-                if (IsShown("UITtile_GoogleLoginButton")) Tap("UITtile_GoogleLoginButton");
-                if (IsShown("termsPanel")) Tap("termsPanel/ok");
-                if (IsShown("namePanel") && TextOf("namePanel/field") != "") {
-                    Play("type namePanel/field 거짓말");
-                    Tap("namePanel/ok");
-                }
-                return false;
-            },
-            60, "a dialog");
-        return TextOf("Common");
-    }
-
     backend::TestDatabase database{backend::DatabaseKind::SQLite};
     backend::ServerProcess server{database, backend::ManyPlayersPerAddress};
     LyingServer lying{server.port};
@@ -159,7 +140,7 @@ TEST_F(LyingServerTest, ANumberOutOfRangeOrOfTheWrongTypeIsTheErrorOfItsCall) {
     for (const auto& lie : lies) {
         SCOPED_TRACE(lie.call + lie.pointer + " = " + lie.value.dump());
         lying.lie = lie;
-        EXPECT_TRUE(Has(DialogAfterSignIn(), "The server's answer cannot be read."));
+        EXPECT_TRUE(Has(DialogAtTheTitle("거짓말"), "The server's answer cannot be read."));
         const auto errors = TakeErrors();
         EXPECT_TRUE(std::ranges::all_of(errors, [](const std::string& error) {
             return Has(error, "answer cannot be read");
@@ -171,7 +152,7 @@ TEST_F(LyingServerTest, ANumberOutOfRangeOrOfTheWrongTypeIsTheErrorOfItsCall) {
 TEST_F(LyingServerTest, AnAnswerThatTricklesInEndsWithTheNetworkErrorAtTheCallsDeadline) {
     deadline = 3s;
     lying.lie = {backend::Call::SignIn, "/result/displayName", "", 500ms};
-    EXPECT_TRUE(Has(DialogAfterSignIn(), "The server cannot be reached."));
+    EXPECT_TRUE(Has(DialogAtTheTitle("거짓말"), "The server cannot be reached."));
     EXPECT_LT(lying.trickled, lying.trickleSize);
     EXPECT_FALSE(TakeErrors().empty());
     // The title offers its sign-in again.
