@@ -37,6 +37,21 @@ QPointF HeroOnWindow() {
     return {stage.x() + seen->x * stage.width(), stage.y() + seen->y * stage.height()};
 }
 
+/// Where two pictures of one size differ by more than a rounding.
+QRect ChangedPixels(const QImage& before, const QImage& after) {
+    constexpr int Tolerance = 40;
+    QRect changed;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb a = before.pixel(x, y), b = after.pixel(x, y);
+            const int difference =
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            if (difference > Tolerance) changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
 /// The pixels that the hero's hit flash changes on the display.
 QRect FlashedPixels() {
     TestWindow& window = TestWindow::Get();
@@ -46,18 +61,13 @@ QRect FlashedPixels() {
         for (Visual* visual : hero) visual->Flash = flash;
         return window.Grab().convertToFormat(QImage::Format_RGB32);
     };
-    const QImage plain = shown(false), flashed = shown(true);
-    shown(false);
-    constexpr int Tolerance = 40;
+    const QImage plain = shown(false);
+    // On a loaded machine the display may still show an older frame when it is read, so a picture that has not
+    // changed at all is read again, a bounded number of times.
+    constexpr int Reads = 20;
     QRect changed;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            const QRgb a = plain.pixel(x, y), b = flashed.pixel(x, y);
-            const int difference =
-                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-            if (difference > Tolerance) changed |= QRect(x, y, 1, 1);
-        }
-    }
+    for (int read = 0; read < Reads && changed.isEmpty(); ++read) changed = ChangedPixels(plain, shown(true));
+    shown(false);
     return changed;
 }
 
