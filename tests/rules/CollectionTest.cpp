@@ -1,9 +1,11 @@
+#include "frame/define/GameDefine.h"
 #include "rules/Data_Artifact.h"
 #include "rules/Data_Costume.h"
 #include "rules/Data_DicePower.h"
 #include "rules/Data_Equipment.h"
 #include "rules/Data_EquipmentInfo.h"
 #include "rules/Data_GradeStat.h"
+#include "rules/GameUtil_StatText.h"
 #include "rules/RulesTest.h"
 #include "tables/Costume.h"
 #include "tables/Equipment.h"
@@ -74,6 +76,23 @@ TEST_F(Collection, ThePreviewIsWhatTheNextLevelGives) {
         ASSERT_EQ(shield.Value(), preview) << shield.TotalLevel();
     }
     EXPECT_EQ(shield.TotalLevel(), 1050);
+}
+
+TEST_F(Collection, EveryLevelBoughtForAShippedItemRaisesItsStatAndTheFigureShown) {
+    for (const Table::Equipment& row : Table::Equipment::Entities()) {
+        Data_Equipment item(row);
+        item.SetAmount(1);
+        item.SetPower(GameDefine::MaxEquipmentPowerValue + GameDefine::MaxEquipmentOverPower);
+        while (!item.IsMaxAddLevel()) {
+            const int64_t value = item.Value();
+            const int64_t next = item.NextValue();
+            ASSERT_NE(GameUtil::ToStatValueString(item.StatType(), next),
+                      GameUtil::ToStatValueString(item.StatType(), value))
+                << row.resource_name << " at level " << item.TotalLevel();
+            ASSERT_GT(next, value) << row.resource_name << " at level " << item.TotalLevel();
+            item.IsMaxLevel() ? item.AddLevelUp(1) : item.LevelUp(1);
+        }
+    }
 }
 
 TEST_F(Collection, AStrongShieldsHalfPowerExceeds32Bits) {

@@ -44,6 +44,7 @@ BAD_CELLS = [
     ("StageEvent", 0, "monster_id", "Pumpkin;Slime"),
     ("AccountLevel", 2, "exp", "0100"),
     ("AccountLevel", 2, "exp", "1"),
+    ("Equipment", 0, "base_stat_value", "30"),
     ("Equipment", 28, "sub_grade", "4"),
     ("Gacha", 12, "rate", "999999"),
     ("Artifact", 9, "upgrade_value", "10"),

@@ -6,6 +6,8 @@ from .common import require_ascending, require_numbered
 FIRST_ROWS = {"Sword": 0, "Shield": 29}
 TOP_SUB_GRADE = 3
 MAX_EQUIPMENT_LEVEL = 300
+# Each level adds base / 30 cut to a whole number, which at 30 itself rounding can leave one short.
+LEAST_BASE_STAT_VALUE = MAX_EQUIPMENT_LEVEL // 10 + 1
 GACHA_RATE_TOTAL = 1_000_000
 PVP_LEVEL = 300
 TRANSPARENT_SHIELD = 53
@@ -26,6 +28,8 @@ def _equipment(t):
             table.require(row.index == before.index + 1, row, "type", "the rows of a kind must stand together")
             table.require(row.grade >= before.grade, row, "grade", "must not fall")
         for row in rows:
+            table.require(row.base_stat_value >= LEAST_BASE_STAT_VALUE, row, "base_stat_value",
+                          f"below {LEAST_BASE_STAT_VALUE} some levels add nothing")
             is_top = row.grade.label == "Ancient" and row.sub_grade == TOP_SUB_GRADE
             table.require(is_top == (row is rows[-1]), row, "sub_grade",
                           f"the last row of a kind, and no other, is Ancient {TOP_SUB_GRADE}")
