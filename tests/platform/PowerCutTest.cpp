@@ -24,10 +24,10 @@ std::optional<StoreActions::Items> ItemsOf(const Preferences& stored) {
                                item(Type_Item::SkillBook)};
 }
 
-TEST(PowerCut, LeavesTheGameStoreAsItWasBeforeOrAfterEachActionAndKeepsTheAccountsSecret) {
+TEST(PowerCut, LeavesTheGameStoreAsItWasBeforeOrAfterEachActionAndKeepsTheAccountsSecretInTheFolderItMade) {
     const TemporaryFolder folder;
-    const std::filesystem::path data = folder.Path() / "data";
-    std::filesystem::create_directories(data);
+    // The game makes its data folder, and the folder that holds it.
+    const std::filesystem::path data = folder.Path() / "share" / "data";
     const disk::Disk start(data);
     std::vector<std::string> command = disk::RecordingEnvironment(data, folder.Path() / "record");
     command.insert(command.end(), {STORE_ACTIONS, data, std::to_string(Rounds)});
@@ -56,6 +56,11 @@ TEST(PowerCut, LeavesTheGameStoreAsItWasBeforeOrAfterEachActionAndKeepsTheAccoun
         SCOPED_TRACE(testing::Message() << "sync point " << cut.syncPoint << " of " << syncPoints << ", "
                                         << disk::NameOf(cut.variant) << " since");
         const int done = static_cast<int>(std::ranges::count_if(stored, [&](int64_t time) { return time < cut.time; }));
+        ++checked;
+        if (!std::filesystem::exists(state)) {
+            EXPECT_LT(cut.time, secretHeld) << "The data folder is lost.";
+            return;
+        }
         // The game signs in with its secret, which makes an account that only that secret reaches.
         if (cut.time > secretHeld) {
             std::string kept;
@@ -80,7 +85,6 @@ TEST(PowerCut, LeavesTheGameStoreAsItWasBeforeOrAfterEachActionAndKeepsTheAccoun
             }
         }
         Log::Redirect(std::move(previous));
-        ++checked;
     });
     EXPECT_EQ(checked, cuts.size());
     EXPECT_GT(syncPoints, size_t{Rounds});

@@ -1,6 +1,5 @@
 #include "backend/protocol/Secrets.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -8,6 +7,8 @@
 
 #include <openssl/rand.h>
 #include <openssl/sha.h>
+
+#include "backend/protocol/Folders.h"
 
 namespace backend {
 
@@ -56,13 +57,8 @@ bool CreatePrivateFile(const std::filesystem::path& file, std::string_view conte
     const bool made = written && fsync(descriptor) == 0 && link(draft.c_str(), file.c_str()) == 0;
     close(descriptor);
     unlink(draft.c_str());
-    // The new name outlasts a power cut only once its folder is synced. As with SQLite, a folder that cannot be synced
-    // is let be.
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    if (const int entries = made ? open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1; entries >= 0) {
-        fsync(entries);
-        close(entries);
-    }
+    // The new name outlasts a power cut only once its folder is synced.
+    if (made) SyncFolder(file.parent_path());
     return made;
 }
 
@@ -70,7 +66,7 @@ std::optional<std::string> DeviceSecret(const std::filesystem::path& folder) {
     constexpr size_t SecretBytes = 32;
     const std::filesystem::path file = folder / "account.secret";
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    CreateFoldersDurably(folder, ignored);
     if (!std::filesystem::exists(file, ignored)) CreatePrivateFile(file, RandomHex(SecretBytes) + "\n");
 
     std::string secret;

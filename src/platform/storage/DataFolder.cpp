@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "backend/protocol/Folders.h"
+
 namespace {
 
 [[noreturn]] void ThrowUnwritable(const std::filesystem::path& path, std::error_code reason) {
@@ -21,7 +23,7 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 DataFolder::DataFolder(const std::filesystem::path& path) {
     std::error_code error;
     _path = std::filesystem::absolute(path, error);
-    if (!error) std::filesystem::create_directories(_path, error);
+    if (!error) backend::CreateFoldersDurably(_path, error);
     if (error) ThrowUnwritable(path, error);
     if (access(_path.c_str(), W_OK) != 0) ThrowUnwritable(path, LastError());
 

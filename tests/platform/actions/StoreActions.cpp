@@ -1,7 +1,7 @@
-// store_actions FOLDER ROUNDS: starts as the game does, with its store "preferences.sqlite" and its account's secret
-// in the folder, and plays a player who saves, claims a purchase and merges in turn, one action a round. Times are
-// CLOCK_MONOTONIC's, in nanoseconds: it prints "secret TIME" once it holds the secret, and then the number of each
-// round and the time once the round is on disk.
+// store_actions FOLDER ROUNDS: starts as the game does, making the folder if need be, with its store
+// "preferences.sqlite" and its account's secret in it, and plays a player who saves, claims a purchase and merges in
+// turn, one action a round. Times are CLOCK_MONOTONIC's, in nanoseconds: it prints "secret TIME" once it holds the
+// secret, and then the number of each round and the time once the round is on disk.
 #include <time.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include "frame/define/GameDefine.h"
 #include "platform/QtSystem.h"
 #include "platform/actions/StoreActions.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "player/Data_User.h"
 #include "support/FakeDevice.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     const int rounds = std::atoi(argv[2]);
 
+    const DataFolder data(folder);
     PreferenceStore store(folder / "preferences.sqlite");
     // The game signs in with it next.
     if (!backend::DeviceSecret(folder)) return EXIT_FAILURE;

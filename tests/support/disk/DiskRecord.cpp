@@ -52,14 +52,17 @@ size_t Torn(size_t bytes, uint64_t roll) {
 
 size_t SizeOf(const Event& event) { return event.kind == Kind::Write ? event.data.size() : 1; }
 
+/// How many steps out from the folder a folder's name lies: "" is 0, ".." 1, "../.." 2.
+size_t LevelOfName(const std::string& name) { return name.empty() ? 0 : (name.size() + 1) / 3; }
+
 }  // namespace
 
 std::vector<Event> ReadRecord(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::vector<Event> events;
     for (RecordHead head{}; file.read(reinterpret_cast<char*>(&head), sizeof head);) {
-        Event& event = events.emplace_back(Event{head.kind, head.thread, head.inode, head.time, head.offset, head.size,
-                                                 std::string(head.nameLength, 0), std::string(head.otherLength, 0)});
+        Event& event =
+            events.emplace_back(Event{head, std::string(head.nameLength, 0), std::string(head.otherLength, 0)});
         file.read(event.name.data(), head.nameLength);
         file.read(event.other.data(), head.otherLength);
         if (head.kind == Kind::Write) {
@@ -77,7 +80,13 @@ std::vector<std::string> RecordingEnvironment(const std::filesystem::path& folde
             std::string(RecordVariable) + "=" + record.string()};
 }
 
-Disk::Disk(const std::filesystem::path& folder) : _folderInode(InodeOf(folder)) {
+Disk::Disk(const std::filesystem::path& folder) {
+    std::filesystem::path level = std::filesystem::absolute(folder).lexically_normal();
+    if (!level.has_filename()) level = level.parent_path();
+    for (; !std::filesystem::exists(level); level = level.parent_path()) _levels.push_back(0);
+    _levels.push_back(InodeOf(level));
+    _durableFolders.assign(_levels.size() - 1, false);
+    if (_levels.size() > 1) return;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename();
         if (!entry.is_regular_file() || IsLeftOut(name)) continue;
@@ -116,17 +125,24 @@ void Disk::Apply(const Event& event) {
             _pending[file->second].push_back(_changes.size());
             _changes.push_back({event, file->second});
             return;
+        case Kind::MakeFolder:
+            // One of the folders that the disk held at the start, made again after a removal that was not recorded.
+            if (LevelOfName(event.name) + 1 >= _levels.size()) return;
+            _levels[LevelOfName(event.name)] = event.inode;
+            _pendingFolders.push_back(_changes.size());
+            _changes.push_back({event, 0});
+            return;
         case Kind::SyncBegin:
-            if (event.inode == _folderInode) {
-                _syncing[event.thread] = {0, _changes.size()};
+            if (const auto level = LevelOf(event.inode)) {
+                _syncing[event.thread] = {.level = *level, .before = _changes.size()};
             } else if (file != _inodes.end()) {
-                _syncing[event.thread] = {file->second, _changes.size()};
+                _syncing[event.thread] = {.file = file->second, .before = _changes.size()};
             }
             return;
         case Kind::SyncEnd: {
             const auto sync = _syncing.find(event.thread);
             if (sync == _syncing.end()) return;
-            if (event.size == 0) Durable(sync->second.first, sync->second.second);
+            if (event.size == 0) Durable(sync->second);
             _syncing.erase(sync);
             return;
         }
@@ -150,46 +166,67 @@ void Disk::Name(Names& names, const Change& change) const {
     }
 }
 
-void Disk::Durable(uint64_t file, size_t before) {
-    if (file == 0) {
+std::optional<size_t> Disk::LevelOf(uint64_t inode) const {
+    const auto level = std::ranges::find(_levels, inode);
+    if (inode == 0 || level == _levels.end()) return std::nullopt;
+    return level - _levels.begin();
+}
+
+void Disk::Durable(const Synced& sync) {
+    const size_t before = sync.before;
+    if (sync.file == 0 && sync.level > 0) {
+        std::erase_if(_pendingFolders, [&](size_t change) {
+            if (change >= before || LevelOfName(_changes[change].event.name) + 1 != sync.level) return false;
+            _durableFolders[sync.level - 1] = true;
+            return true;
+        });
+        return;
+    }
+    if (sync.file == 0) {
         const auto end = std::ranges::lower_bound(_pendingNames, before);
         for (auto change = _pendingNames.begin(); change != end; ++change) Name(_durableNames, _changes[*change]);
         _pendingNames.erase(_pendingNames.begin(), end);
         return;
     }
-    std::vector<size_t>& pending = _pending[file];
+    std::vector<size_t>& pending = _pending[sync.file];
     const auto end = std::ranges::lower_bound(pending, before);
     for (auto change = pending.begin(); change != end; ++change) {
         const Event& event = _changes[*change].event;
-        Modify(_durable[file], event, SizeOf(event));
+        Modify(_durable[sync.file], event, SizeOf(event));
     }
     pending.erase(pending.begin(), end);
 }
 
 size_t Disk::Pending() const {
-    size_t count = _pendingNames.size();
+    size_t count = _pendingNames.size() + _pendingFolders.size();
     for (const auto& [file, pending] : _pending) count += pending.size();
     return count;
 }
 
 void Disk::Leave(const std::filesystem::path& folder, const Reach& reach) const {
     std::vector<size_t> pending = _pendingNames;
+    pending.insert(pending.end(), _pendingFolders.begin(), _pendingFolders.end());
     for (const auto& [file, changes] : _pending) pending.insert(pending.end(), changes.begin(), changes.end());
     std::ranges::sort(pending);
 
     Names names = _durableNames;
     std::map<uint64_t, std::string> contents = _durable;
+    std::vector<bool> folders = _durableFolders;
     for (size_t place = 0; place < pending.size(); ++place) {
         const Change& change = _changes[pending[place]];
         const size_t bytes = std::min(reach(place, pending.size(), SizeOf(change.event)), SizeOf(change.event));
         if (bytes == 0) continue;
-        if (change.file == 0 || change.event.kind == Kind::Create || change.event.kind == Kind::Link) {
+        if (change.event.kind == Kind::MakeFolder) {
+            folders[LevelOfName(change.event.name)] = true;
+        } else if (change.file == 0 || change.event.kind == Kind::Create || change.event.kind == Kind::Link) {
             Name(names, change);
         } else {
             Modify(contents[change.file], change.event, bytes);
         }
     }
     std::filesystem::remove_all(folder);
+    // Without any one of the folders made on the way, the folder is gone.
+    if (std::ranges::find(folders, false) != folders.end()) return;
     std::filesystem::create_directories(folder);
     for (const auto& [name, file] : names) {
         std::ofstream(folder / name, std::ios::binary) << contents[file];

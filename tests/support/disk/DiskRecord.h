@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,8 @@
 
 namespace disk {
 
-struct Event {
-    Kind kind;
-    uint32_t thread;
-    uint64_t inode;
-    int64_t time;
-    int64_t offset;
-    int64_t size;
+/// A head of the record with the names and the bytes that follow it.
+struct Event : RecordHead {
     std::string name;
     std::string other;
     std::string data;
@@ -34,17 +30,20 @@ std::vector<std::string> RecordingEnvironment(const std::filesystem::path& folde
 using Reach = std::function<size_t(size_t place, size_t count, size_t bytes)>;
 
 /// The files of a folder as the disk holds them, replayed from a record. A write is durable once a sync of its inode
-/// has begun after it and ended; a name made, changed or removed once a sync of the folder has. SQLite's shared memory
-/// files are left out, since SQLite rebuilds them after a power cut.
+/// has begun after it and ended; a name made, changed or removed once a sync of the folder has, and a folder made once
+/// a sync of the folder that holds it has. SQLite's shared memory files are left out, since SQLite rebuilds them after
+/// a power cut.
 class Disk {
 public:
-    /// Starts from the files that the folder holds, as durable. A record of the folder must begin after this.
+    /// Starts from the files that the folder holds, as durable, or from no folder yet. A record of the folder must
+    /// begin after this.
     explicit Disk(const std::filesystem::path& folder);
 
     void Apply(const Event& event);
     /// The changes made since the last sync that covers them.
     size_t Pending() const;
-    /// Writes the files that a power cut would leave into `folder`, which is made anew.
+    /// Writes the files that a power cut would leave into `folder`, which is made anew; when the cut would leave no
+    /// folder, there is none.
     void Leave(const std::filesystem::path& folder, const Reach& reach) const;
 
 private:
@@ -54,8 +53,16 @@ private:
     };
     using Names = std::map<std::string, uint64_t>;
 
+    /// What is synced: a file, or the folder `level` steps out from the folder, 0 being the folder itself.
+    struct Synced {
+        uint64_t file = 0;
+        size_t level = 0;
+        size_t before = 0;
+    };
+
     void Name(Names& names, const Change& change) const;
-    void Durable(uint64_t file, size_t before);
+    void Durable(const Synced& sync);
+    std::optional<size_t> LevelOf(uint64_t inode) const;
 
     std::vector<Change> _changes;
     /// Each file's contents as the disk holds them, and its changes that are not yet durable.
@@ -65,10 +72,15 @@ private:
     Names _names;
     Names _durableNames;
     std::map<uint64_t, uint64_t> _inodes;
-    uint64_t _folderInode = 0;
+    /// The inodes of the folder and of the folders out from it, up to the first one that the disk held at the start: 0
+    /// while not made.
+    std::vector<uint64_t> _levels;
+    /// The making of the folders that were not there, and which of those are durable.
+    std::vector<size_t> _pendingFolders;
+    std::vector<bool> _durableFolders;
     uint64_t _nextFile = 1;
-    /// For each thread, the file that it syncs and the changes that the sync covers.
-    std::map<uint32_t, std::pair<uint64_t, size_t>> _syncing;
+    /// For each thread, what it syncs and the changes that the sync covers.
+    std::map<uint32_t, Synced> _syncing;
 };
 
 /// The reaches that a cut may have: none of the pending changes, all of them, a prefix, and random subsets, with the

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 /// How the disk recorder writes what a program did to its folder: one head a record, then the file's name, the other
-/// name and the bytes written. Names are relative to the folder; the folder itself is the empty name. Calls on an open
-/// file name its inode, which may since have lost its name or been given another.
+/// name and the bytes written. Names are relative to the folder; the folder itself is the empty name, and the folders
+/// that hold it are "..", "../.." and so on. Calls on an open file name its inode, which may since have lost its name
+/// or been given another.
 namespace disk {
 
 enum class Kind : uint32_t {
@@ -25,6 +26,8 @@ enum class Kind : uint32_t {
     Unlink,
     /// The other name is made for the inode, which keeps its name.
     Link,
+    /// The folder, or one that holds it, was made as the inode.
+    MakeFolder,
 };
 
 struct RecordHead {
@@ -39,7 +42,7 @@ struct RecordHead {
     uint32_t otherLength;
 };
 
-/// The folder to watch, which holds files only, and the record to append to.
+/// The folder to watch, which holds files only and may be yet to be made, and the record to append to.
 inline constexpr char FolderVariable[] = "TIRELESS_DISK_FOLDER";
 inline constexpr char RecordVariable[] = "TIRELESS_DISK_RECORD";
 

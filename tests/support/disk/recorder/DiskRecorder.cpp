@@ -38,6 +38,7 @@ struct Real {
     int (*unlink)(const char*);
     int (*link)(const char*, const char*);
     int (*mkstemp)(char*);
+    int (*mkdir)(const char*, mode_t);
 };
 
 Real real;
@@ -70,31 +71,57 @@ __attribute__((constructor)) void Start() {
     Find(real.unlink, "unlink");
     Find(real.link, "link");
     Find(real.mkstemp, "mkstemp");
+    Find(real.mkdir, "mkdir");
     const char* watched = getenv(disk::FolderVariable);
     const char* output = getenv(disk::RecordVariable);
-    if (!watched || !output || !realpath(watched, folder)) return;
+    if (!watched || !output) return;
+    // A folder yet to be made goes by the name it will have.
+    if (!realpath(watched, folder)) {
+        if (watched[0] != '/' || strlen(watched) >= MaxPath) return;
+        strcpy(folder, watched);
+    }
     folderLength = strlen(folder);
+    while (folderLength > 1 && folder[folderLength - 1] == '/') folder[--folderLength] = 0;
     record = real.open(output, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
 }
 
-/// The name in the folder, or null for a path elsewhere. `path` may be relative to the working folder.
-const char* NameOf(const char* path, char (&absolute)[MaxPath]) {
-    if (record < 0 || !path) return nullptr;
+/// Writes the path, which may be relative to the working folder, as an absolute one without a closing slash.
+bool Absolute(const char* path, char (&absolute)[MaxPath]) {
+    if (record < 0 || !path) return false;
     if (path[0] == '/') {
-        if (strlen(path) >= MaxPath) return nullptr;
+        if (strlen(path) >= MaxPath) return false;
         strcpy(absolute, path);
     } else {
-        if (!getcwd(absolute, MaxPath) || strlen(absolute) + strlen(path) + 2 > MaxPath) return nullptr;
+        if (!getcwd(absolute, MaxPath) || strlen(absolute) + strlen(path) + 2 > MaxPath) return false;
         strcat(absolute, "/");
         strcat(absolute, path);
     }
     size_t length = strlen(absolute);
     while (length > 1 && absolute[length - 1] == '/') absolute[--length] = 0;
-    if (strncmp(absolute, folder, folderLength) != 0) return nullptr;
+    return true;
+}
+
+/// The name in the folder, or null for a path elsewhere.
+const char* NameOf(const char* path, char (&absolute)[MaxPath]) {
+    if (!Absolute(path, absolute) || strncmp(absolute, folder, folderLength) != 0) return nullptr;
     const char* rest = absolute + folderLength;
     if (*rest == 0) return rest;
     if (*rest != '/' || strchr(rest + 1, '/')) return nullptr;
     return rest + 1;
+}
+
+/// The name of the folder or of a folder that holds it, "", "..", "../.." and so on; null for any other path.
+const char* FolderName(const char* path, char (&absolute)[MaxPath]) {
+    if (!Absolute(path, absolute)) return nullptr;
+    const size_t length = strlen(absolute);
+    if (length == folderLength && strcmp(absolute, folder) == 0) return "";
+    if (length <= 1 || length >= folderLength || strncmp(absolute, folder, length) != 0 || folder[length] != '/')
+        return nullptr;
+    absolute[0] = 0;
+    for (const char* rest = folder + length; *rest; ++rest) {
+        if (*rest == '/') strcat(absolute, absolute[0] ? "/.." : "..");
+    }
+    return absolute;
 }
 
 const char* NameOf(int descriptor) {
@@ -141,6 +168,8 @@ void Track(int descriptor, const char* name) {
 int Opened(const char* path, int flags, mode_t mode, int (*open)(const char*, int, mode_t)) {
     char absolute[MaxPath];
     const char* name = NameOf(path, absolute);
+    // A folder that holds the folder is opened to sync the name of the one within.
+    if (!name) name = FolderName(path, absolute);
     if (!name) return open(path, flags, mode);
     const Locked locked;
     struct stat before {};
@@ -317,6 +346,19 @@ int mkstemp(char* pattern) {
 }
 
 int mkstemp64(char* pattern) { return mkstemp(pattern); }
+
+int mkdir(const char* path, mode_t mode) {
+    char absolute[MaxPath];
+    const char* name = FolderName(path, absolute);
+    if (!name) return real.mkdir(path, mode);
+    const Locked locked;
+    const int result = real.mkdir(path, mode);
+    const int error = errno;
+    struct stat made {};
+    if (result == 0 && stat(path, &made) == 0) Append(Kind::MakeFolder, name, made.st_ino, 0, 0);
+    errno = error;
+    return result;
+}
 
 int link(const char* from, const char* to) {
     char absoluteFrom[MaxPath], absoluteTo[MaxPath];
