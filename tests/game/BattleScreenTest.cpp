@@ -27,6 +27,7 @@
 #include "ui/hud/bars/UIBattleHpBar.h"
 #include "ui/profile/UIProfilePhoto.h"
 #include "view/Lens.h"
+#include "view/picture/Looks.h"
 
 namespace {
 
@@ -195,15 +196,21 @@ TEST_F(BattleScreenTest, ABossAndTheHeroAreSeenApart) {
         const float reach = boss.GetAttackRange();
         ASSERT_LE(Field::FlatSqrDistance(bossAt, hero), reach * reach) << "they have not met";
 
-        // The point of the boss's body nearest to the hero, on the ground, is the lowest that the camera sees of it.
-        const Vec3 front =
-            bossAt + Field::Flat(hero - bossAt).Normalized() * boss.Object().GetComponent<Collider>()->Radius;
+        // The lowest that the camera sees of the boss's model, at rest: the bottom of the lowest of its parts.
+        const Camera& camera = *BattleWorld::Current().camera;
         const QQuickItem& bar = Find("UIBattleHpBar_Hero");
         const QSizeF field = bar.parentItem()->size();
-        const auto seen =
-            ProjectToScreen(*BattleWorld::Current().camera, front, static_cast<float>(field.width() / field.height()));
-        ASSERT_TRUE(seen);
-        EXPECT_LT(seen->y * field.height(), bar.y() - bar.height() / 2) << size.height();
+        const SceneObject& model = boss.Object().GetComponentInChildren<Visual>()->Object();
+        const Placement placed = Placement::Of(model.Position(), model.Rotation(), model.Scale());
+        const Vec3 down = camera.Object().Rotation() * -Vec3::Up();
+        float lowest = 0;
+        for (const Sphere& part : Looks::Shipped().Find(model.GetComponent<Visual>()->Model)->boneBounds) {
+            const Vec3 bottom = placed.Point(part.centre) + down * (part.radius * model.Scale().y);
+            const auto seen = ProjectToScreen(camera, bottom, static_cast<float>(field.width() / field.height()));
+            ASSERT_TRUE(seen);
+            lowest = std::max(lowest, seen->y);
+        }
+        EXPECT_LT(lowest * field.height(), bar.y() - bar.height() / 2) << size.height();
     }
     TestWindow::Get().Resize({540, 960});
 }
