@@ -15,6 +15,48 @@ UIMain {
         anchors.fill: parent
 
         FieldBars { anchors.fill: parent; clearTop: duelScreen.visible ? 220 : 150 }
+        // What tells of the stage being played. The loading cover hides it with the field, so that nothing of a stage
+        // that is left stays in sight while the next one is built.
+        Item {
+            anchors.fill: parent
+
+            Item {
+                anchors.fill: parent
+                visible: normalScreen.visible
+
+                EdgeShade { height: 330 }
+                EdgeShade { y: parent.height - tabs.barHeight - height; height: 400; rotation: 180 }
+                // Over an open tab it makes way for the fight, and stands beside the guide quest.
+                StageProgress {
+                    id: progress
+                    x: tabs.open ? parent.width - width - 6 : (parent.width - width) / 2
+                    y: tabs.open ? tabs.panelTop - height - 14 : screen.stageTop
+                    scale: tabs.open ? 0.85 : 1
+                    transformOrigin: Item.BottomRight
+                }
+                ModeCounters { y: screen.stageTop; width: parent.width }
+                UIBattleBossHP {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: screen.bossBarTop
+                    width: 640
+                    height: 44
+                    slider: bossHealth
+
+                    KeepClear { anchors { fill: parent; leftMargin: -36; topMargin: -14; bottomMargin: -14 } }
+                    Bar { id: bossHealth; anchors.fill: parent; color: "#ff3d4d" }
+                    Icon { x: -36; y: -14; width: 72; height: 72; sprite: "ui_skull" }
+                }
+            }
+            DuelScreen { id: duelScreen; anchors.fill: parent }
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: duelScreen.visible ? 226 : screen.bossBarTop + 56
+                width: timeBar.width
+
+                TimeBar { id: timeBar; dragonNestPosY: 196 }
+            }
+            BossBanner { y: parent.height * 0.24; width: parent.width }
+        }
         UIStageLoading {
             anchors.fill: parent
             loading: curtain; inputLock: inputBlocker
@@ -37,29 +79,7 @@ UIMain {
                 id: normalScreen
                 anchors.fill: parent
 
-                EdgeShade { height: 330 }
-                EdgeShade { y: parent.height - tabs.barHeight - height; height: 400; rotation: 180 }
                 PlayerBar { width: parent.width }
-                // Over an open tab it makes way for the fight, and stands beside the guide quest.
-                StageProgress {
-                    id: progress
-                    x: tabs.open ? parent.width - width - 6 : (parent.width - width) / 2
-                    y: tabs.open ? tabs.panelTop - height - 14 : screen.stageTop
-                    scale: tabs.open ? 0.85 : 1
-                    transformOrigin: Item.BottomRight
-                }
-                ModeCounters { y: screen.stageTop; width: parent.width }
-                UIBattleBossHP {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: screen.bossBarTop
-                    width: 640
-                    height: 44
-                    slider: bossHealth
-
-                    KeepClear { anchors { fill: parent; leftMargin: -36; topMargin: -14; bottomMargin: -14 } }
-                    Bar { id: bossHealth; anchors.fill: parent; color: "#ff3d4d" }
-                    Icon { x: -36; y: -14; width: 72; height: 72; sprite: "ui_skull" }
-                }
                 SideMenus { y: screen.stageTop + 8; width: parent.width }
                 BattleLogManager { x: 14; y: slots.y - 108 }
                 CameraButton { x: parent.width - width - 22; y: slots.y - height - 22 }
@@ -74,16 +94,7 @@ UIMain {
                 Tabs { id: tabs }
                 ChatWindow { id: chat }
             }
-            DuelScreen { id: duelScreen; anchors.fill: parent }
         }
-        Item {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: duelScreen.visible ? 226 : screen.bossBarTop + 56
-            width: timeBar.width
-
-            TimeBar { id: timeBar; dragonNestPosY: 196 }
-        }
-        BossBanner { y: parent.height * 0.24; width: parent.width }
         Blocker { id: inputBlocker; objectName: "InputLock"; anchors.fill: parent; visible: false }
         PopupLayers {}
     }

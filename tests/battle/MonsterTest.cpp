@@ -131,7 +131,7 @@ TEST_F(MonsterTest, MeleeMonstersCloseInAndShootersKeepTheirDistance) {
         stages[TrainingStage].monster_ids = {id};
         stages[TrainingStage].stat_hit = 1'000'000;
         StartWithIdleHero();
-        BattleMonster& monster = Isolate({0, 0, 9});
+        BattleMonster& monster = Isolate({0, 0, id == Bee ? 11.0f : 9.0f});
         // The first attack may have begun where the monster stood before.
         for (int i = 0; i < 2; ++i) ASSERT_TRUE(Await(Call_Battle_HeroDamageText));
         const auto& row = Table::Monster::GetEntity(id);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/Assets.h"
 #include "engine/Reply.h"
 #include "engine/ReplyQueue.h"
@@ -110,6 +112,32 @@ TEST_F(TaskTest, AFrameOfAnyLengthGivesGameTimeItsWholeScaledLength) {
     tasks.Run(After(Delay(2500), &trace, 'g'));
     Step(3);
     EXPECT_EQ(trace, "g");
+}
+
+TEST_F(TaskTest, AStepLimitCutsOnlyGameTimeAndOnlyWhileItIsSet) {
+    Time::SetGameStepLimit(0.25f);
+    const struct {
+        float real, scale, game;
+    } frames[] = {{0.1f, 1, 0.1f}, {4, 1, 0.25f}, {2, 0.5f, 0.25f}, {0.4f, 0.5f, 0.2f}, {3, 0, 0}};
+    for (const auto [real, scale, game] : frames) {
+        Time::SetTimeScale(scale);
+        const double before = Time::Now();
+        Step(real);
+        EXPECT_FLOAT_EQ(Time::DeltaTime(), game) << real << " at " << scale;
+        EXPECT_NEAR(Time::Now() - before, game, 1e-6);
+        EXPECT_FLOAT_EQ(Time::WholeDeltaTime(), real * scale);
+        EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), real);
+    }
+    Time::SetTimeScale(1);
+    tasks.Run(After(Delay(400), &trace, 'g'));
+    Step(1);
+    EXPECT_EQ(trace, "");
+    Step(1);
+    EXPECT_EQ(trace, "g");
+
+    Time::SetGameStepLimit(std::numeric_limits<float>::infinity());
+    Step(4);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 4);
 }
 
 TEST_F(TaskTest, AnUnobservedFailureIsLogged) {

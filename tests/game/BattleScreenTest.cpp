@@ -1,5 +1,7 @@
 #include <set>
 
+#include <QQuickWindow>
+
 #include <fmt/format.h>
 
 #include "battle/BattleWorld.h"
@@ -8,10 +10,11 @@
 #include "drive/ItemPaths.h"
 #include "drive/TestWindow.h"
 #include "engine/Time.h"
+#include "engine/Trigger.h"
 #include "frame/bus/MessageListener.h"
-#include "frame/define/GameDefine.h"
 #include "frame/define/PopupNames.h"
 #include "game/GameTest.h"
+#include "game/Pictures.h"
 #include "player/Data_User.h"
 #include "rules/Data_News.h"
 #include "rules/Item.h"
@@ -23,6 +26,8 @@
 #include "ui/base/UIStage.h"
 #include "ui/hud/bars/UIBattleHpBar.h"
 #include "ui/profile/UIProfilePhoto.h"
+#include "view/Lens.h"
+#include "view/picture/Looks.h"
 
 namespace {
 
@@ -168,21 +173,46 @@ TEST_F(BattleScreenTest, ClearedBarsServeTheNextWave) {
     EXPECT_EQ(made(), first);
 }
 
-// A boss and the hero meet at the boss's reach, which is long enough that the two figures stand apart on the screen
-// and the hero's bar stays below the boss's face; also on a device so slow that each frame takes a second.
-TEST_F(BattleScreenTest, ABossAndTheHeroFightApart) {
-    Play(R"(battle new
-            until 60 hidden BossButton/padlock
-            tap BossButton
-            until 10 shown UIBattleBossHP
-            wait 4 1)");
-    const auto monsters = MessageManager::Ask<Get_Battle_Monsters>().value();
-    ASSERT_EQ(monsters.size(), 1u);
-    const BattleMonster& boss = *monsters[0];
-    const float reach = boss.GetAttackRange();
-    EXPECT_GE(reach, 2 * GameDefine::Battle_AttackRange);
-    EXPECT_GE(Field::FlatSqrDistance(Field::PositionOf(boss), BattleWorld::Current().hero->Position()),
-              0.9f * reach * reach);
+// Through the battle camera the boss that the hero fights stands clear above the hero and his bar, so that neither
+// figure is seen in the other; also after long and uneven frames, as on a device too slow for the game.
+TEST_F(BattleScreenTest, ABossAndTheHeroAreSeenApart) {
+    for (const QSize size : {QSize(540, 960), QSize(1080, 2400)}) {
+        TestWindow::Get().Resize(size);
+        Play(R"(battle new
+                until 60 hidden BossButton/padlock
+                tap BossButton
+                until 10 shown UIBattleBossHP
+                wait 1.3 1.3
+                wait 0.1
+                wait 2.7 2.7
+                wait 0.45 0.15
+                wait 1.8 0.9
+                wait 1)");
+        const auto monsters = MessageManager::Ask<Get_Battle_Monsters>().value();
+        ASSERT_EQ(monsters.size(), 1u);
+        const BattleMonster& boss = *monsters[0];
+        const Vec3 hero = BattleWorld::Current().hero->Position();
+        const Vec3 bossAt = Field::PositionOf(boss);
+        const float reach = boss.GetAttackRange();
+        ASSERT_LE(Field::FlatSqrDistance(bossAt, hero), reach * reach) << "they have not met";
+
+        // The lowest that the camera sees of the boss's model, at rest: the bottom of the lowest of its parts.
+        const Camera& camera = *BattleWorld::Current().camera;
+        const QQuickItem& bar = Find("UIBattleHpBar_Hero");
+        const QSizeF field = bar.parentItem()->size();
+        const SceneObject& model = boss.Object().GetComponentInChildren<Visual>()->Object();
+        const Placement placed = Placement::Of(model.Position(), model.Rotation(), model.Scale());
+        const Vec3 down = camera.Object().Rotation() * -Vec3::Up();
+        float lowest = 0;
+        for (const Sphere& part : Looks::Shipped().Find(model.GetComponent<Visual>()->Model)->boneBounds) {
+            const Vec3 bottom = placed.Point(part.centre) + down * (part.radius * model.Scale().y);
+            const auto seen = ProjectToScreen(camera, bottom, static_cast<float>(field.width() / field.height()));
+            ASSERT_TRUE(seen);
+            lowest = std::max(lowest, seen->y);
+        }
+        EXPECT_LT(lowest * field.height(), bar.y() - bar.height() / 2) << size.height();
+    }
+    TestWindow::Get().Resize({540, 960});
 }
 
 // The longest English captions keep clear of the rounded ends of the chosen tab's highlight.
@@ -246,6 +276,44 @@ TEST_F(BattleScreenTest, TheLogKeepsTheLastFiveGains) {
 TEST_F(BattleScreenTest, AStageOnItsWayShowsThatItIsComing) {
     Play("battle mid\n tap AdventureButton\n tap UIModeEnterButton\n expect shown stageLoading");
     Play("wait 3\n expect hidden stageLoading");
+}
+
+// Once the cover has closed over a stage that is being left, nothing that told of that stage is seen above it.
+TEST_F(BattleScreenTest, TheCoverHidesTheStageThatIsLeft) {
+    Play("battle mid\n tap AdventureButton\n tap UIModeEnterButton\n wait 0.5");
+    ASSERT_TRUE(IsShown("stageLoading"));
+    const QQuickItem& progress = Find("StageProgress");
+    ASSERT_TRUE(progress.isVisible());
+    const QImage picture = TestWindow::Get().Grab();
+    const QRectF box = progress.mapRectToScene(progress.boundingRect());
+    const qreal scale = picture.width() / progress.window()->width();
+    const QImage seen = picture.copy(QRectF(box.topLeft() * scale, box.size() * scale).toRect());
+    QImage cover(seen.size(), seen.format());
+    cover.fill(QColor("#0c0f18"));
+    EXPECT_LE(LargestDifference(seen, cover), 2);
+}
+
+// On a device that takes seconds over each frame, a duel's clock neither runs down behind the cover nor takes the
+// fight to its end in a few leaps: the player sees it played out, slowed down.
+TEST_F(BattleScreenTest, ADuelOnASlowDeviceIsSlowedDownRatherThanSkipped) {
+    constexpr float SlowFrame = 2;
+    // The least number of pictures that a second of the fight is shown in, however slow the device.
+    constexpr double FramesPerFightSecond = 3;
+    Play("battle late\n tap PvPButton\n wait 1\n tap UIpopupPvP_OtherSlot[0]\n tap UIPopupPvPReady_BattleButton");
+    double readied = 0, begun = 0;
+    auto& times = Add<MessageListener>();
+    times.AddListener<Event_Battle_Ready>([&readied] { readied = Time::Now(); });
+    times.AddListener<Event_PvPBattle_Start>([&begun] { begun = Time::Now(); });
+    const int& results = Count<Event_PvPBattle_Result>();
+    int frames = 0;
+    for (; results == 0 && frames < 1000; ++frames) {
+        Step(SlowFrame);
+        if (begun == 0) frames = 0;
+    }
+    ASSERT_EQ(results, 1);
+    EXPECT_LT(begun - readied, 2 * SlowFrame) << "the clock ran while the stage was built";
+    EXPECT_GE(frames, 2);
+    EXPECT_GE(frames, FramesPerFightSecond * (Time::Now() - begun)) << Time::Now() - begun << " s of fight";
 }
 
 // Frame by frame, while a burst of gains slides in, no row is seen over another.

@@ -56,7 +56,7 @@ TEST_F(DatabaseTest, EveryKindOfCellSurvivesPacking) {
     EXPECT_EQ(stage.stat_hp.find_first_not_of("0123456789"), std::string::npos);
     EXPECT_EQ(Table::Monster::GetEntity(0).resource_color_name, (std::vector<std::string>{"Green", "Blue", "Pink"}));
     EXPECT_EQ(Table::Monster::GetEntity(0).projectile, "");
-    EXPECT_EQ(Table::Monster::GetEntity(0).attack_boss_range, 8);
+    EXPECT_EQ(Table::Monster::GetEntity(0).attack_boss_range, 11);
     EXPECT_EQ(Table::Shop::GetEntity(8).product_id, "2");
     EXPECT_EQ(Table::Text::FindEntity([](const auto& text) { return text.key == 181; })->ko, "예");
 

@@ -1,6 +1,9 @@
 #include "battle/flow/BattlePlayController.h"
 
+#include <limits>
+
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/Wait.h"
 #include "frame/bus/Requests.h"
 #include "frame/text/TextManager.h"
@@ -12,6 +15,9 @@ using enum MessageID;
 namespace {
 
 constexpr int FirstStageMilliseconds = 1000;
+// The most game time that one frame of a fight may take: a device that cannot keep up sees the fight slowed down, not
+// jump to its end. The loading before it and the pauses after it keep their whole time.
+constexpr float LongestFightStep = 1.0f / 3;
 
 }  // namespace
 
@@ -50,6 +56,10 @@ void BattlePlayController::AddMessageListener() {
         if (_userData) answer(_userData->SkillAutoPlay());
     });
 }
+
+void BattlePlayController::OnDestroyImpl() { EndFightStep(); }
+
+void BattlePlayController::EndFightStep() { Time::SetGameStepLimit(std::numeric_limits<float>::infinity()); }
 
 void BattlePlayController::Start() {
     SendMessage<Event_PlayController>(this);
@@ -123,6 +133,7 @@ Task<> BattlePlayController::CreateStage(int showDelay) {
     _stageLoad = true;
     SendMessage<Call_StageLoading_Show>();
     co_await Delay(showDelay);
+    Time::SetGameStepLimit(LongestFightStep);
     SendMessage<Event_Battle_Reset>(_currentStageData);
     SendMessage<Event_Battle_Ready>(_currentStageData);
     SendMessage<Call_Battle_CreateGround>(_currentStageData);

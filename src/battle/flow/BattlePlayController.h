@@ -32,6 +32,7 @@ public:
 
 protected:
     void AddMessageListener() override;
+    void OnDestroyImpl() override;
     void Start() override;
 
 private:
@@ -56,6 +57,8 @@ private:
     void StartBattle();
     void StartPvpBattle();
     void CallBossIfWanted();
+    /// Lifts the limit that a fight puts on each frame's game time.
+    static void EndFightStep();
 
     // Ending.
     void ListenForEnds();

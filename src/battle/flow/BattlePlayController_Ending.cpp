@@ -27,7 +27,10 @@ void BattlePlayController::ListenForEnds() {
     AddListener<Call_Battle_ExitStage>([this] {
         if (IsFighting()) _endSteps.Run(LeaveStage());
     });
-    AddListener<Event_Battle_StageOver>([this] { _gameOver = true; });
+    AddListener<Event_Battle_StageOver>([this] {
+        _gameOver = true;
+        EndFightStep();
+    });
     AddListener<Event_Battle_StageOverEnd>([this] { _gameOver = false; });
 
     AddListener<Event_Battle_Stage_DragonNestEnd>([this] { OnResultClosed(Event_Battle_Stage_DragonNestEnd); });

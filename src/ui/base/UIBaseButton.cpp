@@ -70,7 +70,8 @@ void UIBaseConsecutivelyButton::AwakeImpl() {
 void UIBaseConsecutivelyButton::Update() {
     UpdateImpl();
     if (!IsInteractable() || _stop || !_pressReady) return;
-    _consecutivelyIntervalCheck -= Time::DeltaTime();
+    // A repeat is owed for every interval the finger is held, however little of it the battle was given.
+    _consecutivelyIntervalCheck -= Time::WholeDeltaTime();
     if (_consecutivelyIntervalCheck > 0) return;
     _consecutivelyIntervalCheck += GameDefine::ConsecutivelyInterval;
     ActiveConsecutively();

@@ -9,6 +9,8 @@ ScrollView {
     property alias columns: grid.columns
     property int spacing: 12
     property int padding: 14
+    // Room after the last row, beyond the padding.
+    property real tail: 0
     property real indent: 0
     property int emptyTextId: Texts.ListEmpty
     property string emptySprite: "ui_empty"
@@ -29,7 +31,7 @@ ScrollView {
         Flickable {
             id: flick
             anchors { fill: parent; topMargin: 3; bottomMargin: 3 }
-            contentHeight: grid.height + 2 * list.padding
+            contentHeight: grid.height + 2 * list.padding + list.tail
             flickableDirection: Flickable.VerticalFlick
             maximumFlickVelocity: 6000
             flickDeceleration: 4000

@@ -47,11 +47,14 @@ UIPopup_GamePass {
     // A GamePassStep's height and the gap below it.
     readonly property real stepPitch: 130 + steps.spacing
 
+    // How far the list would scroll, once all its rows are made, if it stopped at its last step.
+    readonly property real stepsRange: rows.total * stepPitch - steps.spacing + 2 * steps.padding - steps.viewHeight
+
     rows.pitch: stepPitch
     // The reached step comes into view with one whole step above it.
     slotHeight: stepPitch
-    // How far the list scrolls once all its rows are made.
-    checkHeight: rows.total * stepPitch - steps.spacing + 2 * steps.padding - steps.viewHeight
+    // How far the list scrolls: at its end too a whole step stands at the top, the last one then leaving room below it.
+    checkHeight: stepsRange + steps.tail
 
     Component { id: step; GamePassStep {} }
 
@@ -107,6 +110,7 @@ UIPopup_GamePass {
         List {
             id: steps
             anchors { fill: parent; topMargin: 512; bottomMargin: Theme.buttonHeight + 22 }
+            tail: popup.stepsRange > 0 ? (popup.stepPitch - popup.stepsRange % popup.stepPitch) % popup.stepPitch : 0
 
             Repeater { model: popup.rows.first; delegate: step }
             Repeater { model: popup.rows.later; delegate: step }
