@@ -40,6 +40,8 @@ std::string ToValueMultipleString(int value) {
 
 bool HasStore() { return Device::Current().system.GetPlatform() != Platform::Desktop; }
 
+bool HasScreenKeyboard() { return Device::Current().system.GetPlatform() != Platform::Desktop; }
+
 void GotoStore() {
     OperatingSystem& system = Device::Current().system;
     const AppSettings& settings = AppSettings::Current();

@@ -30,6 +30,8 @@ std::string ToValueMultipleString(int value);
 
 /// Whether the platform has an app store with the game's page.
 bool HasStore();
+/// Whether a text field brings up a keyboard on the screen, which then covers its lower part.
+bool HasScreenKeyboard();
 /// Opens the game's page in the phone's app store.
 void GotoStore();
 

@@ -136,6 +136,21 @@ TEST_F(ChatScreenTest, ASyllableStillBeingComposedIsSentOnce) {
     EXPECT_EQ(bottom(), atRest);
 }
 
+TEST_F(ChatScreenTest, OnADesktopOneClickWhereSendStoodSends) {
+    // A phone's keyboard pushes the window up; a desktop has none, and the player clicks where Send was.
+    device.system.platform = Platform::Desktop;
+    Join();
+    const QQuickItem& send = Find("UIChat_Input/send");
+    const QPointF resting = send.mapToScene(send.boundingRect().center());
+    Play("type UIChat_Input/field hello");
+    TestWindow& window = TestWindow::Get();
+    window.Settle();
+    window.Press(resting);
+    window.Release(resting);
+    Play("until 5 text UIChatText_Me/words = hello");
+    EXPECT_EQ(Field().Text(), "");
+}
+
 TEST_F(ChatScreenTest, TheLatestFortyLinesStayAndAReaderIsNotPulledDown) {
     Join();
     for (int number = 1; number <= 41; ++number) Play(fmt::format("say pal \"[#3] Pal||line {}\"", number));

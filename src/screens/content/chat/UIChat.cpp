@@ -1,5 +1,6 @@
 #include "screens/content/chat/UIChat.h"
 
+#include "frame/GameUtil.h"
 #include "frame/text/BadWords.h"
 #include "screens/content/chat/ChatText.h"
 #include "ui/base/Screen.h"
@@ -29,7 +30,8 @@ void UIChat::AddMessageListener() {
     AddListener<Event_Chat_Connected>(&UIChat::ClearMsgs);
     AddListener<Event_Chat_Disconnected>(&UIChat::ClearMsgs);
     AddListener<Event_Chat_Select>([this] {
-        Write_lift(int{TypingLift});
+        // It rises clear of a keyboard on the screen. Without one it stays where the player saw its Send button.
+        if (GameUtil::HasScreenKeyboard()) Write_lift(int{TypingLift});
         _chatRect->SetVerticalNormalizedPosition(0);
     });
     AddListener<Event_Chat_Deselect>([this] { Write_lift(0); });
