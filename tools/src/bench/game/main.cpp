@@ -100,9 +100,10 @@ void OpenEveryPage(Driver& driver) {
 void Measure(bool detailed) {
     Driver driver;
     UIStage& stage = TestWindow::Get().Stage();
+    driver.EnterBattle(FixtureSave(Fixture::LateGame));
+    // As in the game, the windows are ready long before the player first opens one.
     stage.Preload();
     while (stage.IsPreloading()) QCoreApplication::processEvents();
-    driver.EnterBattle(FixtureSave(Fixture::LateGame));
     PrintFigure("game_realtime_x", RealtimeFactor(driver), "x");
 
     const std::vector<double> openings = OpenEveryWindow(driver, detailed);
