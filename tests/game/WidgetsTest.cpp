@@ -49,19 +49,6 @@ TEST(RichTextTest, ReadsTheGamesTagsAndNothingElse) {
     EXPECT_EQ(RichText::Parse(QString::fromStdString(EscapeTags(hostile)), 30).plain.toStdString(), hostile);
 }
 
-TEST_F(WidgetsTest, PreloadingCompilesEveryLayoutInTurnWhileTheGamePlays) {
-    UIStage& stage = UIStage::Current();
-    stage.Preload();
-    EXPECT_TRUE(stage.IsPreloading());
-    // The game's own layouts are made at once meanwhile, and the preloading carries on to the end.
-    EnterBattle();
-    QElapsedTimer waited;
-    waited.start();
-    while (stage.IsPreloading() && waited.elapsed() < 120'000) QCoreApplication::processEvents();
-    EXPECT_FALSE(stage.IsPreloading());
-    Step();
-}
-
 /// Preloads, and waits until every window has been made ahead.
 void PreloadAll(UIStage& stage) {
     stage.Preload();
@@ -77,6 +64,26 @@ UIComponent* MadeAhead(UIStage& stage, const std::string& window) {
         if (made->Name() == window && !made->isVisible()) return made;
     }
     return nullptr;
+}
+
+TEST_F(WidgetsTest, PreloadingCompilesEveryLayoutAndMakesEachWindowAheadWhileTheGamePlays) {
+    UIStage& stage = UIStage::Current();
+    stage.Preload();
+    EXPECT_TRUE(stage.IsPreloading());
+    // The game's own layouts are made at once meanwhile, and the preloading carries on to the end.
+    EnterBattle();
+    QElapsedTimer waited;
+    waited.start();
+    while (stage.IsPreloading() && waited.elapsed() < 120'000) QCoreApplication::processEvents();
+    EXPECT_FALSE(stage.IsPreloading());
+    Step();
+
+    // The windows were made ahead for the game that then ran, with its texts.
+    const UIComponent* exit = MadeAhead(stage, "UIPopup_Exit");
+    ASSERT_NE(exit, nullptr);
+    Play("open UIPopup_Exit");
+    EXPECT_EQ(&Find("UIPopup_Exit"), exit);
+    EXPECT_NE(TextOf("UIPopup_Exit").find("게임 종료"), std::string::npos) << TextOf("UIPopup_Exit");
 }
 
 TEST_F(WidgetsTest, AWindowMadeAheadOpensAsOneMadeAtTheTap) {
