@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 #include "ui/base/UIComponent.h"
+#include "ui/paint/Sprites.h"
+#include "ui/widgets/Icon.h"
 
 namespace {
 
@@ -59,7 +61,12 @@ void LayoutsAhead::MakeNext() {
         if (_ready.contains(address)) continue;
         try {
             const QScopedValueRollback making(busy, true);
-            _ready.emplace(address, &_maker(address, _shelf));
+            UIComponent& made = _maker(address, _shelf);
+            _ready.emplace(address, &made);
+            // Its pictures are read ahead too, on other threads, so that its first frame does not wait for them.
+            for (const Icon* icon : FindAll<Icon>(&made)) {
+                if (!icon->Sprite().empty()) Sprites::Fetch(icon->Sprite());
+            }
             break;
         } catch (const std::exception&) {
             // Opening the window reports it.

@@ -14,9 +14,9 @@
 class UIComponent;
 
 /// Makes one instance of each of some layouts ahead of its first use, one now and then between frames, so that a window
-/// opens the first time without waiting for its layout to be made. An instance waits, hidden and asleep, until it is
-/// taken. It shows the texts of the game that was running when it was made, so it is made only while a game runs with
-/// its texts, and never handed out to another game or in another language.
+/// opens the first time without waiting for its layout to be made or its pictures to be read. An instance waits, hidden
+/// and asleep, until it is taken. It shows the texts of the game that was running when it was made, so it is made only
+/// while a game runs with its texts, and never handed out to another game or in another language.
 class LayoutsAhead {
 public:
     /// Makes the layout of an address under the item, still asleep; throws when it cannot.
