@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "drive/ItemPaths.h"
 #include "drive/TestWindow.h"
 #include "engine/LifeCycle.h"
 #include "frame/bus/MessageManager.h"
@@ -48,7 +49,24 @@ TEST(RichTextTest, ReadsTheGamesTagsAndNothingElse) {
     EXPECT_EQ(RichText::Parse(QString::fromStdString(EscapeTags(hostile)), 30).plain.toStdString(), hostile);
 }
 
-TEST_F(WidgetsTest, PreloadingCompilesEveryLayoutInTurnWhileTheGamePlays) {
+/// Preloads, and waits until every window has been made ahead.
+void PreloadAll(UIStage& stage) {
+    stage.Preload();
+    QElapsedTimer waited;
+    waited.start();
+    while (stage.IsPreloading() && waited.elapsed() < 120'000) QCoreApplication::processEvents();
+    ASSERT_FALSE(stage.IsPreloading());
+}
+
+/// The hidden instance of the window that waits for its first opening, or null.
+UIComponent* MadeAhead(UIStage& stage, const std::string& window) {
+    for (UIComponent* made : FindAll<UIComponent>(&stage)) {
+        if (made->Name() == window && !made->isVisible()) return made;
+    }
+    return nullptr;
+}
+
+TEST_F(WidgetsTest, PreloadingCompilesEveryLayoutAndMakesEachWindowAheadWhileTheGamePlays) {
     UIStage& stage = UIStage::Current();
     stage.Preload();
     EXPECT_TRUE(stage.IsPreloading());
@@ -59,6 +77,49 @@ TEST_F(WidgetsTest, PreloadingCompilesEveryLayoutInTurnWhileTheGamePlays) {
     while (stage.IsPreloading() && waited.elapsed() < 120'000) QCoreApplication::processEvents();
     EXPECT_FALSE(stage.IsPreloading());
     Step();
+
+    // The windows were made ahead for the game that then ran, with its texts.
+    const UIComponent* exit = MadeAhead(stage, "UIPopup_Exit");
+    ASSERT_NE(exit, nullptr);
+    Play("open UIPopup_Exit");
+    EXPECT_EQ(&Find("UIPopup_Exit"), exit);
+    EXPECT_NE(TextOf("UIPopup_Exit").find("게임 종료"), std::string::npos) << TextOf("UIPopup_Exit");
+}
+
+TEST_F(WidgetsTest, AWindowMadeAheadOpensAsOneMadeAtTheTap) {
+    Play("battle new /L_CSI=14 /L_PSI=15");
+    UIStage& stage = UIStage::Current();
+    PreloadAll(stage);
+
+    // Its list made all its rows ahead, and it still opens on the stage reached.
+    const UIComponent* stages = MadeAhead(stage, "UIPopup_Stage");
+    ASSERT_NE(stages, nullptr);
+    Play("open UIPopup_Stage");
+    EXPECT_EQ(&Find("UIPopup_Stage"), stages);
+    EXPECT_EQ(FindItems(stage, "UIPopup_Stage_Button").size(), 20u);
+    EXPECT_TRUE(IsInView("UIPopup_Stage_Button[15]"));
+    EXPECT_TRUE(TextOf("UIPopup_Stage_Button[19]").starts_with("20 ")) << TextOf("UIPopup_Stage_Button[19]");
+    Play("back");
+
+    // It found the cells of its repeaters when it was made, as a window made at the tap does.
+    const UIComponent* profile = MadeAhead(stage, "UIPopup_UserInfo");
+    Play(R"(open UIPopup_UserInfo
+            expect count UIPopup_UserInfo/UICostumeItem_Button = 0
+            expect text UIPopup_UserInfo/values has 0.0%)");
+    EXPECT_EQ(&Find("UIPopup_UserInfo"), profile);
+}
+
+TEST_F(WidgetsTest, AWindowMadeAheadInAnotherLanguageIsMadeAgain) {
+    Play("battle new");
+    UIStage& stage = UIStage::Current();
+    PreloadAll(stage);
+    const QPointer<UIComponent> korean = MadeAhead(stage, "UIPopup_Exit");
+    ASSERT_NE(korean, nullptr);
+
+    language = TextManager::Language::EN;
+    Play("battle new\n open UIPopup_Exit");
+    EXPECT_TRUE(korean.isNull());
+    EXPECT_NE(TextOf("UIPopup_Exit").find("Quit Game"), std::string::npos) << TextOf("UIPopup_Exit");
 }
 
 TEST_F(WidgetsTest, AReusedItemCellKeepsNothingOfItsLastItem) {

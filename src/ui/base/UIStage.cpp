@@ -11,6 +11,7 @@
 #include "engine/ShippedFiles.h"
 #include "engine/Time.h"
 #include "ui/base/KeepClear.h"
+#include "ui/base/LayoutsAhead.h"
 #include "ui/base/ScriptHeap.h"
 #include "ui/base/UIComponent.h"
 #include "view/SceneView.h"
@@ -27,7 +28,11 @@ QUrl UrlOf(const std::filesystem::path& file) { return QUrl::fromLocalFile(QStri
 
 }  // namespace
 
-UIStage::UIStage(QQuickItem& host) : _world(new SceneView(this)) {
+UIStage::UIStage(QQuickItem& host)
+    : _ahead(std::make_unique<LayoutsAhead>(
+          *this,
+          [this](const std::string& address, QQuickItem& parent) -> UIComponent& { return Make(address, parent); })),
+      _world(new SceneView(this)) {
     current = this;
     for (const auto& font : std::filesystem::directory_iterator(ShippedFile("fonts"))) {
         QFontDatabase::addApplicationFont(QString::fromStdString(font.path()));
@@ -57,6 +62,14 @@ UIStage* UIStage::Existing() { return current; }
 qreal UIStage::PixelScale() { return Current().scale() * Current().window()->effectiveDevicePixelRatio(); }
 
 UIComponent& UIStage::Create(const std::string& address, QQuickItem& parent) {
+    if (UIComponent* ahead = _ahead->Take(address)) {
+        Place(ahead, &parent);
+        return *ahead;
+    }
+    return Make(address, parent);
+}
+
+UIComponent& UIStage::Make(const std::string& address, QQuickItem& parent) {
     auto& layout = _layouts[address];
     if (!layout) layout = std::make_unique<QQmlComponent>(&_qml, UrlOf(ShippedFile("qml/assets") / (address + ".qml")));
 
@@ -81,6 +94,8 @@ void UIStage::Preload() {
     _preloadStarted = true;
     for (const auto& file : std::filesystem::directory_iterator(ShippedFile("qml/assets"))) {
         _toPreload.push_back(file.path());
+        // The windows and dialogs.
+        if (file.path().stem().string().starts_with("UIPopup")) _windows.push_back(file.path().stem());
     }
     PreloadNext();
 }
@@ -98,10 +113,11 @@ void UIStage::PreloadNext() {
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         return;
     }
+    _ahead->Make(std::exchange(_windows, {}));
 }
 
 bool UIStage::IsPreloading() const {
-    return !_toPreload.empty() ||
+    return !_toPreload.empty() || !_windows.empty() || _ahead->IsMaking() ||
            std::ranges::any_of(_preloading, [](const auto& layout) { return layout->isLoading(); });
 }
 
@@ -140,6 +156,7 @@ void UIStage::Fit() {
     setSize({Width, host.height() / factor});
     setX(std::round((host.width() - Width * factor) / 2));
     _backstage.setSize(size());
+    _ahead->SetSize(size());
     _world->setSize(size());
     // Text and pictures are drawn for the pixels they cover.
     for (QQuickItem* item : FindAll<QQuickItem>(this)) {

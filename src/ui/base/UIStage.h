@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+class LayoutsAhead;
 class SceneView;
 class UIComponent;
 
@@ -31,7 +32,8 @@ public:
 
     /// Makes the layout of that address under `parent`, still asleep. Throws std::runtime_error when it cannot.
     UIComponent& Create(const std::string& address, QQuickItem& parent);
-    /// Compiles every layout in the background, so that no window is slow to open.
+    /// Compiles every layout in the background, and then makes each window once ahead of its first opening, so that no
+    /// window is slow to open.
     void Preload();
     bool IsPreloading() const;
     /// Whether a layout has been made yet, as the first scene does.
@@ -58,12 +60,16 @@ public:
 private:
     void Fit();
     void PreloadNext();
+    UIComponent& Make(const std::string& address, QQuickItem& parent);
 
     QQmlEngine _qml;
     std::map<std::string, std::unique_ptr<QQmlComponent>> _layouts;
     std::vector<std::unique_ptr<QQmlComponent>> _preloading;
     std::vector<std::filesystem::path> _toPreload;
+    /// Made ahead once every layout is compiled.
+    std::vector<std::string> _windows;
     bool _preloadStarted = false;
+    std::unique_ptr<LayoutsAhead> _ahead;
     QQuickItem _backstage;
     SceneView* _world;
 };

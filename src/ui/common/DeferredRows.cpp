@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "ui/base/LayoutsAhead.h"
+
+DeferredRows::DeferredRows(int total) : _total(total), _first(LayoutsAhead::Busy() ? total : 0) {}
 
 void DeferredRows::NeedUpTo(int index, qreal viewHeight) {
     const int shown = _pitch > 0 ? static_cast<int>(std::ceil(viewHeight / _pitch)) : _total;

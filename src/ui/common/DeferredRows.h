@@ -9,7 +9,8 @@
 /// the window, the rest in the window's next frame. The layout puts two repeaters one after the other,
 /// `Repeater { model: popup.rows.first; delegate: row }` and `Repeater { model: popup.rows.later; delegate: row }`,
 /// so that the rows stand in order, and gives the distance from one row to the next as `rows.pitch`. The window says
-/// which row it shows with `NeedUpTo` before it looks for its rows, and calls `MakeLater` every frame.
+/// which row it shows with `NeedUpTo` before it looks for its rows, and calls `MakeLater` every frame. A window made
+/// ahead of its first opening makes all its rows then.
 class DeferredRows : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,7 +21,7 @@ class DeferredRows : public QObject {
     Q_PROPERTY(qreal pitch MEMBER _pitch)
 
 public:
-    explicit DeferredRows(int total = 0) : _total(total) {}
+    explicit DeferredRows(int total = 0);
 
     int First() const { return _first; }
     int Later() const { return _later; }

@@ -108,6 +108,7 @@ TestWindow::TestWindow() {
         _window->setColor(Qt::black);
         _window->resize(540, 960);
         _stage = new UIStage(*_window->contentItem());
+        CountFrames();
         _window->show();
     }
     _window->requestActivate();
@@ -121,15 +122,33 @@ void TestWindow::OpenShipped() {
     _window = _shipped = new GameWindow;
     _stage = new UIStage(*_window->contentItem());
     _shipped->OnFrame = [this](float seconds) { Beat(seconds); };
+    CountFrames();
+    _shipped->Open();
+}
+
+void TestWindow::CountFrames() {
+    // Whoever waits for a frame sleeps on the main thread until it is out.
+    const auto wake = [this] {
+        if (QAbstractEventDispatcher* waiting = _window->thread()->eventDispatcher()) waiting->wakeUp();
+    };
+    QObject::connect(
+        _window, &QQuickWindow::afterSynchronizing, _window, [this] { ++_synced; }, Qt::DirectConnection);
     QObject::connect(
         _window, &QQuickWindow::frameSwapped, _window,
-        [this] {
+        [this, wake] {
+            _swapTimes[_synced % _swapTimes.size()] = std::chrono::steady_clock::now();
+            _swapped = _synced.load();
             ++_swaps;
-            // Whoever waits for the frame sleeps on the main thread until it is out.
-            if (QAbstractEventDispatcher* waiting = _window->thread()->eventDispatcher()) waiting->wakeUp();
+            wake();
         },
         Qt::DirectConnection);
-    _shipped->Open();
+    QObject::connect(
+        _window, &QQuickWindow::afterFrameEnd, _window,
+        [this, wake] {
+            _ended = _synced.load();
+            wake();
+        },
+        Qt::DirectConnection);
 }
 
 void TestWindow::Beat(float seconds) {
@@ -187,11 +206,26 @@ void TestWindow::Idle() {
 }
 
 void TestWindow::Draw() {
-    if (_shipped) return;
+    if (!_shipped) SendFrame();
+}
+
+std::chrono::steady_clock::time_point TestWindow::Present() {
+    if (_shipped) throw std::logic_error("the shipped window draws its own frames");
+    if (!SendFrame()) return std::chrono::steady_clock::now();
+    // Synchronised by now, while the main thread waited. A frame that was asked for earlier may still be swapped
+    // meanwhile, but it came before.
+    const int frame = _synced;
+    RunUntil([&] { return _swapped >= frame && _ended >= frame; }, "drawing");
+    return _swapTimes[frame % _swapTimes.size()];
+}
+
+bool TestWindow::SendFrame() {
     _stage->ShowWorld(1, true);
     Settle();
+    if (!QQuickWindowPrivate::get(_window)->dirtyItemList) return false;
     QEvent draw(QEvent::UpdateRequest);
-    if (QQuickWindowPrivate::get(_window)->dirtyItemList) QCoreApplication::sendEvent(_window, &draw);
+    QCoreApplication::sendEvent(_window, &draw);
+    return true;
 }
 
 QImage TestWindow::Grab() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -44,6 +46,9 @@ public:
     /// Draws a frame, like the game's own window only when something in it has changed. The shipped window draws its
     /// own.
     void Draw();
+    /// Draws a frame as Draw does and answers when it reached the screen, once the work that the frame leaves for after
+    /// it is done too. The test window only.
+    std::chrono::steady_clock::time_point Present();
     /// The shipped window's is what the display shows once a few frames of the game as it stands are out.
     QImage Grab();
     /// Runs Qt's event loop for a moment of real time, for the network. It draws nothing.
@@ -61,6 +66,9 @@ private:
     TestWindow();
     void SendMouse(QEvent::Type type, QPointF at);
     void OpenShipped();
+    void CountFrames();
+    /// Whether there was anything to draw.
+    bool SendFrame();
     void Beat(float seconds);
 
     QQuickWindow* _window;
@@ -73,4 +81,8 @@ private:
     std::exception_ptr _failure;
     /// Counted on the drawing thread.
     std::atomic<int> _swaps = 0;
+    /// Frames by the number of their synchronisation, which the drawing thread swaps and ends in turn.
+    std::atomic<int> _synced = 0, _swapped = 0, _ended = 0;
+    /// When the last few frames were swapped, by the number of their synchronisation.
+    std::array<std::atomic<std::chrono::steady_clock::time_point>, 4> _swapTimes;
 };

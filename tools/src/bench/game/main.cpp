@@ -1,5 +1,5 @@
 // The whole game with its real screens: how fast it runs undrawn, and how long each window takes to open the first
-// time.
+// time, drawn on Qt's render thread as the game's own window is.
 // With --windows it also lists the windows one by one.
 
 #include <QCoreApplication>
@@ -25,8 +25,6 @@ double RealtimeFactor(Driver& driver) {
     constexpr int Seconds = 60;
     return Seconds / SecondsPerCall(1, [&] { driver.Advance(Seconds); });
 }
-
-void Draw() { TestWindow::Get().Draw(); }
 
 /// What the windows that need data are opened with.
 std::map<std::string, std::any> WindowData() {
@@ -61,7 +59,8 @@ std::map<std::string, std::any> WindowData() {
     };
 }
 
-/// Milliseconds from each window's request to the end of the first frame that draws it, battle included.
+/// Milliseconds from each window's request to the moment when the first frame that draws it, battle included, reaches
+/// the screen. Each starts once the frame before is out and the render thread is idle, as after a tap between frames.
 std::vector<double> OpenEveryWindow(Driver& driver, bool detailed) {
     std::set<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(ShippedFile("qml/assets"))) {
@@ -69,13 +68,16 @@ std::vector<double> OpenEveryWindow(Driver& driver, bool detailed) {
     }
     auto data = WindowData();
     std::vector<double> openings;
+    TestWindow& window = TestWindow::Get();
     for (const std::string& name : names) {
-        Draw();
-        const double making = 1000 * SecondsOf([&] {
-                                  OpenPopup(name, data[name]);
-                                  driver.Step();
-                              });
-        const double drawing = 1000 * SecondsOf(Draw);
+        window.Present();
+        const auto requested = std::chrono::steady_clock::now();
+        OpenPopup(name, data[name]);
+        driver.Step();
+        const auto made = std::chrono::steady_clock::now();
+        const auto shown = window.Present();
+        const double making = std::chrono::duration<double, std::milli>(made - requested).count();
+        const double drawing = std::chrono::duration<double, std::milli>(shown - made).count();
         driver.Find(name);
         openings.push_back(making + drawing);
         if (detailed) fmt::print("{} made in {:.1f} ms, drawn in {:.1f} ms\n", name, making, drawing);
@@ -98,9 +100,10 @@ void OpenEveryPage(Driver& driver) {
 void Measure(bool detailed) {
     Driver driver;
     UIStage& stage = TestWindow::Get().Stage();
+    driver.EnterBattle(FixtureSave(Fixture::LateGame));
+    // As in the game, the windows are ready long before the player first opens one.
     stage.Preload();
     while (stage.IsPreloading()) QCoreApplication::processEvents();
-    driver.EnterBattle(FixtureSave(Fixture::LateGame));
     PrintFigure("game_realtime_x", RealtimeFactor(driver), "x");
 
     const std::vector<double> openings = OpenEveryWindow(driver, detailed);
@@ -115,6 +118,7 @@ void Measure(bool detailed) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    TestWindow::UseRenderThread();
     Measure(argc > 1 && argv[1] == std::string_view("--windows"));
     TestWindow::Shut();
     return 0;
