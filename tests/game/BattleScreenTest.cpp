@@ -194,13 +194,11 @@ TEST_F(BattleScreenTest, VerdictsAndTheBossBannerKeepToTheFieldAboveAnOpenTab) {
         return item.mapRectToScene(item.boundingRect());
     };
     const auto expectClear = [&](const QRectF& told, const std::string& what) {
-        for (const std::string bar : {"PlayerBar", "GuideQuest", "StageProgress"}) {
+        for (const std::string bar : {"PlayerBar", "GuideQuest/KeepClear", "StageProgress"}) {
             EXPECT_FALSE(told.intersects(box(bar))) << what << " over " << bar;
         }
     };
-    const auto verdict = [&] {
-        return box("UIPopup_Dead/emblem") | box("UIPopup_Dead/verdict") | box("UIPopup_Dead/hint");
-    };
+    const auto verdict = [&] { return box("UIPopup_Dead/emblem") | box("UIPopup_Dead/ribbon"); };
 
     Play("battle new\n open UIPopup_Dead");
     const QRectF withoutTab = verdict();

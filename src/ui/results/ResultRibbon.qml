@@ -5,6 +5,7 @@ import Tireless
 // keeps it clear of what stands above an open tab.
 ScaleIn {
     id: ribbon
+    objectName: "ribbon"
 
     property alias textId: verdict.textId
     property alias hintId: hint.textId
