@@ -55,7 +55,10 @@ UIMain {
 
                 TimeBar { id: timeBar; dragonNestPosY: 196 }
             }
-            BossBanner { y: parent.height * 0.24; width: parent.width }
+            BossBanner {
+                y: Math.min(parent.height * 0.24, (tabs.open ? tabs.panelTop : parent.height) - Theme.overTab - height)
+                width: parent.width
+            }
         }
         UIStageLoading {
             anchors.fill: parent

@@ -215,6 +215,32 @@ TEST_F(BattleScreenTest, ABossAndTheHeroAreSeenApart) {
     TestWindow::Get().Resize({540, 960});
 }
 
+// Over an open tab the field is a strip under the player bar, with the guide quest and the stage bar along its foot. A
+// verdict and the boss's banner are told within it, on top of neither; without a tab the verdict stands lower, over
+// the open field.
+TEST_F(BattleScreenTest, VerdictsAndTheBossBannerKeepToTheFieldAboveAnOpenTab) {
+    const auto box = [this](const std::string& path) {
+        QQuickItem& item = Find(path);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const auto expectClear = [&](const QRectF& told, const std::string& what) {
+        for (const std::string bar : {"PlayerBar", "GuideQuest/KeepClear", "StageProgress"}) {
+            EXPECT_FALSE(told.intersects(box(bar))) << what << " over " << bar;
+        }
+    };
+    const auto verdict = [&] { return box("UIPopup_Dead/emblem") | box("UIPopup_Dead/ribbon"); };
+
+    Play("battle new\n open UIPopup_Dead");
+    const QRectF withoutTab = verdict();
+    expectClear(withoutTab, "the verdict");
+    Play("until 3 hidden UIPopup_Dead\n tap CharacterTab\n open UIPopup_Dead");
+    expectClear(verdict(), "the verdict");
+    EXPECT_LT(verdict().top(), withoutTab.top());
+
+    Play("until 3 hidden UIPopup_Dead\n tap BossAutoButton\n until 60 shown BossBanner/words");
+    expectClear(box("BossBanner/band"), "the boss's banner");
+}
+
 // The longest English captions keep clear of the rounded ends of the chosen tab's highlight.
 TEST_F(BattleScreenTest, AChosenTabHoldsItsCaption) {
     constexpr qreal Rim = 8;

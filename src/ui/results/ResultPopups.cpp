@@ -1,6 +1,13 @@
 #include "ui/results/ResultPopups.h"
 
+#include <algorithm>
+#include <limits>
+
+#include <QQuickWindow>
+
+#include "ui/base/Items.h"
 #include "ui/base/Requests.h"
+#include "ui/tabs/UITap.h"
 
 namespace {
 
@@ -13,9 +20,23 @@ Tween CloseAfter(UIBasePopup& popup, float seconds) {
 
 }  // namespace
 
-void UIPopup_Win::OnEnable() { _tween = CloseAfter(*this, WinSeconds); }
+void UIPopup_Result::OnEnable() {
+    qreal bottom = std::numeric_limits<qreal>::max();
+    if (const QQuickWindow* shown = window()) {
+        for (const UITap_Main* tab : FindAll<UITap_Main>(shown->contentItem())) {
+            if (tab->isVisible()) bottom = std::min(bottom, mapFromItem(tab, QPointF()).y());
+        }
+    }
+    Write_fieldBottom(bottom);
+}
+
+void UIPopup_Win::OnEnable() {
+    UIPopup_Result::OnEnable();
+    _tween = CloseAfter(*this, WinSeconds);
+}
 
 void UIPopup_Dead::OnEnable() {
+    UIPopup_Result::OnEnable();
     // The pool wakes a new window once before it is shown.
     Tween::KillAll(*this);
     CloseAfter(*this, DeadSeconds);

@@ -3,8 +3,19 @@
 #include "engine/Tween.h"
 #include "ui/popup/UIPopup_Common.h"
 
+/// A verdict across the field. Over an open tab the field is only the strip above it: `fieldBottom` is where that tab
+/// begins, in this window's coordinates, and lies far below it while no tab is open.
+class UIPopup_Result : public UIBasePopup {
+    Q_OBJECT
+    QML_ANONYMOUS
+    UI_SETTING(qreal, fieldBottom, 0)
+
+protected:
+    void OnEnable() override;
+};
+
 /// The notice of a cleared stage. It closes itself, also while the game is paused.
-class UIPopup_Win : public UIBasePopup {
+class UIPopup_Win : public UIPopup_Result {
     Q_OBJECT
     QML_ELEMENT
 
@@ -17,7 +28,7 @@ private:
 };
 
 /// The notice of a lost stage. It closes itself too.
-class UIPopup_Dead : public UIBasePopup {
+class UIPopup_Dead : public UIPopup_Result {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,9 +1,11 @@
 import QtQuick
 import Tireless
 
-// A short verdict across the field. It lets presses through.
+// A short verdict across the field. It lets presses through. Its parent is the verdict's window, whose `fieldBottom`
+// keeps it clear of what stands above an open tab.
 ScaleIn {
     id: ribbon
+    objectName: "ribbon"
 
     property alias textId: verdict.textId
     property alias hintId: hint.textId
@@ -11,7 +13,7 @@ ScaleIn {
     property alias shining: rays.visible
     property color color
 
-    y: parent.height * 0.27
+    y: Math.min(parent.height * 0.27, parent.fieldBottom - Theme.overTab - height)
     width: parent.width
     height: 190
 

@@ -31,4 +31,6 @@ QtObject {
     readonly property int gap: 16
     readonly property int margin: 28
     readonly property int buttonHeight: 116
+    // The guide quest, with its tag, and the stage bar stand in this much of the field above an open tab.
+    readonly property int overTab: 160
 }
