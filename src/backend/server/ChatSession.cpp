@@ -1,4 +1,4 @@
-#include <list>
+#include <deque>
 
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -13,6 +13,10 @@ namespace {
 
 namespace websocket = beast::websocket;
 using beast::error_code;
+
+// The WebSocket keeps its own time, so a chat session needs no timer under it.
+using ChatTcp = asio::ip::tcp::socket;
+using ChatTls = asio::ssl::stream<ChatTcp>;
 
 /// A peer that falls further behind is cut off.
 constexpr size_t MaxUnsentFrames = 256;
@@ -46,7 +50,6 @@ public:
     }
 
     void Start(const BeastRequest& upgrade) {
-        beast::get_lowest_layer(_socket).expires_never();
         _socket.set_option(websocket::stream_base::timeout{_site.timeout, IdleTimeouts * _site.timeout, true});
         _socket.read_message_max(ChatHub::MaxFrameBytes);
         _socket.auto_fragment(false);
@@ -89,7 +92,10 @@ private:
             self->Read();
         });
     }
-    void CutOff() { beast::get_lowest_layer(_socket).close(); }
+    void CutOff() {
+        error_code ignored;
+        beast::get_lowest_layer(_socket).close(ignored);
+    }
 
     void CutOffAfter(std::chrono::seconds delay) {
         _deadline.expires_after(delay);
@@ -124,7 +130,7 @@ private:
         if (!_closing || !_unsent.empty() || std::exchange(_finishing, true)) return;
         if (_reading) {
             error_code ignored;
-            beast::get_lowest_layer(_socket).socket().shutdown(asio::socket_base::shutdown_send, ignored);
+            beast::get_lowest_layer(_socket).shutdown(asio::socket_base::shutdown_send, ignored);
             return;
         }
         _socket.async_close(websocket::close_code::policy_error, [self = Self()](error_code) { self->CutOff(); });
@@ -142,39 +148,41 @@ private:
     ChatHub::MemberId _member = 0;
     beast::flat_buffer _buffer;
     /// The first is being written.
-    std::list<std::shared_ptr<const std::string>> _unsent;
+    std::deque<std::shared_ptr<const std::string>> _unsent;
     bool _reading = false;
     bool _closing = false;
     bool _finishing = false;
 };
 
 /// A socket that the loop of another thread serves from now on.
-std::optional<PlainStream> MovedTo(asio::io_context& context, PlainStream& stream) {
+std::optional<ChatTcp> MovedTo(asio::io_context& context, PlainStream& stream) {
     error_code gone;
     const auto endpoint = stream.socket().local_endpoint(gone);
     if (gone) return std::nullopt;
     const auto handle = stream.socket().release(gone);
     if (gone) return std::nullopt;
-    return PlainStream(asio::ip::tcp::socket(context, endpoint.protocol(), handle));
+    return ChatTcp(context, endpoint.protocol(), handle);
 }
 
 /// The TLS state goes along. A peer must wait for the answer to its upgrade before it sends frames, so there is nothing
 /// it sent that the old stream's buffers could hold: where there is, it is cut off.
-std::optional<TlsStream> MovedTo(asio::io_context& context, TlsStream& stream) {
+std::optional<ChatTls> MovedTo(asio::io_context& context, TlsStream& stream) {
     SSL* const tls = stream.native_handle();
     if (SSL_pending(tls) > 0 || BIO_ctrl_pending(SSL_get_rbio(tls)) > 0) return std::nullopt;
-    std::optional<PlainStream> tcp = MovedTo(context, stream.next_layer());
+    std::optional<ChatTcp> tcp = MovedTo(context, stream.next_layer());
     if (!tcp) return std::nullopt;
     // Both streams free the state: the old one as it ends.
     SSL_up_ref(tls);
-    return std::optional<TlsStream>(std::in_place, std::move(*tcp), tls);
+    return std::optional<ChatTls>(std::in_place, std::move(*tcp), tls);
 }
 
 template <class Stream>
 void Serve(Site& site, Stream stream, const BeastRequest& upgrade, Admissions::Ticket ticket) {
     ChatThreads::Thread& thread = site.chatThreads.Next();
-    std::optional<Stream> moved = MovedTo(thread.context, stream);
-    if (moved) ChatSession<Stream>::Serve(site, thread.outbox, std::move(*moved), upgrade, std::move(ticket));
+    if (auto moved = MovedTo(thread.context, stream)) {
+        using Session = ChatSession<typename decltype(moved)::value_type>;
+        Session::Serve(site, thread.outbox, std::move(*moved), upgrade, std::move(ticket));
+    }
 }
 
 }  // namespace

@@ -18,30 +18,46 @@ public:
     virtual void OnHeard() = 0;
 };
 
-/// The hub's calls to the chat sessions of one thread. They cross over in batches, so that a line for everybody costs
-/// the hub one hand-over a thread, and each session takes them in the order that the hub made them.
+/// The hub's calls to the chat sessions of one thread. They cross over together once the hub's step is over, or in
+/// parts of a line for many, so that a line for everybody costs the hub a few hand-overs a thread, and each session
+/// takes them in the order that the hub made them.
 class ChatOutbox {
 public:
-    explicit ChatOutbox(asio::io_context& context) : _context(context) {}
+    ChatOutbox(asio::io_context& hub, asio::io_context& context) : _hub(hub), _context(context) {}
 
     enum class Kind { Send, Close, SignedIn, Heard };
-    /// Goes nowhere once the session is gone.
+    /// On the hub's thread. Goes nowhere once the session is gone.
     void Put(std::weak_ptr<ChatConnection> session, Kind kind, std::shared_ptr<const std::string> frame = {});
 
 private:
     struct Item {
         std::weak_ptr<ChatConnection> session;
         Kind kind;
-        std::shared_ptr<const std::string> frame;
+        /// Among the batch's frames.
+        size_t frame;
+    };
+    struct Frame {
+        std::shared_ptr<const std::string> text;
+        size_t sessions = 0;
+    };
+    /// Each frame once, however many sessions it goes to.
+    struct Batch {
+        std::vector<Item> items;
+        std::vector<Frame> frames;
     };
 
+    /// On the hub's thread.
+    void Hand();
     /// On the sessions' thread.
     void Deliver();
 
+    asio::io_context& _hub;
     asio::io_context& _context;
+    /// Only the hub's thread touches it.
+    Batch _gathering;
     std::mutex _mutex;
-    std::vector<Item> _items;
-    std::vector<Item> _delivering;
+    std::vector<Batch> _handed;
+    std::vector<Batch> _delivering;
 };
 
 /// The hub's end of a session on another thread.
@@ -72,10 +88,10 @@ public:
     ~ChatThreads();
 
     struct Thread {
-        explicit Thread(asio::io_context& context) : context(context) {}
+        Thread(asio::io_context& hub, asio::io_context& context) : context(context), outbox(hub, context) {}
 
         asio::io_context& context;
-        ChatOutbox outbox{context};
+        ChatOutbox outbox;
     };
 
     asio::io_context& Hub() const { return _hub; }
@@ -84,9 +100,11 @@ public:
 
 private:
     struct Own {
+        explicit Own(asio::io_context& hub) : thread(hub, context) {}
+
         asio::io_context context{1};
         asio::executor_work_guard<asio::io_context::executor_type> working = asio::make_work_guard(context);
-        Thread thread{context};
+        Thread thread;
         std::jthread runner;
     };
 

@@ -25,10 +25,11 @@ constexpr auto SweepInterval = 1h;
 constexpr auto PauseAfterFailedAccept = 100ms;
 constexpr auto LongestStop = 10s;
 constexpr std::chrono::seconds SqliteChatPoll(1);
-/// A chat line goes out to each thread's listeners at once; the server's own thread keeps the rest.
-constexpr unsigned MaxChatThreads = 8;
+/// A chat line goes out to each thread's listeners at once, and each listener costs its thread a write, so a line for
+/// many takes every core for the moment that it goes out; the server's own thread keeps the rest.
+constexpr unsigned MaxChatThreads = 16;
 
-size_t ChatThreadCount() { return std::clamp(std::thread::hardware_concurrency() / 2, 1U, MaxChatThreads); }
+size_t ChatThreadCount() { return std::clamp(std::thread::hardware_concurrency(), 1U, MaxChatThreads); }
 
 /// Raises the limit of open files as far as allowed, and keeps some for the database and the patches.
 size_t ConnectionCapacity() {
