@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/Game.h"
 #include "engine/Log.h"
@@ -94,7 +95,10 @@ TestWindow::TestWindow() {
         if (!renderThread) qputenv("QSG_RENDER_LOOP", "basic");
     }
     qputenv("QML_DISABLE_DISK_CACHE", "1");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Qt's chatter while it starts is no use; what makes it abort is.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
     static int argc = 1;
     static char name[] = "drive";
     static char* argv[] = {name, nullptr};
