@@ -12,6 +12,9 @@ constexpr qreal ShareOfScreen = 0.92;
 }  // namespace
 
 GameWindow::GameWindow() {
+    // Qt holds a window's update request back for 5 ms, read once for the process, but the beat's frame is due now:
+    // the beats that came meanwhile ran the game for frames that were never shown.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     setTitle(QGuiApplication::applicationName());
     setColor(Qt::black);
     setMinimumSize(LayoutSize / 4);
