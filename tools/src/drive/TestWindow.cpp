@@ -207,7 +207,7 @@ QImage TestWindow::Grab() {
         RunUntil([&] { return _beats >= beats; }, "beating");
         for (int frame = 0; frame < Frames; ++frame) {
             const int swaps = _swaps + 1;
-            _window->update();
+            _shipped->Redraw();
             RunUntil([&] { return _swaps >= swaps; }, "drawing");
         }
         return _window->screen()->grabWindow(_window->winId()).toImage();
