@@ -155,7 +155,9 @@ void TestWindow::Beat(float seconds) {
 
 void TestWindow::Wait(double seconds, int frames) {
     if (!_shipped) throw std::logic_error("only the shipped window keeps its own time");
-    _owed += seconds;
+    // Frames that ran past the time of an earlier wait, as the frames it asked for may, are no debt of this one: it
+    // would otherwise end before it began.
+    _owed = seconds;
     _framesDue = _framesRun + frames;
     RunUntil([this] { return (_owed <= 0 && _framesRun >= _framesDue) || _failure; }, "beating");
     if (_failure) {
