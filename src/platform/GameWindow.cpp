@@ -1,17 +1,47 @@
 #include "platform/GameWindow.h"
 
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr QSize LayoutSize(1080, 1920);
 /// Leaves room for the title bar and the task bar.
 constexpr qreal ShareOfScreen = 0.92;
+/// Items taken down wait for the next frame to let go of what they drew; past this many, that frame comes anyway.
+constexpr qsizetype MostLeftovers = 256;
+
+/// Whether every item above `item` is shown and not wholly transparent.
+bool AncestorsShow(const QQuickItem& item) {
+    const QQuickItem* parent = item.parentItem();
+    if (parent && !parent->isVisible()) return false;
+    for (const QQuickItem* above = parent; above; above = above->parentItem()) {
+        if (above->opacity() <= 0) return false;
+    }
+    return true;
+}
+
+bool Shows(const QQuickItem& item) { return AncestorsShow(item) && item.isVisible() && item.opacity() > 0; }
+
+/// Whether a change of these kinds to an item that is shown, or was until now, can change the picture.
+bool ChangeShows(const QQuickItem& item, quint32 kinds) {
+    // The item may have just been hidden, made transparent or moved out, which changes what is seen.
+    constexpr quint32 Showing = QQuickItemPrivate::Visible | QQuickItemPrivate::OpacityValue |
+                                QQuickItemPrivate::HideReference | QQuickItemPrivate::ParentChanged |
+                                QQuickItemPrivate::Window;
+    return (kinds & Showing) ? AncestorsShow(item) : Shows(item);
+}
 
 }  // namespace
 
 GameWindow::GameWindow() {
+    // Qt holds a window's update request back for 5 ms, read once for the process, but the beat's frame is due now:
+    // the beats that came meanwhile ran the game for frames that were never shown.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     setTitle(QGuiApplication::applicationName());
     setColor(Qt::black);
     setMinimumSize(LayoutSize / 4);
@@ -44,6 +74,27 @@ void GameWindow::Shut() {
     OnFocus = nullptr;
     OnBackKey = nullptr;
     hide();
+}
+
+void GameWindow::Redraw() {
+    _redrawDue = true;
+    update();
+}
+
+bool GameWindow::ChangesShow() const {
+    const QQuickWindowPrivate& state = *QQuickWindowPrivate::get(this);
+    if (!state.dirtyItemList && state.itemsToPolish.isEmpty()) return true;
+    if (state.cleanupNodeList.size() > MostLeftovers) return true;
+    for (QQuickItem* item = state.dirtyItemList; item; item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+        if (ChangeShows(*item, QQuickItemPrivate::get(item)->dirtyAttributes)) return true;
+    }
+    return std::ranges::any_of(state.itemsToPolish, [](const QQuickItem* item) { return Shows(*item); });
+}
+
+bool GameWindow::event(QEvent* event) {
+    // An update request that is passed over leaves its items waiting, and the next one that shows draws them all.
+    if (event->type() == QEvent::UpdateRequest && !std::exchange(_redrawDue, false) && !ChangesShow()) return true;
+    return QQuickWindow::event(event);
 }
 
 void GameWindow::SetResolution(ScreenSize size) {

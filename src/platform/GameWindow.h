@@ -32,11 +32,18 @@ public:
     /// Qt Quick gives the widgets one finger at a time, and keeping the display lit is for a phone package to ask.
     void SetMultiTouch(bool) override {}
     void SetNeverSleep(bool) override {}
+    /// Draws the next frame even if nothing that can be seen has changed.
+    void Redraw();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// Whether an item waiting to be drawn or laid out can change what the window shows. The window draws no frame
+    /// when none can: for what a hidden or wholly transparent layer holds, such as the battle's interface under the
+    /// sleep cover, it would only draw the same picture again.
+    bool ChangesShow() const;
     void Beat();
     /// Beats on a grid of the frame rate's own period, which whole milliseconds between them would not keep to.
     void ScheduleBeat();
@@ -50,4 +57,5 @@ private:
     QElapsedTimer _sinceFrame, _clock;
     qint64 _beatNanoseconds = 0, _nextBeat = 0;
     bool _beating = false;
+    bool _redrawDue = false;
 };

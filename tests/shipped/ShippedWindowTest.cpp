@@ -2,6 +2,7 @@
 
 #include "battle/BattleWorld.h"
 #include "drive/TestWindow.h"
+#include "frame/bus/MessageManager.h"
 #include "game/GameTest.h"
 #include "ui/base/UIStage.h"
 #include "view/Lens.h"
@@ -94,6 +95,37 @@ TEST_F(ShippedWindowTest, TheHeroIsDrawnWhereHeStandsWithAndWithoutAnOpenTab) {
                 << ", hero at " << hero.x() << "," << hero.y();
         }
     }
+}
+
+// Asleep, the battle goes on under a cover that stands still, and the window draws nothing more than the cover: the
+// interface under it, which is transparent then, and the battle kept the window drawing every beat.
+TEST_F(ShippedWindowTest, AsleepTheWindowDrawsOnlyWhatTheCoverShows) {
+    TestWindow::Get().Resize({540, 960});
+    Play("battle new");
+    QQuickWindow& window = TestWindow::Get().Window();
+    std::atomic<int> swaps = 0;
+    const auto counting = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&] { ++swaps; }, Qt::DirectConnection);
+    const auto framesIn = [&](double seconds) {
+        const int before = swaps;
+        Advance(seconds);
+        return swaps - before;
+    };
+    EXPECT_GT(framesIn(1), 0) << "awake";
+
+    MessageManager::SendMessage<MessageID::Call_SleepMode_On>();
+    Advance(0.5);
+    EXPECT_EQ(framesIn(2), 0) << "asleep";
+    // The bar that fills while the cover is held is seen.
+    const QQuickItem& cover = Find("SleepCover");
+    const QPointF middle = cover.mapToScene({cover.width() / 2, cover.height() / 2});
+    TestWindow::Get().Press(middle);
+    EXPECT_GT(framesIn(0.5), 0) << "asleep, with the cover held";
+    TestWindow::Get().Release(middle);
+
+    MessageManager::SendMessage<MessageID::Call_SleepMode_Off>();
+    EXPECT_GT(framesIn(1), 0) << "awake again";
+    QObject::disconnect(counting);
 }
 
 }  // namespace

@@ -79,5 +79,6 @@ build() {
 
 # with_display COMMAND...: runs it on a private X server with software OpenGL.
 with_display() {
-    QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -n $((100 + $$ % 30000)) -a -s '-screen 0 1280x2560x24' "$@"
+    # The server stays up between programs: one that resets as its last client leaves refuses the next for a moment.
+    QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -n $((100 + $$ % 30000)) -a -s '-screen 0 1280x2560x24 -noreset' "$@"
 }

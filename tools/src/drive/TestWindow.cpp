@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/Game.h"
 #include "engine/Log.h"
@@ -94,7 +95,10 @@ TestWindow::TestWindow() {
         if (!renderThread) qputenv("QSG_RENDER_LOOP", "basic");
     }
     qputenv("QML_DISABLE_DISK_CACHE", "1");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Qt's chatter while it starts is no use; what makes it abort is.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
     static int argc = 1;
     static char name[] = "drive";
     static char* argv[] = {name, nullptr};
@@ -170,7 +174,9 @@ void TestWindow::Beat(float seconds) {
 
 void TestWindow::Wait(double seconds, int frames) {
     if (!_shipped) throw std::logic_error("only the shipped window keeps its own time");
-    _owed += seconds;
+    // Frames that ran past the time of an earlier wait, as the frames it asked for may, are no debt of this one: it
+    // would otherwise end before it began.
+    _owed = seconds;
     _framesDue = _framesRun + frames;
     RunUntil([this] { return (_owed <= 0 && _framesRun >= _framesDue) || _failure; }, "beating");
     if (_failure) {
@@ -237,7 +243,7 @@ QImage TestWindow::Grab() {
         RunUntil([&] { return _beats >= beats; }, "beating");
         for (int frame = 0; frame < Frames; ++frame) {
             const int swaps = _swaps + 1;
-            _window->update();
+            _shipped->Redraw();
             RunUntil([&] { return _swaps >= swaps; }, "drawing");
         }
         return _window->screen()->grabWindow(_window->winId()).toImage();

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 
 #include <QGuiApplication>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -106,19 +109,34 @@ double MainThreadSeconds() {
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-/// Runs this program again with `argument`, on the same output and in `environment`, and answers its status.
-int RunAgain(const char* argument, std::vector<std::string> environment) {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe");
+/// Runs this program again with `argument`, on the same output and in `environment`. A run that could not start,
+/// failed or was killed is said on the error output, and answers false.
+bool RunAgain(const char* argument, std::vector<std::string> environment) {
+    // The running file itself, even when a build has replaced or removed it since this process began.
+    std::string self = "/proc/self/exe";
     std::string word = argument;
     std::array<char*, 3> arguments{self.data(), word.data(), nullptr};
     std::vector<char*> variables;
     for (std::string& variable : environment) variables.push_back(variable.data());
     variables.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments.data(), variables.data()) != 0) return 1;
+    if (const int error = posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments.data(), variables.data())) {
+        fmt::print(stderr, "The run {} could not start: {}\n", word, std::strerror(error));
+        return false;
+    }
     int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno == EINTR) continue;
+        fmt::print(stderr, "The run {} was lost: {}\n", word, std::strerror(errno));
+        return false;
+    }
+    if (WIFSIGNALED(status)) {
+        fmt::print(stderr, "The run {} was killed by signal {} ({})\n", word, WTERMSIG(status),
+                   strsignal(WTERMSIG(status)));
+        return false;
+    }
+    if (WEXITSTATUS(status) != 0) fmt::print(stderr, "The run {} failed with status {}\n", word, WEXITSTATUS(status));
+    return WEXITSTATUS(status) == 0;
 }
 
 class Bench {
@@ -329,10 +347,11 @@ int main(int argc, char** argv) try {
         bench.Burst();
     }
     for (const auto& [figure, values] : figures) PrintFigure(figure.first, Percentile(values, 0.5), figure.second);
+    // Out before Qt is taken down, so that a fault there loses no figure.
+    std::fflush(stdout);
     TestWindow::Shut();
     if (shipped) return 0;
-    std::fflush(stdout);
-    return RunAgain("--shipped", std::move(environment));
+    return RunAgain("--shipped", std::move(environment)) ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
