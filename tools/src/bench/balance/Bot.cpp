@@ -41,6 +41,9 @@ constexpr double LookSeconds = 10;
 /// How often it goes into a mode, when one has tickets.
 constexpr double ModeSeconds = 120;
 constexpr double TrialSeconds = 1200;
+/// How long a player who fell to the boss fights the stage's monsters, for gold and experience, before calling it
+/// again.
+constexpr double FarmSeconds = 60;
 constexpr int TraceSeconds = 300;
 /// The id of the stage that the game shows as "stage `shown`": ids count from 0 through every land.
 constexpr int StageId(int shown) { return shown - 1; }
@@ -102,6 +105,10 @@ Bot::Bot(uint64_t seed, bool trace) : _seed(seed), _trace(trace) {
     watcher.AddListener<Event_Gacha_Play>([this] {
         if (_pace.firstDrawMinutes < 0) _pace.firstDrawMinutes = _played / 60;
     });
+    // The battle switches the boss button off when the boss wins.
+    watcher.AddListener<Event_Battle_BossAutoFight>([this](bool on) {
+        if (!on) _nextBossCall = _played + FarmSeconds;
+    });
     watcher.AddListener<Event_Battle_Ready>([this](const std::shared_ptr<Data_Stage>& stage) {
         _mode = stage->StageType();
         if (_mode != Type_Stage::Normal) ++_modesEntered;
@@ -156,8 +163,9 @@ void Bot::SleepUntilTomorrow() {
 
 void Bot::Spend() {
     if (!_driver.User().SkillAutoPlay()) Send<Call_BattleSkill_ChangeAuto>();
-    // As the boss button does; the battle switches it off when the hero falls to the boss.
-    Send<Event_Battle_BossAutoFight>(true);
+    // As the boss button does, but not straight after a lost boss fight: a hero that cannot beat the boss yet would
+    // otherwise spend the hour on it and never earn the gold to grow.
+    if (_played >= _nextBossCall) Send<Event_Battle_BossAutoFight>(true);
     Claim();
     LevelUp();
     TrainStats();

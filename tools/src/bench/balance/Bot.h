@@ -88,6 +88,8 @@ private:
     /// Skills and pets that were put into a slot once; a full slot is not asked again.
     std::set<int> _triedSkills, _triedPets;
     double _nextTrial = 0;
+    /// When the player calls the boss again after falling to it.
+    double _nextBossCall = 0;
     /// A bit for each resource dungeon played today.
     int _dungeonsRunToday = 0;
 };
