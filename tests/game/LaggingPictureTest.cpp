@@ -66,4 +66,35 @@ TEST_F(LaggingPictureTest, ALaggingPictureComesTwoFramesLateInOrderAndIsNeverLef
     EXPECT_EQ(frame(red), qRgb(255, 0, 0));
 }
 
+TEST_F(LaggingPictureTest, ANewSizeOrAPictureThatDoesNotLagIsDrawnAtOnceAndNothingOlderFollowsIt) {
+    Play("battle new");
+    TestWindow& test = TestWindow::Get();
+    QQuickWindow& window = test.Window();
+    const std::unique_ptr<Surface> surface = std::make_unique<Surface>(window.contentItem());
+    surface->setSize({64, 64});
+    surface->setZ(1e6);
+    ShownColours shown(window);
+
+    const auto frame = [&](Color colour, int size, bool lagging = true) {
+        surface->Show(Picture{.background = colour}, {size, size}, lagging);
+        test.Draw();
+        return shown.last;
+    };
+    const Color red{1, 0, 0}, blue{0, 0, 1}, green{0, 1, 0};
+    for (int warm = 0; warm < 3; ++warm) frame(red, 64);
+    if (!shown.software) GTEST_SKIP() << "only software OpenGL lets a picture lag";
+    EXPECT_EQ(frame(blue, 64), qRgb(255, 0, 0));
+    // The blue one was drawn at the old size, so the new size starts from its own first picture.
+    EXPECT_EQ(frame(green, 32), qRgb(255, 0, 0));
+    EXPECT_EQ(frame(red, 32), qRgb(0, 255, 0));
+    EXPECT_EQ(frame(red, 32), qRgb(0, 255, 0));
+    EXPECT_EQ(frame(red, 32), qRgb(255, 0, 0));
+    // A picture that must not lag, as one coming back into view, is never followed by one given before it.
+    EXPECT_EQ(frame(blue, 32), qRgb(255, 0, 0));
+    EXPECT_EQ(frame(green, 32, false), qRgb(255, 0, 0));
+    EXPECT_EQ(frame(red, 32), qRgb(0, 255, 0));
+    EXPECT_EQ(frame(red, 32), qRgb(255, 0, 0));
+    EXPECT_EQ(frame(red, 32), qRgb(255, 0, 0));
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "view/picture/Picture.h"
 
+class QOffscreenSurface;
+
 /// The item that draws a Picture into a texture of its own.
 class Surface : public QQuickFramebufferObject {
 public:
@@ -22,4 +24,6 @@ private:
     std::shared_ptr<const Picture> _picture;
     QSize _pixels;
     bool _lagging = false;
+    /// What lagging pictures are drawn on, made on this thread, which alone may make one.
+    std::shared_ptr<QOffscreenSurface> _offscreen;
 };
