@@ -113,6 +113,9 @@ TestWindow::TestWindow() {
         _window->resize(540, 960);
         _stage = new UIStage(*_window->contentItem());
         CountFrames();
+        // Qt asks for a frame of its own whenever an item changes, and one that comes while a test waits for another
+        // would be drawn in between.
+        _window->installEventFilter(&_ownFramesOnly);
         _window->show();
     }
     _window->requestActivate();
@@ -203,10 +206,6 @@ void TestWindow::Idle() {
         QTest::qWait(2);
         return;
     }
-    struct NoDrawing : QObject {
-        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
-    } filter;
-    _window->installEventFilter(&filter);
     QTest::qSleep(2);
     QCoreApplication::processEvents();
 }
@@ -230,7 +229,9 @@ bool TestWindow::SendFrame() {
     Settle();
     if (!QQuickWindowPrivate::get(_window)->dirtyItemList) return false;
     QEvent draw(QEvent::UpdateRequest);
+    _ownFramesOnly.sending = true;
     QCoreApplication::sendEvent(_window, &draw);
+    _ownFramesOnly.sending = false;
     return true;
 }
 

@@ -71,6 +71,15 @@ private:
     bool SendFrame();
     void Beat(float seconds);
 
+    /// Lets through to the test window only the frames that are asked for.
+    struct OwnFramesOnly : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            return event->type() == QEvent::UpdateRequest && !sending;
+        }
+        bool sending = false;
+    };
+
+    OwnFramesOnly _ownFramesOnly;
     QQuickWindow* _window;
     GameWindow* _shipped = nullptr;
     UIStage* _stage;

@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr int WarmUpFrames = 60;
+
 double RealtimeFactor(Driver& driver) {
     constexpr int Seconds = 60;
     return Seconds / SecondsPerCall(1, [&] { driver.Advance(Seconds); });
@@ -101,9 +103,14 @@ void Measure(bool detailed) {
     Driver driver;
     UIStage& stage = TestWindow::Get().Stage();
     driver.EnterBattle(FixtureSave(Fixture::LateGame));
-    // As in the game, the windows are ready long before the player first opens one.
+    // As in the game, the windows are ready long before the player first opens one, and the battle has been drawn
+    // for a while.
     stage.Preload();
     while (stage.IsPreloading()) QCoreApplication::processEvents();
+    for (int frame = 0; frame < WarmUpFrames; ++frame) {
+        driver.Step();
+        TestWindow::Get().Present();
+    }
     PrintFigure("game_realtime_x", RealtimeFactor(driver), "x");
 
     const std::vector<double> openings = OpenEveryWindow(driver, detailed);
