@@ -35,66 +35,68 @@ private:
     QMetaObject::Connection _reading;
 };
 
-using LaggingPictureTest = GameTest;
+const Color red{1, 0, 0}, blue{0, 0, 1}, green{0, 1, 0};
+
+/// A 64 x 64 surface over a new game's battle, and the colours that the window shows of it.
+class LaggingPictureTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Play("battle new");
+        _surface = std::make_unique<Surface>(TestWindow::Get().Window().contentItem());
+        _surface->setSize({64, 64});
+        _surface->setZ(1e6);
+        _shown = std::make_unique<ShownColours>(TestWindow::Get().Window());
+    }
+    void TearDown() override {
+        _shown.reset();
+        _surface.reset();
+        GameTest::TearDown();
+    }
+
+    /// Gives the surface a picture of `pixels` a side and draws a frame; answers what the window then reads back.
+    QRgb Frame(Color colour, int pixels = 64, bool lagging = true) {
+        _surface->Show(Picture{.background = colour}, {pixels, pixels}, lagging);
+        TestWindow::Get().Draw();
+        return _shown->last;
+    }
+    bool Software() const { return _shown->software; }
+
+private:
+    std::unique_ptr<Surface> _surface;
+    std::unique_ptr<ShownColours> _shown;
+};
 
 TEST_F(LaggingPictureTest, ALaggingPictureComesTwoFramesLateInOrderAndIsNeverLeftBehind) {
-    Play("battle new");
-    TestWindow& test = TestWindow::Get();
-    QQuickWindow& window = test.Window();
-    const std::unique_ptr<Surface> surface = std::make_unique<Surface>(window.contentItem());
-    surface->setSize({64, 64});
-    surface->setZ(1e6);
-    ShownColours shown(window);
-
-    const auto frame = [&](Color colour) {
-        surface->Show(Picture{.background = colour}, {64, 64}, true);
-        test.Draw();
-        return shown.last;
-    };
-    const Color red{1, 0, 0}, blue{0, 0, 1}, green{0, 1, 0};
-    const QRgb first = frame(red);
-    if (!shown.software) GTEST_SKIP() << "only software OpenGL lets a picture lag";
+    const QRgb first = Frame(red);
+    if (!Software()) GTEST_SKIP() << "only software OpenGL lets a picture lag";
     // What the window reads back at the end of a frame is two pictures behind; none is skipped, and the last one
     // given is the one that stays.
     EXPECT_EQ(first, qRgb(0, 0, 0));
-    EXPECT_EQ(frame(blue), qRgb(255, 0, 0));
-    EXPECT_EQ(frame(green), qRgb(255, 0, 0));
-    EXPECT_EQ(frame(green), qRgb(0, 0, 255));
-    EXPECT_EQ(frame(green), qRgb(0, 255, 0));
-    EXPECT_EQ(frame(red), qRgb(0, 255, 0));
-    EXPECT_EQ(frame(red), qRgb(0, 255, 0));
-    EXPECT_EQ(frame(red), qRgb(255, 0, 0));
+    EXPECT_EQ(Frame(blue), qRgb(255, 0, 0));
+    EXPECT_EQ(Frame(green), qRgb(255, 0, 0));
+    EXPECT_EQ(Frame(green), qRgb(0, 0, 255));
+    EXPECT_EQ(Frame(green), qRgb(0, 255, 0));
+    EXPECT_EQ(Frame(red), qRgb(0, 255, 0));
+    EXPECT_EQ(Frame(red), qRgb(0, 255, 0));
+    EXPECT_EQ(Frame(red), qRgb(255, 0, 0));
 }
 
 TEST_F(LaggingPictureTest, ANewSizeOrAPictureThatDoesNotLagIsDrawnAtOnceAndNothingOlderFollowsIt) {
-    Play("battle new");
-    TestWindow& test = TestWindow::Get();
-    QQuickWindow& window = test.Window();
-    const std::unique_ptr<Surface> surface = std::make_unique<Surface>(window.contentItem());
-    surface->setSize({64, 64});
-    surface->setZ(1e6);
-    ShownColours shown(window);
-
-    const auto frame = [&](Color colour, int size, bool lagging = true) {
-        surface->Show(Picture{.background = colour}, {size, size}, lagging);
-        test.Draw();
-        return shown.last;
-    };
-    const Color red{1, 0, 0}, blue{0, 0, 1}, green{0, 1, 0};
-    for (int warm = 0; warm < 3; ++warm) frame(red, 64);
-    if (!shown.software) GTEST_SKIP() << "only software OpenGL lets a picture lag";
-    EXPECT_EQ(frame(blue, 64), qRgb(255, 0, 0));
+    for (int warm = 0; warm < 3; ++warm) Frame(red);
+    if (!Software()) GTEST_SKIP() << "only software OpenGL lets a picture lag";
+    EXPECT_EQ(Frame(blue), qRgb(255, 0, 0));
     // The blue one was drawn at the old size, so the new size starts from its own first picture.
-    EXPECT_EQ(frame(green, 32), qRgb(255, 0, 0));
-    EXPECT_EQ(frame(red, 32), qRgb(0, 255, 0));
-    EXPECT_EQ(frame(red, 32), qRgb(0, 255, 0));
-    EXPECT_EQ(frame(red, 32), qRgb(255, 0, 0));
+    EXPECT_EQ(Frame(green, 32), qRgb(255, 0, 0));
+    EXPECT_EQ(Frame(red, 32), qRgb(0, 255, 0));
+    EXPECT_EQ(Frame(red, 32), qRgb(0, 255, 0));
+    EXPECT_EQ(Frame(red, 32), qRgb(255, 0, 0));
     // A picture that must not lag, as one coming back into view, is never followed by one given before it.
-    EXPECT_EQ(frame(blue, 32), qRgb(255, 0, 0));
-    EXPECT_EQ(frame(green, 32, false), qRgb(255, 0, 0));
-    EXPECT_EQ(frame(red, 32), qRgb(0, 255, 0));
-    EXPECT_EQ(frame(red, 32), qRgb(255, 0, 0));
-    EXPECT_EQ(frame(red, 32), qRgb(255, 0, 0));
+    EXPECT_EQ(Frame(blue, 32), qRgb(255, 0, 0));
+    EXPECT_EQ(Frame(green, 32, false), qRgb(255, 0, 0));
+    EXPECT_EQ(Frame(red, 32), qRgb(0, 255, 0));
+    EXPECT_EQ(Frame(red, 32), qRgb(255, 0, 0));
+    EXPECT_EQ(Frame(red, 32), qRgb(255, 0, 0));
 }
 
 }  // namespace
