@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <QGuiApplication>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -204,14 +205,17 @@ public:
     }
 
     /// What the shipped window costs the device while the battle goes on by itself, at the chosen quality and asleep:
-    /// processor seconds, of all threads, a second.
+    /// processor seconds, of all threads, a second, beside the frames a second that it shows for them.
     void ShippedIdle() {
         for (const QSize size : IdleSizes) {
             TestWindow::Get().Resize(size);
             const std::string name = fmt::format("{}x{}", size.width(), size.height());
-            Note("shipped_idle_cpu_" + name, "s/s", IdleCost());
-            MessageManager::SendMessage<MessageID::Call_SleepMode_On>();
-            Note("shipped_sleep_cpu_" + name, "s/s", IdleCost());
+            for (const char* state : {"idle", "sleep"}) {
+                if (state == std::string_view("sleep")) MessageManager::SendMessage<MessageID::Call_SleepMode_On>();
+                const Cost cost = IdleCost();
+                Note(fmt::format("shipped_{}_cpu_{}", state, name), "s/s", cost.processor);
+                Note(fmt::format("shipped_{}_fps_{}", state, name), "fps", cost.frames);
+            }
             MessageManager::SendMessage<MessageID::Call_SleepMode_Off>();
         }
         TestWindow::Get().Resize({540, 960});
@@ -254,11 +258,22 @@ private:
         });
     }
 
-    double IdleCost() {
+    /// Both a second.
+    struct Cost {
+        double processor = 0, frames = 0;
+    };
+
+    Cost IdleCost() {
         _driver.Advance(WarmUpSeconds);
+        std::atomic<int> shown = 0;
+        QQuickWindow& window = TestWindow::Get().Window();
+        const auto swaps = QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window, [&] { ++shown; }, Qt::DirectConnection);
         const double start = ProcessorSeconds();
         const double seconds = SecondsOf([&] { _driver.Advance(IdleSeconds); });
-        return (ProcessorSeconds() - start) / seconds;
+        const double processor = ProcessorSeconds() - start;
+        QObject::disconnect(swaps);
+        return {processor / seconds, shown / seconds};
     }
 
     /// Keeps the field full and casts a skill every second. Returns the seconds that each frame took.
