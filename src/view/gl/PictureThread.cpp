@@ -11,6 +11,10 @@
 PictureThread::PictureThread(std::shared_ptr<QOffscreenSurface> surface)
     : _surface(std::move(surface)), _context(std::make_unique<QOpenGLContext>()), _asking(QThread::currentThread()) {
     initializeOpenGLFunctions();
+    if (!QOpenGLContext::supportsThreadedOpenGL()) {
+        _failed = true;
+        return;
+    }
     QOpenGLContext& asking = *QOpenGLContext::currentContext();
     _context->setFormat(asking.format());
     _context->setShareContext(&asking);
@@ -33,6 +37,8 @@ PictureThread::~PictureThread() {
     _changed.notify_all();
     if (_thread) _thread->wait();
     if (!QOpenGLContext::currentContext()) return;
+    // A picture asked for as the thread stopped or failed was never drawn.
+    if (_waiting && _waiting->copied) glDeleteSync(_waiting->copied);
     for (GLsync fence : _copied) glDeleteSync(fence);
     if (_finishedDrawn) glDeleteSync(_finishedDrawn);
     if (_source) glDeleteFramebuffers(1, &_source);
@@ -140,7 +146,8 @@ void PictureThread::Run() {
                 if (_finishedDrawn) gl.glDeleteSync(_finishedDrawn);
                 _finishedDrawn = drawn;
                 _finishedTexture = target->texture();
-                _finishedSize = job.size;
+                // A framebuffer that could not be made has no picture of any size.
+                _finishedSize = target->isValid() ? job.size : QSize();
                 _busy = false;
             }
             _changed.notify_all();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "view/picture/Picture.h"
 
@@ -18,7 +19,7 @@ class QThread;
 /// Draws pictures one after another on a thread and an OpenGL context of its own, which shares its textures with the
 /// context that asks for them. Without a graphics card the context that draws also has to turn each triangle into
 /// pixels itself; here that is done while the asking one draws its own frame.
-/// Everything but the constructor's surface is used on the asking context's thread, with that context current.
+/// Its public functions are called on the asking context's thread, with that context current.
 class PictureThread : private QOpenGLExtraFunctions {
 public:
     /// `surface` was made on the application's thread, in the format of the current context.
@@ -30,8 +31,8 @@ public:
     /// Starts to draw `picture` at `size` once the picture asked for before is finished.
     void Draw(std::shared_ptr<const Picture> picture, QSize size);
     /// Waits for the picture asked for last, and copies it into the bound framebuffer, which is `size`. False, with
-    /// nothing copied, when none was asked for since the last call, when it was of another size, or when this thread
-    /// cannot draw.
+    /// nothing copied, when none was asked for since the last copy or discard, when it was of another size, or when
+    /// this thread cannot draw.
     bool CopyFinished(QSize size);
     /// Waits for the picture asked for last, and forgets it.
     void Discard();
@@ -48,7 +49,6 @@ private:
     /// Waits for the picture asked for last; the moment when its drawing is done, none when this thread cannot draw.
     GLsync Finish(GLuint& texture, QSize& size);
     void Run();
-    void Paint(Job& job);
 
     std::shared_ptr<QOffscreenSurface> _surface;
     std::unique_ptr<QOpenGLContext> _context;
