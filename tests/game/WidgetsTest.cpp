@@ -1,3 +1,4 @@
+#include <QtQuick/private/qquickitem_p.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -9,11 +10,13 @@
 #include "game/GameTest.h"
 #include "player/Data_User.h"
 #include "rules/Data_Ability.h"
+#include "ui/base/Items.h"
 #include "ui/base/UISpawnPool.h"
 #include "ui/base/UIStage.h"
 #include "ui/common/UIItem.h"
 #include "ui/paint/RichText.h"
 #include "ui/popup/UIPopup_Common.h"
+#include "ui/widgets/Label.h"
 
 namespace {
 
@@ -58,10 +61,10 @@ void PreloadAll(UIStage& stage) {
     ASSERT_FALSE(stage.IsPreloading());
 }
 
-/// The hidden instance of the window that waits for its first opening, or null.
+/// The undrawn instance of the window that waits for its first opening, or null.
 UIComponent* MadeAhead(UIStage& stage, const std::string& window) {
     for (UIComponent* made : FindAll<UIComponent>(&stage)) {
-        if (made->Name() == window && !made->isVisible()) return made;
+        if (made->Name() == window && IsUndrawn(*made)) return made;
     }
     return nullptr;
 }
@@ -107,6 +110,29 @@ TEST_F(WidgetsTest, AWindowMadeAheadOpensAsOneMadeAtTheTap) {
             expect count UIPopup_UserInfo/UICostumeItem_Button = 0
             expect text UIPopup_UserInfo/values has 0.0%)");
     EXPECT_EQ(&Find("UIPopup_UserInfo"), profile);
+}
+
+TEST_F(WidgetsTest, AWindowMadeAheadIsPaintedWhileItWaitsAndTakesTexturesOnlyOnceItOpens) {
+    EnterBattle();
+    UIStage& stage = UIStage::Current();
+    PreloadAll(stage);
+    TestWindow::Get().Draw();
+    UIComponent* exit = MadeAhead(stage, "UIPopup_Exit");
+    ASSERT_NE(exit, nullptr);
+    std::vector<Label*> painted;
+    for (Label* label : FindAll<Label>(exit)) {
+        if (label->isVisible() && !label->Text().empty()) painted.push_back(label);
+    }
+    ASSERT_FALSE(painted.empty());
+    const auto nodeOf = [](Label* label) { return QQuickItemPrivate::get(label)->paintNode; };
+    for (Label* label : painted) {
+        ASSERT_NE(nodeOf(label), nullptr) << label->PlainText();
+        EXPECT_EQ(nodeOf(label)->childCount(), 0) << label->PlainText();
+    }
+
+    Play("open UIPopup_Exit");
+    TestWindow::Get().Draw();
+    for (Label* label : painted) EXPECT_EQ(nodeOf(label)->childCount(), 1) << label->PlainText();
 }
 
 TEST_F(WidgetsTest, AWindowMadeAheadInAnotherLanguageIsMadeAgain) {

@@ -4,6 +4,25 @@
 
 #include "ui/base/UIStage.h"
 
+namespace {
+
+/// Few: the stage's shelf of windows made ahead.
+std::vector<const QQuickItem*> undrawn;
+
+}  // namespace
+
+void SetUndrawn(QQuickItem& item) { undrawn.push_back(&item); }
+
+void ForgetUndrawn(QQuickItem& item) { std::erase(undrawn, &item); }
+
+bool IsUndrawn(const QQuickItem& item) {
+    if (undrawn.empty()) return false;
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (std::ranges::find(undrawn, at) != undrawn.end()) return true;
+    }
+    return false;
+}
+
 bool ActiveSelf(const QQuickItem* item) { return QQuickItemPrivate::get(item)->explicitVisible; }
 
 void Place(QQuickItem* item, QQuickItem* parent) {

@@ -16,6 +16,12 @@ void SetActive(QQuickItem* item, bool active);
 bool ActiveSelf(const QQuickItem* item);
 /// Makes `item` the last child of `parent`, which then owns it.
 void Place(QQuickItem* item, QQuickItem* parent);
+/// Marks an item whose children are laid out and painted as if shown, but never drawn, as a window made ahead waits.
+/// Call it on the application's thread.
+void SetUndrawn(QQuickItem& item);
+void ForgetUndrawn(QQuickItem& item);
+/// Whether the item stands on a marked item, or is one. Safe on the render thread while it synchronises.
+bool IsUndrawn(const QQuickItem& item);
 /// The item's centre in the stage's layout pixels, as interface effects take it.
 Vec3 StagePosition(const QQuickItem* item);
 

@@ -3,9 +3,11 @@
 #include <QScopedValueRollback>
 
 #include "engine/Engine.h"
+#include "ui/base/Items.h"
 #include "ui/base/UIComponent.h"
 #include "ui/paint/Sprites.h"
 #include "ui/widgets/Icon.h"
+#include "ui/widgets/Label.h"
 
 namespace {
 
@@ -29,13 +31,18 @@ bool LayoutsAhead::Busy() { return busy; }
 
 LayoutsAhead::LayoutsAhead(QQuickItem& stage, Maker maker) : _maker(std::move(maker)) {
     _shelf.setParentItem(&stage);
-    _shelf.setVisible(false);
+    // Shown but clear: what waits there is laid out and painted as it will be shown, and never drawn.
+    _shelf.setOpacity(0);
     _shelf.setEnabled(false);
+    SetUndrawn(_shelf);
     _tick.setInterval(Pause);
     QObject::connect(&_tick, &QTimer::timeout, &_tick, [this] { MakeNext(); });
 }
 
-LayoutsAhead::~LayoutsAhead() { Discard(); }
+LayoutsAhead::~LayoutsAhead() {
+    Discard();
+    ForgetUndrawn(_shelf);
+}
 
 void LayoutsAhead::Make(const std::vector<std::string>& addresses) {
     _toMake.insert(_toMake.end(), addresses.begin(), addresses.end());
@@ -45,7 +52,12 @@ void LayoutsAhead::Make(const std::vector<std::string>& addresses) {
 UIComponent* LayoutsAhead::Take(const std::string& address) {
     if (!IsCurrent()) Discard();
     auto taken = _ready.extract(address);
-    return taken ? taken.mapped() : nullptr;
+    if (!taken) return nullptr;
+    // Its pictures, painted while it waited, become textures in the next frame.
+    UIComponent* made = taken.mapped();
+    for (Label* label : FindAll<Label>(made)) label->update();
+    for (Icon* icon : FindAll<Icon>(made)) icon->update();
+    return made;
 }
 
 void LayoutsAhead::MakeNext() {

@@ -14,9 +14,10 @@
 class UIComponent;
 
 /// Makes one instance of each of some layouts ahead of its first use, one now and then between frames, so that a window
-/// opens the first time without waiting for its layout to be made or its pictures to be read. An instance waits, hidden
-/// and asleep, until it is taken. It shows the texts of the game that was running when it was made, so it is made only
-/// while a game runs with its texts, and never handed out to another game or in another language.
+/// opens the first time without waiting for its layout to be made, its pictures to be read or its texts to be painted.
+/// An instance waits, asleep, laid out and painted but never drawn, until it is taken. It shows the texts of the game
+/// that was running when it was made, so it is made only while a game runs with its texts, and never handed out to
+/// another game or in another language.
 class LayoutsAhead {
 public:
     /// Makes the layout of an address under the item, still asleep; throws when it cannot.
@@ -42,7 +43,7 @@ private:
     void Discard();
 
     Maker _maker;
-    /// Holds what is made, hidden: nothing of it is laid out or drawn.
+    /// Holds what is made, undrawn.
     QQuickItem _shelf;
     QTimer _tick;
     std::vector<std::string> _toMake;

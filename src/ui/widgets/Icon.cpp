@@ -62,10 +62,13 @@ QSGNode* Icon::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         _sprite + QString::asprintf(" %d %d %x %d", pixels.width(), pixels.height(), _color.rgba(), _grey);
 
     auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
-    node->Show(*window(), key, [&] {
-        const QImage source = Sprites::Get(Sprite(), pixels);
-        return Recoloured(source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), _color, _grey);
-    });
+    node->Show(
+        *window(), key,
+        [&] {
+            const QImage source = Sprites::Get(Sprite(), pixels);
+            return Recoloured(source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), _color, _grey);
+        },
+        !IsUndrawn(*this));
     node->SetRect({QPointF(width() - shown.width(), height() - shown.height()) / 2, shown});
     return node;
 }

@@ -108,8 +108,9 @@ QSGNode* Label::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                                           _color.rgba(), _outline.rgba(), _align, _literal) +
                         _sprite + ' ' + _text;
     auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
-    const QSizeF pixels =
-        node->Show(*window(), key, [&] { return _block->Paint(scale, _color, _outline, _sprite.toStdString()); });
+    const QSizeF pixels = node->Show(
+        *window(), key, [&] { return _block->Paint(scale, _color, _outline, _sprite.toStdString()); },
+        !IsUndrawn(*this));
 
     const QSizeF room = size() - natural * _fit;
     const qreal margin = _block->Margin() * _fit;

@@ -49,7 +49,7 @@ std::vector<std::string> UnfitText(const UIStage& stage) {
     constexpr qreal Slack = 1;
     std::vector<std::string> unfit;
     for (const Label* label : FindAll<Label>(&stage)) {
-        if (!label->isVisible() || label->Text().empty()) continue;
+        if (!label->isVisible() || IsUndrawn(*label) || label->Text().empty()) continue;
         const QRectF place = label->mapRectToItem(&stage, label->boundingRect());
         bool scrolls = false;
         const QRectF room = RoomOf(*label, stage, scrolls).adjusted(-Slack, -Slack, Slack, Slack);

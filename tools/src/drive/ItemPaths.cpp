@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QRegularExpression>
 
+#include "ui/base/Items.h"
 #include "ui/widgets/Label.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool IsNamed(const QQuickItem* item, const QString& name) {
 
 void Collect(const QQuickItem* root, const QString& name, std::vector<QQuickItem*>& found) {
     for (QQuickItem* child : root->childItems()) {
-        if (!child->isVisible()) continue;
+        if (!child->isVisible() || IsUndrawn(*child)) continue;
         if (IsNamed(child, name) && std::ranges::find(found, child) == found.end()) found.push_back(child);
         Collect(child, name, found);
     }
@@ -39,7 +40,7 @@ QString BestName(const QQuickItem* item) {
 
 void Describe(const QQuickItem& root, int depth, std::string& lines) {
     for (const QQuickItem* child : root.childItems()) {
-        if (!child->isVisible()) continue;
+        if (!child->isVisible() || IsUndrawn(*child)) continue;
         std::string line = BestName(child).toStdString();
         if (const auto* label = qobject_cast<const Label*>(child)) line += " \"" + label->PlainText() + "\"";
         if (!line.empty()) lines += std::string(2 * depth, ' ') + line + "\n";
