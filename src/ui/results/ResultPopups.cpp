@@ -22,10 +22,8 @@ Tween CloseAfter(UIBasePopup& popup, float seconds) {
 
 void UIPopup_Result::OnEnable() {
     qreal bottom = std::numeric_limits<qreal>::max();
-    if (const QQuickWindow* shown = window()) {
-        for (const UITap_Main* tab : FindAll<UITap_Main>(shown->contentItem())) {
-            if (tab->isVisible()) bottom = std::min(bottom, mapFromItem(tab, QPointF()).y());
-        }
+    if (window()) {
+        for (const UITap_Main* tab : UITap_Main::AllShown()) bottom = std::min(bottom, mapFromItem(tab, QPointF()).y());
     }
     Write_fieldBottom(bottom);
 }

@@ -27,9 +27,15 @@ class UITap_Main : public UIBase {
     Q_OBJECT
     QML_ELEMENT
 
+public:
+    /// The panels shown now, found without walking the whole interface.
+    static const std::vector<UITap_Main*>& AllShown();
+
 protected:
     void AddMessageListener() override;
     void Start() override { SetActive(false); }
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class UITap_SubButton : public UIBaseButton {

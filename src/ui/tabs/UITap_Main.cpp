@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/Numbers.h"
 #include "frame/Analytics.h"
 #include "ui/tabs/UITap.h"
@@ -7,6 +8,10 @@ namespace {
 /// Indexed by Type_MainTap.
 constexpr const char* TapEvents[] = {nullptr,         "Main:Character", "Main:Costume", "Main:Inventory", "Main:Skill",
                                      "Main:Artifact", "Main:Gacha",     "Main:Shop",    "Main:Pet"};
+
+struct ShownPanels {
+    std::vector<UITap_Main*> panels;
+};
 
 }  // namespace
 
@@ -28,6 +33,12 @@ void UITap_MainButton::ClosePanel() {
     ::SetActive(_selection, false);
     SendMessage<MessageID::Event_Battle_MainTap_Hide>();
 }
+
+const std::vector<UITap_Main*>& UITap_Main::AllShown() { return Engine::Service<ShownPanels>().panels; }
+
+void UITap_Main::OnEnable() { Engine::Service<ShownPanels>().panels.push_back(this); }
+
+void UITap_Main::OnDisable() { std::erase(Engine::Service<ShownPanels>().panels, this); }
 
 void UITap_Main::AddMessageListener() {
     AddListener<MessageID::Event_Battle_MainTap_Show>([this] { SetActive(true); });
