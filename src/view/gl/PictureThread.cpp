@@ -54,14 +54,25 @@ void PictureThread::Draw(std::shared_ptr<const Picture> picture, QSize size) {
             return;
         }
         _waiting = std::move(job);
+        _held = true;
     }
     _changed.notify_all();
     _lastTarget = target;
     _asked = true;
 }
 
+void PictureThread::FrameOut() {
+    {
+        const std::scoped_lock lock(_guard);
+        _held = false;
+    }
+    _changed.notify_all();
+}
+
 GLsync PictureThread::Finish(GLuint& texture, QSize& size) {
     std::unique_lock lock(_guard);
+    _held = false;
+    _changed.notify_all();
     _changed.wait(lock, [&] { return _failed || (!_waiting && !_busy); });
     texture = _finishedTexture;
     size = _finishedSize;
@@ -139,6 +150,11 @@ void PictureThread::Run() {
             }
             target->bind();
             drawer.Draw(*job.picture, job.size);
+            {
+                // The fence hands what was drawn to the rasteriser.
+                std::unique_lock lock(_guard);
+                _changed.wait(lock, [this] { return _stopping || !_held; });
+            }
             GLsync drawn = gl.glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
             gl.glFlush();
             {

@@ -36,6 +36,10 @@ public:
     bool CopyFinished(QSize size);
     /// Waits for the picture asked for last, and forgets it.
     void Discard();
+    /// The asking context's frame is on the screen. Until then a picture asked for since the last frame is made ready
+    /// but not yet turned into pixels: software OpenGL has one rasteriser for all contexts, and the frame that shows
+    /// the last picture comes first. A wait for the picture ends the hold too.
+    void FrameOut();
 
 private:
     struct Job {
@@ -59,6 +63,8 @@ private:
     std::condition_variable _changed;
     std::optional<Job> _waiting;
     bool _busy = false, _stopping = false, _failed = false;
+    /// Whether the picture being drawn waits for FrameOut.
+    bool _held = false;
     /// The picture last finished: its texture, its size and the moment when its drawing is done.
     GLuint _finishedTexture = 0;
     QSize _finishedSize;

@@ -23,10 +23,12 @@ bool IsOpaque(const Picture& picture) { return picture.background.a >= 1; }
 class Surface::Painter : public QQuickFramebufferObject::Renderer, private QOpenGLFunctions {
 public:
     Painter() { initializeOpenGLFunctions(); }
+    ~Painter() override { QObject::disconnect(_frameOut); }
 
 private:
     void synchronize(QQuickFramebufferObject* item) override {
         const auto& surface = *static_cast<Surface*>(item);
+        _window = item->window();
         _picture = surface._picture;
         _lagging = surface._lagging;
         _offscreen = surface._offscreen;
@@ -47,11 +49,16 @@ private:
     }
 
     /// Software OpenGL finishes a picture before the screen may show it. A lagging picture is drawn on a thread of its
-    /// own while this frame is drawn, and the next frame shows it.
+    /// own while this frame is drawn, turned into pixels once this frame is out, and the next frame shows it.
     void render() override {
         QOpenGLFramebufferObject& shown = *framebufferObject();
-        const bool lags = _lagging && _offscreen && shown.format().samples() == 0 && IsSoftware();
-        if (lags && !_thread) _thread = std::make_unique<PictureThread>(_offscreen);
+        const bool lags = _lagging && _offscreen && _window && shown.format().samples() == 0 && IsSoftware();
+        if (lags && !_thread) {
+            _thread = std::make_unique<PictureThread>(_offscreen);
+            _frameOut = QObject::connect(
+                _window, &QQuickWindow::frameSwapped, _window, [thread = _thread.get()] { thread->FrameOut(); },
+                Qt::DirectConnection);
+        }
         // What is shown without lagging behind makes a finished picture stale.
         if (_thread && !lags) _thread->Discard();
         if (!lags || !_thread->CopyFinished(shown.size())) Paint(shown.size());
@@ -71,6 +78,8 @@ private:
     std::shared_ptr<QOffscreenSurface> _offscreen;
     std::unique_ptr<PictureDrawer> _drawer;
     std::unique_ptr<PictureThread> _thread;
+    QQuickWindow* _window = nullptr;
+    QMetaObject::Connection _frameOut;
 };
 
 Surface::Surface(QQuickItem* parent) : QQuickFramebufferObject(parent) {
