@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <span>
 #include <tuple>
 
 namespace {
@@ -25,6 +28,53 @@ struct Candidate {
     Vec2 move;
 };
 
+/// Which of the boxes near a number it would overlap along one axis, moved by each of some distances: a bit for each
+/// box, worked out when first asked for.
+class Crossings {
+public:
+    explicit Crossings(float Vec2::*axis) : _axis(axis) {}
+
+    void Reset(const PictureBox& box, std::span<const float> moves, std::span<const PictureBox> near) {
+        _box = box;
+        _moves = moves;
+        _near = near;
+        _words = (near.size() + 63) / 64;
+        _bits.assign(moves.size() * _words, 0);
+        _known.assign(moves.size(), false);
+    }
+
+    /// Whether the box, moved by one of these and by one of `other`'s, overlaps a box near it.
+    bool Meet(size_t move, Crossings& other, size_t otherMove) {
+        const std::uint64_t* mine = Row(move);
+        const std::uint64_t* theirs = other.Row(otherMove);
+        for (size_t word = 0; word < _words; ++word)
+            if (mine[word] & theirs[word]) return true;
+        return false;
+    }
+
+private:
+    const std::uint64_t* Row(size_t move) {
+        std::uint64_t* row = _bits.data() + move * _words;
+        if (!_known[move]) {
+            _known[move] = true;
+            const float by = _moves[move];
+            for (size_t other = 0; other < _near.size(); ++other) {
+                if (_box.low.*_axis + by < _near[other].high.*_axis && _near[other].low.*_axis < _box.high.*_axis + by)
+                    row[other / 64] |= std::uint64_t{1} << (other % 64);
+            }
+        }
+        return row;
+    }
+
+    float Vec2::*_axis;
+    PictureBox _box{};
+    std::span<const float> _moves;
+    std::span<const PictureBox> _near;
+    size_t _words = 0;
+    std::vector<std::uint64_t> _bits;
+    std::vector<bool> _known;
+};
+
 }  // namespace
 
 std::vector<std::optional<Vec2>> NumberLayout::Place(std::span<const Wish> wishes,
@@ -35,7 +85,8 @@ std::vector<std::optional<Vec2>> NumberLayout::Place(std::span<const Wish> wishe
     placed.reserve(wishes.size());
     std::vector<PictureBox> close;
     std::vector<float> xs, ys;
-    std::vector<Candidate> candidates;
+    Crossings across(&Vec2::x), up(&Vec2::y);
+    std::vector<std::uint32_t> xOrder, yOrder;
 
     for (const auto& [key, born, box] : wishes) {
         Memory& memory = _moves.try_emplace(key, Memory{born, {}, false, false}).first->second;
@@ -79,21 +130,35 @@ std::vector<std::optional<Vec2>> NumberLayout::Place(std::span<const Wish> wishe
         if (within(from) && fits(from)) {
             found = from;
         } else {
-            candidates.clear();
-            for (const float x : xs)
-                for (const float y : ys)
-                    if (within({x, y}))
-                        candidates.push_back({std::abs(x - from.x) * SidewaysCost + std::abs(y - from.y), {x, y}});
-            // Cheapest first, then higher, then further left. The first few usually fit, so they are taken from a heap
-            // rather than all sorted.
+            // The places are tried from the nearest out, and the search ends where even the nearest height would cost
+            // more than the best place found.
+            across.Reset(box, xs, close);
+            up.Reset(box, ys, close);
+            const auto nearestFirst = [](std::vector<std::uint32_t>& order, const std::vector<float>& moves, float at) {
+                order.resize(moves.size());
+                std::iota(order.begin(), order.end(), 0u);
+                std::ranges::stable_sort(order, {}, [&](std::uint32_t index) { return std::abs(moves[index] - at); });
+            };
+            nearestFirst(xOrder, xs, from.x);
+            nearestFirst(yOrder, ys, from.y);
+            // Cheapest first, then higher, then further left.
             const auto later = [](const Candidate& a, const Candidate& b) {
                 return std::tie(b.cost, a.move.y, b.move.x) < std::tie(a.cost, b.move.y, a.move.x);
             };
-            std::ranges::make_heap(candidates, later);
-            for (auto end = candidates.end(); end != candidates.begin() && !found; --end) {
-                std::pop_heap(candidates.begin(), end, later);
-                if (fits((end - 1)->move)) found = (end - 1)->move;
+            std::optional<Candidate> best;
+            for (const std::uint32_t x : xOrder) {
+                const float sideways = std::abs(xs[x] - from.x) * SidewaysCost;
+                if (best && sideways > best->cost) break;
+                for (const std::uint32_t y : yOrder) {
+                    const Candidate candidate{sideways + std::abs(ys[y] - from.y), {xs[x], ys[y]}};
+                    if (best && candidate.cost > best->cost) break;
+                    if (!within(candidate.move) || Outside(box.Moved(candidate.move)) > allowedOutside ||
+                        across.Meet(x, up, y))
+                        continue;
+                    if (!best || later(*best, candidate)) best = candidate;
+                }
             }
+            if (best) found = best->move;
         }
         if (!found) {
             memory.out = true;
