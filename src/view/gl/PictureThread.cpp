@@ -4,9 +4,16 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QThread>
+#include <chrono>
 
 #include "engine/Log.h"
 #include "view/gl/PictureDrawer.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds LongestHold{6};
+
+}  // namespace
 
 PictureThread::PictureThread(std::shared_ptr<QOffscreenSurface> surface)
     : _surface(std::move(surface)), _context(std::make_unique<QOpenGLContext>()), _asking(QThread::currentThread()) {
@@ -151,9 +158,10 @@ void PictureThread::Run() {
             target->bind();
             drawer.Draw(*job.picture, job.size);
             {
-                // The fence hands what was drawn to the rasteriser.
+                // The fence hands what was drawn to the rasteriser. A frame that takes long, as on a large screen,
+                // is not waited for to its end: the picture must be ready for the next one.
                 std::unique_lock lock(_guard);
-                _changed.wait(lock, [this] { return _stopping || !_held; });
+                _changed.wait_for(lock, LongestHold, [this] { return _stopping || !_held; });
             }
             GLsync drawn = gl.glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
             gl.glFlush();

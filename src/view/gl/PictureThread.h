@@ -36,9 +36,9 @@ public:
     bool CopyFinished(QSize size);
     /// Waits for the picture asked for last, and forgets it.
     void Discard();
-    /// The asking context's frame is on the screen. Until then a picture asked for since the last frame is made ready
-    /// but not yet turned into pixels: software OpenGL has one rasteriser for all contexts, and the frame that shows
-    /// the last picture comes first. A wait for the picture ends the hold too.
+    /// The asking context's frame is on the screen. Until then, or for a few milliseconds at most, a picture asked for
+    /// since the last frame is made ready but not yet turned into pixels: software OpenGL has one rasteriser for all
+    /// contexts, and the frame that shows the last picture comes first. A wait for the picture ends the hold too.
     void FrameOut();
 
 private:
