@@ -24,7 +24,7 @@ protected:
         for (QQuickItem* item : FindAll<QQuickItem>(&stage)) {
             const bool widget = qobject_cast<Label*>(item) || qobject_cast<Icon*>(item) || qobject_cast<Gauge*>(item) ||
                                 qobject_cast<Button*>(item);
-            if (!widget || !item->isVisible() || stage.Backstage().isAncestorOf(item)) continue;
+            if (!widget || !item->isVisible() || IsUndrawn(*item) || stage.Backstage().isAncestorOf(item)) continue;
             const QRectF place = item->mapRectToItem(&stage, item->boundingRect());
             if (place.isEmpty() || !place.intersects(screen)) continue;
             const bool inside = std::ranges::any_of(
