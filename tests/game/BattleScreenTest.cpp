@@ -26,6 +26,8 @@
 #include "ui/base/UIStage.h"
 #include "ui/hud/bars/UIBattleHpBar.h"
 #include "ui/profile/UIProfilePhoto.h"
+#include "ui/widgets/Gauges.h"
+#include "ui/widgets/Icon.h"
 #include "view/Lens.h"
 #include "view/picture/Looks.h"
 
@@ -239,6 +241,53 @@ TEST_F(BattleScreenTest, VerdictsAndTheBossBannerKeepToTheFieldAboveAnOpenTab) {
 
     Play("until 3 hidden UIPopup_Dead\n tap BossAutoButton\n until 60 shown BossBanner/words");
     expectClear(box("BossBanner/band"), "the boss's banner");
+}
+
+// The stage's bar shrinks beside an open tab and grows back once it closes; it is then as sharp as it was at first,
+// not its shrunken picture drawn larger.
+TEST_F(BattleScreenTest, TheStageBarIsAsSharpAfterATabClosesAsBefore) {
+    TestWindow& window = TestWindow::Get();
+    // The row just inside the bar's top edge, wholly the track's and opaque, between its rounded ends; and where the
+    // icons over it stand, such as the runner that marks how far the kills have come, and the glowing boss button.
+    struct Row {
+        QImage pixels;
+        std::vector<bool> covered;
+    };
+    const auto trackRow = [&] {
+        window.Draw();
+        QQuickItem& progress = Find("StageProgress");
+        const Bar& bar = *FindAll<Bar>(&progress).front();
+        const QRect box = bar.mapRectToScene(bar.boundingRect()).toAlignedRect().adjusted(12, 1, -12, 0);
+        Row row{window.Grab().copy(box.left(), box.top(), box.width(), 1), std::vector<bool>(box.width())};
+        std::vector<QRectF> over{Find("BossButton").mapRectToScene(QRectF(-20, -20, 200, 200))};
+        for (const Icon* icon : FindAll<Icon>(&progress)) over.push_back(icon->mapRectToScene(icon->boundingRect()));
+        for (const QRectF& rect : over) {
+            const QRect columns = rect.toAlignedRect().translated(-box.topLeft());
+            for (int x = std::max(0, columns.left()); x <= std::min(box.width() - 1, columns.right()); ++x)
+                row.covered[x] = true;
+        }
+        return row;
+    };
+    Play("battle new");
+    const Row before = trackRow();
+    Play("tap CharacterTab\n wait 0.5");
+    ASSERT_LT(Find("StageProgress").scale(), 1);
+    // A kill while the tab is open paints the bar at the smaller size.
+    Bar& kills = *FindAll<Bar>(&Find("StageProgress")).front();
+    kills.SetValue(kills.Value() > 0.5f ? 0.2f : 0.8f);
+    window.Draw();
+    Play("tap CharacterTab\n wait 0.5");
+    ASSERT_EQ(Find("StageProgress").scale(), 1);
+    const Row after = trackRow();
+    ASSERT_EQ(before.pixels.size(), after.pixels.size());
+    int compared = 0, largest = 0;
+    for (int x = 0; x < before.pixels.width(); ++x) {
+        if (before.covered[x] || after.covered[x]) continue;
+        ++compared;
+        largest = std::max(largest, LargestDifference(before.pixels.copy(x, 0, 1, 1), after.pixels.copy(x, 0, 1, 1)));
+    }
+    EXPECT_GT(compared, before.pixels.width() / 2);
+    EXPECT_LE(largest, 2);
 }
 
 // The longest English captions keep clear of the rounded ends of the chosen tab's highlight.

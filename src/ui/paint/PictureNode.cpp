@@ -35,22 +35,41 @@ QSize PictureNode::Show(QQuickWindow& window, const QString& key, const std::fun
         SharedTextures().insert(key, texture);
     }
     _painted = QImage();
-    const bool first = !_image;
-    if (first) _image = window.createImageNode();
-    _image->setTexture(texture.get());
-    _image->setSourceRect({{}, texture->textureSize()});
-    _image->setFiltering(QSGTexture::Linear);
-    if (first) appendChildNode(_image);
+    for (QSGImageNode* image : _images) image->setTexture(texture.get());
     _texture = std::move(texture);
+    _window = &window;
     _key = key;
     return _texture->textureSize();
 }
 
 void PictureNode::SetRect(const QRectF& rect) {
-    if (_image) _image->setRect(rect);
+    if (!_texture) return;
+    const Piece whole{rect, QRectF(QPointF(), _texture->textureSize())};
+    SetPieces({&whole, 1});
+}
+
+void PictureNode::SetPieces(std::span<const Piece> pieces) {
+    if (!_texture) return;
+    for (; _images.size() > pieces.size(); _images.pop_back()) delete _images.back();
+    while (_images.size() < pieces.size()) {
+        QSGImageNode* image = _images.emplace_back(_window->createImageNode());
+        image->setTexture(_texture.get());
+        image->setFiltering(QSGTexture::Linear);
+        appendChildNode(image);
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        _images[i]->setSourceRect(pieces[i].source);
+        _images[i]->setRect(pieces[i].target);
+    }
+}
+
+void PictureNode::Clear() {
+    LetGoOfTexture();
+    _painted = QImage();
+    _key.clear();
 }
 
 void PictureNode::LetGoOfTexture() {
-    delete std::exchange(_image, nullptr);
+    for (QSGImageNode* image : std::exchange(_images, {})) delete image;
     _texture.reset();
 }

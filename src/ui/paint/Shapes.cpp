@@ -1,125 +1,277 @@
 #include "ui/paint/Shapes.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <numbers>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
+#include <QtQuick/private/qquickitem_p.h>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
 
+#include "ui/base/Items.h"
+#include "ui/base/Tweens.h"
 #include "ui/base/UIStage.h"
+#include "ui/paint/PictureNode.h"
 
 namespace {
 
-/// How far a corner's chords may fall inside its arc, in screen pixels: a quarter of a pixel is lost in the blended
-/// edge.
-constexpr qreal ChordTolerance = 0.25;
-constexpr int MostPointsPerCorner = 16;
+/// Steps within a pixel at which a shape's picture may start, along each axis.
+constexpr qreal Phases = 8;
 
-/// Points on each corner of a ring whose largest corner has `radius` screen pixels, so that no chord strays further
-/// from the arc than ChordTolerance. A sharp corner is one point.
-int PointsPerCorner(qreal radius) {
-    if (radius <= ChordTolerance) return 1;
-    const qreal widestStep = 2 * std::acos(1 - ChordTolerance / radius);
-    return std::clamp(static_cast<int>(std::ceil(std::numbers::pi / 2 / widestStep)) + 1, 2, MostPointsPerCorner);
-}
+/// How an item lies on the screen once what moves or scales it for a moment is over.
+struct Placement {
+    /// Pixels to one of its units, along each axis.
+    qreal scale = 1;
+    /// Its origin, in pixels.
+    QPointF origin;
+    /// Only moved and scaled alike along both axes, so that its pictures can be drawn pixel for pixel.
+    bool upright = true;
+};
 
-/// Each point of an outline with that many points on a corner, as seen from its corner's centre, for a radius of 1.
-const std::vector<QPointF>& UnitOutline(int perCorner) {
-    static const auto outlines = [] {
-        std::array<std::vector<QPointF>, MostPointsPerCorner + 1> made;
-        for (int count = 1; count <= MostPointsPerCorner; ++count) {
-            for (int point = 0; point < 4 * count; ++point) {
-                const int corner = point / count, step = point % count;
-                const qreal along = count > 1 ? qreal(step) / (count - 1) : 0.5;
-                const qreal angle = (corner + along) * std::numbers::pi / 2;
-                made[count].emplace_back(std::sin(angle), -std::cos(angle));
-            }
-        }
-        return made;
-    }();
-    return outlines[perCorner];
-}
-
-/// Shapes::Mix for one channel and then to 8 bits, exactly as QColor rounds, without making a colour for each point.
-struct Blend {
-    std::array<float, 4> from, to;
-
-    Blend(QColor a, QColor b)
-        : from{a.redF(), a.greenF(), a.blueF(), a.alphaF()}, to{b.redF(), b.greenF(), b.blueF(), b.alphaF()} {}
-
-    QRgb At(float t) const {
-        const auto channel = [&](int i) {
-            const int wide = qRound(std::lerp(from[i], to[i], t) * 65535.0f);
-            return (wide + 128) / 257;
-        };
-        return qRgba(channel(0), channel(1), channel(2), channel(3));
+Placement PlacementOf(const QQuickItem& item) {
+    // As Qt places an item in its parent, from the item up to the window.
+    QTransform toWindow;
+    Placement placed;
+    for (const QQuickItem* step = &item; step; step = step->parentItem()) {
+        const ItemRest rest = RestOf(*step);
+        const QPointF pivot = step->transformOriginPoint();
+        QTransform toParent;
+        toParent.translate(rest.x, rest.y);
+        toParent.translate(pivot.x(), pivot.y());
+        toParent.scale(rest.scale, rest.scale);
+        toParent.translate(-pivot.x(), -pivot.y());
+        toWindow *= toParent;
+        placed.upright = placed.upright && step->rotation() == 0 && rest.scale > 0 &&
+                         QQuickItemPrivate::get(step)->transforms.isEmpty();
     }
+    const qreal pixelRatio = item.window()->effectiveDevicePixelRatio();
+    placed.scale = toWindow.m11() * pixelRatio;
+    placed.origin = toWindow.map(QPointF()) * pixelRatio;
+    return placed;
+}
+
+/// Where a picture starts within a pixel, in eighths along each axis, and how large it is painted.
+struct PaintedAt {
+    QPoint phase;
+    qreal scale = 0;
+
+    explicit PaintedAt(const Placement& placed)
+        : phase(Phase(placed.origin.x()), Phase(placed.origin.y())), scale(placed.scale) {}
+
+    static int Phase(qreal along) {
+        return static_cast<int>(std::round((along - std::floor(along)) * Phases)) % static_cast<int>(Phases);
+    }
+    bool operator==(const PaintedAt&) const = default;
+};
+
+/// The items drawn as pictures, and where each was painted for. An item whose parent is moved by something other
+/// than a tween, by part of a pixel, is painted again for its new place before the frame is drawn: a picture drawn
+/// off its pixels would blur.
+class Painted {
+public:
+    static Painted& Get() {
+        static Painted painted;
+        return painted;
+    }
+
+    /// While the window synchronises.
+    void Remember(QQuickItem& item, std::optional<PaintedAt> at) {
+        const std::scoped_lock lock(_mutex);
+        if (!at) {
+            _items.erase(&item);
+            return;
+        }
+        _items.insert_or_assign(&item, Entry{&item, *at});
+        QQuickWindow* window = item.window();
+        if (QPointer<QQuickWindow>& watched = _watched[window]; !watched) {
+            watched = window;
+            QObject::connect(
+                window, &QQuickWindow::beforeSynchronizing, window, [this, window] { Check(*window); },
+                Qt::DirectConnection);
+        }
+    }
+
+private:
+    struct Entry {
+        QPointer<QQuickItem> item;
+        PaintedAt at;
+    };
+
+    /// As the window starts to synchronise, before it takes the items that changed.
+    void Check(const QQuickWindow& window) {
+        const std::scoped_lock lock(_mutex);
+        std::erase_if(_items, [](const auto& entry) { return !entry.second.item; });
+        for (auto& [key, entry] : _items) {
+            if (entry.item->window() != &window || !QQuickItemPrivate::get(entry.item)->effectiveVisible) continue;
+            // Asked once for each new place, in case the item does not paint while it is out of view.
+            const PaintedAt now(PlacementOf(*entry.item));
+            if (std::exchange(entry.at, now) != now) entry.item->update();
+        }
+    }
+
+    std::mutex _mutex;
+    std::unordered_map<const QQuickItem*, Entry> _items;
+    std::unordered_map<const QQuickWindow*, QPointer<QQuickWindow>> _watched;
+};
+
+/// The shapes of one item: a picture for each set of rings and one for its triangles, or one mesh of them all where it
+/// is turned or mirrored.
+class ShapesNode : public QSGNode {
+public:
+    bool pictures = false;
 };
 
 }  // namespace
 
-Shapes::Ring Shapes::Ring::Inset(qreal by, QColor newTop, QColor newBottom) const {
-    by = std::min({by, rect.width() / 2, rect.height() / 2});
-    return {rect.adjusted(by, by, -by, -by), std::max(0.0, radius - by), newTop, newBottom};
-}
+/// Paints an item's shapes for where it lies now.
+struct Shapes::Canvas {
+    QQuickItem& item;
+    qreal scale;
+    /// Where the item's origin falls within a pixel.
+    QPointF phase;
+    bool drawn;
 
-void Shapes::AddRings(const std::vector<Ring>& rings) {
-    if (rings.empty()) return;
-    // Every ring of a shape has as many points, so that each blends into the next point by point.
-    const Ring& outermost = rings.front();
-    const qreal radius = std::min({outermost.radius, outermost.rect.width() / 2, outermost.rect.height() / 2});
-    const int perCorner = PointsPerCorner(radius * UIStage::PixelScale());
-    const int perRing = 4 * perCorner;
-    _vertices.reserve(_vertices.size() + rings.size() * perRing);
-    _indices.reserve(_indices.size() + rings.size() * perRing * 6);
-    for (size_t i = 0; i < rings.size(); ++i) {
-        const auto first = static_cast<int>(_vertices.size());
-        AddOutline(rings[i], perCorner);
-        const auto triangle = [&](int a, int b, int c) {
-            for (int corner : {a, b, c}) _indices.push_back(static_cast<quint16>(first + corner));
+    Canvas(QQuickItem& item, const Placement& placed)
+        : item(item), scale(placed.scale), phase(QPointF(PaintedAt(placed).phase) / Phases), drawn(!IsUndrawn(item)) {}
+
+    QPointF ToPixels(QPointF at) const { return at * scale + phase; }
+    /// From a picture's pixels, whose origin lies on the pixel `origin`, back to the item's coordinates.
+    qreal ToItem(qreal pixels, qreal origin, qreal phaseAlong) const { return (pixels + origin - phaseAlong) / scale; }
+
+    QRectF ToItem(const QRectF& pixels, QPoint origin) const {
+        const QPointF topLeft(ToItem(pixels.left(), origin.x(), phase.x()),
+                              ToItem(pixels.top(), origin.y(), phase.y()));
+        return {topLeft, pixels.size() / scale};
+    }
+
+    void Show(PictureNode& node, const Mesh& mesh, QSize size, const QString& kind) const {
+        if (size.isEmpty() || mesh.IsEmpty()) {
+            node.Clear();
+            return;
+        }
+        const QString key = QString::asprintf("%s %d %d ", qPrintable(kind), size.width(), size.height()) +
+                            QString::fromLatin1(mesh.Digest());
+        node.Show(
+            *item.window(), key, [&] { return mesh.Paint(size); }, drawn);
+    }
+
+    void ShowRings(PictureNode& node, std::vector<Mesh::Ring> rings) const {
+        for (Mesh::Ring& ring : rings) {
+            ring.rect = QRectF(ToPixels(ring.rect.topLeft()), ring.rect.size() * scale);
+            ring.radius *= scale;
+        }
+        const Mesh::Narrowed narrowed = Mesh::NarrowRings(std::move(rings));
+        const QSize size = narrowed.size;
+        Show(node, narrowed.mesh, size, "rings");
+        const QPoint origin = narrowed.origin;
+        if (narrowed.stretch == 0) {
+            node.SetRect(ToItem(QRectF(QPointF(), size), origin));
+            return;
+        }
+        const int middle = narrowed.middle, stretch = narrowed.stretch;
+        const qreal height = size.height(), right = size.width() - middle - 1;
+        const PictureNode::Piece pieces[] = {
+            {ToItem(QRectF(0, 0, middle, height), origin), QRectF(0, 0, middle, height)},
+            {ToItem(QRectF(middle, 0, stretch + 1, height), origin), QRectF(middle, 0, 1, height)},
+            {ToItem(QRectF(middle + 1 + stretch, 0, right, height), origin), QRectF(middle + 1, 0, right, height)},
         };
-        for (int point = 0; i > 0 && point < perRing; ++point) {
-            const int next = (point + 1) % perRing;
-            triangle(point - perRing, next - perRing, point);
-            triangle(next - perRing, next, point);
-        }
-        // The fill is cut into level bands, between each point on the right and its mirror image.
-        for (int right = 0; i + 1 == rings.size() && right + 1 < perRing / 2; ++right) {
-            const int left = perRing - 1 - right;
-            triangle(right, right + 1, left);
-            triangle(right + 1, left - 1, left);
-        }
+        node.SetPieces(pieces);
     }
+};
+
+void Shapes::AddRings(std::vector<Ring> rings) {
+    if (!rings.empty()) _ringSets.push_back(std::move(rings));
 }
 
-void Shapes::AddTriangle(QPointF a, QPointF b, QPointF c, QColor color) {
-    for (QPointF corner : {a, b, c}) {
-        _indices.push_back(static_cast<quint16>(_vertices.size()));
-        AddVertex(corner, color);
-    }
-}
+void Shapes::AddTriangle(QPointF a, QPointF b, QPointF c, QColor color) { _triangles.push_back({a, b, c, color}); }
 
-QSGNode* Shapes::ToNode(QSGNode* old) const {
-    if (_indices.empty()) {
+QSGNode* Shapes::ToNode(QSGNode* old, QQuickItem& item) const {
+    if ((_ringSets.empty() && _triangles.empty()) || !item.window()) {
+        Painted::Get().Remember(item, std::nullopt);
         delete old;
         return nullptr;
     }
-    auto* node = static_cast<QSGGeometryNode*>(old);
+    auto* node = old ? static_cast<ShapesNode*>(old) : new ShapesNode;
+    const Placement placed = PlacementOf(item);
+    if (std::exchange(node->pictures, placed.upright) != placed.upright) {
+        while (QSGNode* child = node->firstChild()) delete child;
+    }
+    Painted::Get().Remember(item, placed.upright ? std::optional(PaintedAt(placed)) : std::nullopt);
+    if (placed.upright) {
+        ShowPictures(*node, Canvas(item, placed));
+    } else {
+        ShowMesh(*node, UIStage::PixelScale());
+    }
+    return node;
+}
+
+void Shapes::ShowPictures(QSGNode& root, const Canvas& canvas) const {
+    const int count = static_cast<int>(_ringSets.size()) + (_triangles.empty() ? 0 : 1);
+    while (root.childCount() > count) delete root.lastChild();
+    while (root.childCount() < count) root.appendChildNode(new PictureNode);
+    auto* node = static_cast<PictureNode*>(root.firstChild());
+    for (const std::vector<Ring>& rings : _ringSets) {
+        canvas.ShowRings(*node, rings);
+        node = static_cast<PictureNode*>(node->nextSibling());
+    }
+    if (_triangles.empty()) return;
+
+    std::vector<QPointF> corners;
+    for (const Triangle& triangle : _triangles) {
+        for (QPointF corner : {triangle.a, triangle.b, triangle.c}) corners.push_back(canvas.ToPixels(corner));
+    }
+    const auto [left, right] = std::ranges::minmax(corners, {}, &QPointF::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &QPointF::y);
+    const QPoint origin(static_cast<int>(std::floor(left.x())), static_cast<int>(std::floor(top.y())));
+    const QSize size(static_cast<int>(std::ceil(right.x())) - origin.x(),
+                     static_cast<int>(std::ceil(bottom.y())) - origin.y());
+    Mesh mesh;
+    for (size_t i = 0; i < _triangles.size(); ++i) {
+        mesh.AddTriangle(corners[3 * i] - origin, corners[3 * i + 1] - origin, corners[3 * i + 2] - origin,
+                         _triangles[i].color);
+    }
+    canvas.Show(*node, mesh, size, "triangles");
+    node->SetRect(canvas.ToItem(QRectF(QPointF(), size), origin));
+}
+
+void Shapes::ShowMesh(QSGNode& root, qreal scale) const {
+    // Corners get as many points as their size in pixels needs.
+    Mesh mesh;
+    for (std::vector<Ring> rings : _ringSets) {
+        for (Ring& ring : rings)
+            ring = {QRectF(ring.rect.topLeft() * scale, ring.rect.size() * scale), ring.radius * scale, ring.top,
+                    ring.bottom};
+        mesh.AddRings(rings);
+    }
+    for (const Triangle& triangle : _triangles)
+        mesh.AddTriangle(triangle.a * scale, triangle.b * scale, triangle.c * scale, triangle.color);
+
+    auto* node = static_cast<QSGGeometryNode*>(root.firstChild());
     if (!node) {
         node = new QSGGeometryNode;
-        node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0));
+        node->setGeometry(
+            new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0, QSGGeometry::UnsignedIntType));
         node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
         node->setMaterial(new QSGVertexColorMaterial);
         node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+        root.appendChildNode(node);
     }
     QSGGeometry& geometry = *node->geometry();
-    geometry.allocate(static_cast<int>(_vertices.size()), static_cast<int>(_indices.size()));
-    std::ranges::copy(_vertices, geometry.vertexDataAsColoredPoint2D());
-    std::ranges::copy(_indices, geometry.indexDataAsUShort());
+    const std::vector<Mesh::Vertex>& vertices = mesh.Vertices();
+    const std::vector<std::uint32_t>& indices = mesh.Indices();
+    geometry.allocate(static_cast<int>(vertices.size()), static_cast<int>(indices.size()));
+    QSGGeometry::ColoredPoint2D* to = geometry.vertexDataAsColoredPoint2D();
+    for (const Mesh::Vertex& vertex : vertices) {
+        (to++)->set(static_cast<float>(vertex.x / scale), static_cast<float>(vertex.y / scale), vertex.red,
+                    vertex.green, vertex.blue, vertex.alpha);
+    }
+    std::ranges::copy(indices, geometry.indexDataAsUInt());
     node->markDirty(QSGNode::DirtyGeometry);
-    return node;
 }
 
 qreal Shapes::Fringe() { return 1 / UIStage::PixelScale(); }
@@ -127,27 +279,4 @@ qreal Shapes::Fringe() { return 1 / UIStage::PixelScale(); }
 QColor Shapes::Mix(QColor a, QColor b, float t) {
     return QColor::fromRgbF(std::lerp(a.redF(), b.redF(), t), std::lerp(a.greenF(), b.greenF(), t),
                             std::lerp(a.blueF(), b.blueF(), t), std::lerp(a.alphaF(), b.alphaF(), t));
-}
-
-void Shapes::AddVertex(QPointF at, QColor color) { AddVertex(at, color.rgba()); }
-
-void Shapes::AddVertex(QPointF at, QRgb color) {
-    const QRgb rgb = qPremultiply(color);
-    _vertices.emplace_back().set(static_cast<float>(at.x()), static_cast<float>(at.y()), qRed(rgb), qGreen(rgb),
-                                 qBlue(rgb), qAlpha(rgb));
-}
-
-// Clockwise from the top of the upper right corner.
-void Shapes::AddOutline(const Ring& ring, int perCorner) {
-    const QRectF& rect = ring.rect;
-    const qreal radius = std::min({ring.radius, rect.width() / 2, rect.height() / 2});
-    const QRectF inner = rect.adjusted(radius, radius, -radius, -radius);
-    const QPointF centres[] = {inner.topRight(), inner.bottomRight(), inner.bottomLeft(), inner.topLeft()};
-    const Blend shade(ring.top, ring.bottom);
-    const std::vector<QPointF>& outline = UnitOutline(perCorner);
-    for (size_t point = 0; point < outline.size(); ++point) {
-        const QPointF at = centres[point / perCorner] + outline[point] * radius;
-        const qreal down = rect.height() > 0 ? std::clamp((at.y() - rect.top()) / rect.height(), 0.0, 1.0) : 0;
-        AddVertex(at, shade.At(static_cast<float>(down)));
-    }
 }

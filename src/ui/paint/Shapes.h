@@ -4,30 +4,25 @@
 
 #include <QColor>
 #include <QRectF>
-#include <QSGGeometry>
 
+#include "ui/paint/Mesh.h"
+
+class QQuickItem;
 class QSGNode;
 
-/// Vertex-coloured 2D shapes. They share one material, so a screenful of panels is drawn in a few batches.
+/// Vertex-coloured 2D shapes in an item's coordinates, painted for the pixels they cover and drawn as pictures. A
+/// rounded rectangle's picture is as narrow as its corners, and only its middle is stretched across its width, so
+/// that a bar or a panel that only grows wider is not painted again.
 class Shapes {
 public:
-    /// One outline of a rounded rectangle, shaded from top to bottom.
-    struct Ring {
-        QRectF rect;
-        qreal radius;
-        QColor top;
-        QColor bottom;
-
-        /// The same outline `by` further in, in other colours.
-        Ring Inset(qreal by, QColor newTop, QColor newBottom) const;
-    };
+    using Ring = Mesh::Ring;
 
     /// Blends from each ring to the next, outermost first, and fills the last.
-    void AddRings(const std::vector<Ring>& rings);
+    void AddRings(std::vector<Ring> rings);
     void AddTriangle(QPointF a, QPointF b, QPointF c, QColor color);
 
-    /// Reuses `old` when there is one, for updatePaintNode.
-    QSGNode* ToNode(QSGNode* old) const;
+    /// Reuses `old` when there is one, for the updatePaintNode of `item`.
+    QSGNode* ToNode(QSGNode* old, QQuickItem& item) const;
 
     /// The width of one screen pixel, over which edges are blended.
     static qreal Fringe();
@@ -35,10 +30,15 @@ public:
     static QColor Mix(QColor a, QColor b, float t);
 
 private:
-    void AddVertex(QPointF at, QColor color);
-    void AddVertex(QPointF at, QRgb color);
-    void AddOutline(const Ring& ring, int perCorner);
+    struct Canvas;
+    void ShowPictures(QSGNode& root, const Canvas& canvas) const;
+    void ShowMesh(QSGNode& root, qreal scale) const;
 
-    std::vector<QSGGeometry::ColoredPoint2D> _vertices;
-    std::vector<quint16> _indices;
+    struct Triangle {
+        QPointF a, b, c;
+        QColor color;
+    };
+
+    std::vector<std::vector<Ring>> _ringSets;
+    std::vector<Triangle> _triangles;
 };

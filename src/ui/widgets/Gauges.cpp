@@ -53,14 +53,14 @@ Tween Gauge::TweenTo(float value, float seconds) {
 QSGNode* Bar::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     Shapes shapes;
     QRectF fill = boundingRect().adjusted(_inset, _inset, -_inset, -_inset);
-    if (fill.isEmpty()) return shapes.ToNode(old);
+    if (fill.isEmpty()) return shapes.ToNode(old, *this);
 
     if (_track.alpha() > 0) AddCapsule(shapes, boundingRect(), _track, _track.lighter(130));
     if (Value() > 0) {
         fill.setWidth(fill.width() * Value());
         AddCapsule(shapes, fill, Shapes::Mix(_color, Qt::white, 0.3f), _color.darker(125));
     }
-    return shapes.ToNode(old);
+    return shapes.ToNode(old, *this);
 }
 
 QSGNode* RadialFill::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -73,5 +73,5 @@ QSGNode* RadialFill::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         shapes.AddTriangle(rect.center(), EdgePoint(rect, radius, std::max(start, qreal(slice) / Slices)),
                            EdgePoint(rect, radius, qreal(slice + 1) / Slices), _color);
     }
-    return shapes.ToNode(old);
+    return shapes.ToNode(old, *this);
 }

@@ -8,7 +8,7 @@ void Panel::SetColor(Color color) { SetColor(ToQColor(color)); }
 QSGNode* Panel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (OutOfView()) return old;
     Shapes shapes;
-    if (size().isEmpty()) return shapes.ToNode(old);
+    if (size().isEmpty()) return shapes.ToNode(old, *this);
 
     constexpr qreal EdgeWidth = 3;
     const qreal fringe = Shapes::Fringe();
@@ -41,5 +41,5 @@ QSGNode* Panel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (_light != 0) band(edgeTop, edgeBottom, edge.Inset(EdgeWidth, {}, {}));
     band(_color, bottom, edge.Inset(fringe, {}, {}));
     shapes.AddRings(rings);
-    return shapes.ToNode(old);
+    return shapes.ToNode(old, *this);
 }
