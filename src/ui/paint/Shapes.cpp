@@ -33,35 +33,34 @@ struct Placement {
     bool upright = true;
 };
 
-Placement PlacementOf(const QQuickItem& item) {
-    // As Qt places an item in its parent, from the item up to the window.
-    QTransform toWindow;
-    Placement placed;
-    for (const QQuickItem* step = &item; step; step = step->parentItem()) {
-        const ItemRest rest = RestOf(*step);
-        const QPointF pivot = step->transformOriginPoint();
-        QTransform toParent;
-        toParent.translate(rest.x, rest.y);
-        toParent.translate(pivot.x(), pivot.y());
-        toParent.scale(rest.scale, rest.scale);
-        toParent.translate(-pivot.x(), -pivot.y());
-        toWindow *= toParent;
-        placed.upright = placed.upright && step->rotation() == 0 && rest.scale > 0 &&
-                         QQuickItemPrivate::get(step)->transforms.isEmpty();
+/// Where items already placed lie, so that items with the same parents place those once.
+using Placements = std::unordered_map<const QQuickItem*, Placement>;
+
+Placement PlacementOf(const QQuickItem& item, Placements* known = nullptr) {
+    if (known) {
+        if (const auto found = known->find(&item); found != known->end()) return found->second;
     }
-    const qreal pixelRatio = item.window()->effectiveDevicePixelRatio();
-    placed.scale = toWindow.m11() * pixelRatio;
-    placed.origin = toWindow.map(QPointF()) * pixelRatio;
+    const QQuickItem* parent = item.parentItem();
+    Placement placed = parent ? PlacementOf(*parent, known) : Placement{item.window()->effectiveDevicePixelRatio()};
+    // As Qt places an item in its parent: moved, and scaled about its transform origin.
+    const ItemRest rest = RestOf(item);
+    const QPointF pivot = item.transformOriginPoint();
+    placed.origin += placed.scale * (QPointF(rest.x, rest.y) + pivot * (1 - rest.scale));
+    placed.scale *= rest.scale;
+    placed.upright =
+        placed.upright && item.rotation() == 0 && rest.scale > 0 && QQuickItemPrivate::get(&item)->transforms.isEmpty();
+    if (known) known->emplace(&item, placed);
     return placed;
 }
 
-/// Where a picture starts within a pixel, in eighths along each axis, and how large it is painted.
+/// Where a picture starts within a pixel, in eighths along each axis, how large it is painted, and whether upright.
 struct PaintedAt {
     QPoint phase;
     qreal scale = 0;
+    bool upright = true;
 
     explicit PaintedAt(const Placement& placed)
-        : phase(Phase(placed.origin.x()), Phase(placed.origin.y())), scale(placed.scale) {}
+        : phase(Phase(placed.origin.x()), Phase(placed.origin.y())), scale(placed.scale), upright(placed.upright) {}
 
     static int Phase(qreal along) {
         return static_cast<int>(std::round((along - std::floor(along)) * Phases)) % static_cast<int>(Phases);
@@ -69,9 +68,18 @@ struct PaintedAt {
     bool operator==(const PaintedAt&) const = default;
 };
 
+/// The shapes of one item: a picture for each set of rings and one for its triangles, or one mesh of them all where it
+/// is turned or mirrored. It keeps the shapes, to paint them again for where the item has gone.
+class ShapesNode : public QSGNode {
+public:
+    Shapes shapes;
+    bool pictures = false;
+};
+
 /// The items drawn as pictures, and where each was painted for. An item whose parent is moved by something other
-/// than a tween, by part of a pixel, is painted again for its new place before the frame is drawn: a picture drawn
-/// off its pixels would blur.
+/// than a tween, by part of a pixel, is painted again for its new place in the same frame: a picture drawn off its
+/// pixels would blur. It is painted from the shapes that its node kept, as asking the item to paint would ask for one
+/// more frame.
 class Painted {
 public:
     static Painted& Get() {
@@ -104,26 +112,25 @@ private:
 
     /// As the window starts to synchronise, before it takes the items that changed.
     void Check(const QQuickWindow& window) {
-        const std::scoped_lock lock(_mutex);
-        std::erase_if(_items, [](const auto& entry) { return !entry.second.item; });
-        for (auto& [key, entry] : _items) {
-            if (entry.item->window() != &window || !QQuickItemPrivate::get(entry.item)->effectiveVisible) continue;
-            // Asked once for each new place, in case the item does not paint while it is out of view.
-            const PaintedAt now(PlacementOf(*entry.item));
-            if (std::exchange(entry.at, now) != now) entry.item->update();
+        std::vector<QQuickItem*> moved;
+        {
+            const std::scoped_lock lock(_mutex);
+            std::erase_if(_items, [](const auto& entry) { return !entry.second.item; });
+            Placements known;
+            for (auto& [key, entry] : _items) {
+                if (!QQuickItemPrivate::get(entry.item)->effectiveVisible || entry.item->window() != &window) continue;
+                if (PaintedAt(PlacementOf(*entry.item, &known)) != entry.at) moved.push_back(entry.item);
+            }
+        }
+        for (QQuickItem* item : moved) {
+            if (auto* node = dynamic_cast<ShapesNode*>(QQuickItemPrivate::get(item)->paintNode))
+                node->shapes.ToNode(node, *item);
         }
     }
 
     std::mutex _mutex;
     std::unordered_map<const QQuickItem*, Entry> _items;
     std::unordered_map<const QQuickWindow*, QPointer<QQuickWindow>> _watched;
-};
-
-/// The shapes of one item: a picture for each set of rings and one for its triangles, or one mesh of them all where it
-/// is turned or mirrored.
-class ShapesNode : public QSGNode {
-public:
-    bool pictures = false;
 };
 
 }  // namespace
@@ -197,6 +204,7 @@ QSGNode* Shapes::ToNode(QSGNode* old, QQuickItem& item) const {
         return nullptr;
     }
     auto* node = old ? static_cast<ShapesNode*>(old) : new ShapesNode;
+    if (&node->shapes != this) node->shapes = *this;
     const Placement placed = PlacementOf(item);
     if (std::exchange(node->pictures, placed.upright) != placed.upright) {
         while (QSGNode* child = node->firstChild()) delete child;
