@@ -97,6 +97,22 @@ TEST_F(ShippedWindowTest, TheHeroIsDrawnWhereHeStandsWithAndWithoutAnOpenTab) {
     }
 }
 
+// In battle the window draws one frame a beat at most, however many of the interface's pictures move: a panel that is
+// painted again for where it moved is painted in the frame that shows it, not in one more.
+TEST_F(ShippedWindowTest, InBattleTheWindowDrawsAtMostOneFrameABeat) {
+    constexpr double Seconds = 2, HighestRate = 60;
+    TestWindow::Get().Resize({540, 960});
+    Play("battle late\n wait 1");
+    QQuickWindow& window = TestWindow::Get().Window();
+    std::atomic<int> swaps = 0;
+    const auto counting = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&] { ++swaps; }, Qt::DirectConnection);
+    Advance(Seconds);
+    QObject::disconnect(counting);
+    EXPECT_GT(swaps, 0);
+    EXPECT_LE(swaps, Seconds * HighestRate * 1.1 + 2);
+}
+
 // Asleep, the battle goes on under a cover that stands still, and the window draws nothing more than the cover: the
 // interface under it, which is transparent then, and the battle kept the window drawing every beat.
 TEST_F(ShippedWindowTest, AsleepTheWindowDrawsOnlyWhatTheCoverShows) {
