@@ -78,8 +78,18 @@ bool OwnsEdge(const Snapped& from, const Snapped& to) {
     return dy < 0 || (dy == 0 && dx < 0);
 }
 
-std::int64_t FloorDivide(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+/// The largest q with q * b <= a, for b > 0. A division of doubles, corrected to be exact, is several times faster
+/// than one of 64-bit integers.
+std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
+    auto q = static_cast<std::int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+    while (q * b > a) --q;
+    while ((q + 1) * b <= a) ++q;
+    return q;
+}
 std::int64_t CeilDivide(std::int64_t a, std::int64_t b) { return -FloorDivide(-a, b); }
+
+constexpr std::array<std::uint8_t Mesh::Vertex::*, 4> Channels{&Mesh::Vertex::red, &Mesh::Vertex::green,
+                                                               &Mesh::Vertex::blue, &Mesh::Vertex::alpha};
 
 void PaintTriangle(QImage& image, Snapped a, Snapped b, Snapped c) {
     std::int64_t area = Cross(a, b, c.x, c.y);
@@ -125,21 +135,31 @@ void PaintTriangle(QImage& image, Snapped a, Snapped b, Snapped c) {
                 to = from - 1;
             }
         }
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (from > to) continue;
+        // Each channel is a line along the row too: worked out at the span's start and stepped.
         for (int i = 0; i < 3; ++i) side[i] -= step[i] * (from - left);
+        std::array<double, 4> value{}, change{};
+        for (int c = 0; c < 4; ++c) {
+            for (int i = 0; i < 3; ++i) {
+                value[c] += static_cast<double>(side[i]) * corners[i]->*Channels[c];
+                change[c] -= static_cast<double>(step[i]) * corners[i]->*Channels[c];
+            }
+            value[c] = value[c] * inverseArea + 0.5;
+            change[c] *= inverseArea;
+        }
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (std::int64_t x = from; x <= to; ++x) {
-            const auto channel = [&](std::uint8_t Mesh::Vertex::*of) {
-                double sum = 0;
-                for (int i = 0; i < 3; ++i) sum += static_cast<double>(side[i]) * (corners[i]->*of);
-                return std::clamp(static_cast<int>(sum * inverseArea + 0.5), 0, 255);
-            };
-            const int alpha = channel(&Mesh::Vertex::alpha);
+            const auto channel = [&](int c) { return std::clamp(static_cast<int>(value[c]), 0, 255); };
+            const int alpha = channel(3);
             const QRgb under = row[x];
-            const auto over = [&](int source, int below) { return source + (below * (255 - alpha) + 127) / 255; };
-            row[x] = qRgba(over(channel(&Mesh::Vertex::red), qRed(under)),
-                           over(channel(&Mesh::Vertex::green), qGreen(under)),
-                           over(channel(&Mesh::Vertex::blue), qBlue(under)), over(alpha, qAlpha(under)));
-            for (int i = 0; i < 3; ++i) side[i] -= step[i];
+            if (alpha == 255 || qAlpha(under) == 0) {
+                row[x] = qRgba(channel(0), channel(1), channel(2), alpha);
+            } else {
+                const auto over = [&](int source, int below) { return source + (below * (255 - alpha) + 127) / 255; };
+                row[x] = qRgba(over(channel(0), qRed(under)), over(channel(1), qGreen(under)),
+                               over(channel(2), qBlue(under)), over(alpha, qAlpha(under)));
+            }
+            for (int c = 0; c < 4; ++c) value[c] += change[c];
         }
     }
 }
