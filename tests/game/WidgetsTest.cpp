@@ -17,6 +17,7 @@
 #include "ui/paint/RichText.h"
 #include "ui/popup/UIPopup_Common.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/Panel.h"
 
 namespace {
 
@@ -130,9 +131,22 @@ TEST_F(WidgetsTest, AWindowMadeAheadIsPaintedWhileItWaitsAndTakesTexturesOnlyOnc
         EXPECT_EQ(nodeOf(label)->childCount(), 0) << label->PlainText();
     }
 
+    // Its panels are pictures too, painted while it waited, and drawn once it opens.
+    std::vector<Panel*> panels = FindAll<Panel>(exit);
+    std::erase_if(panels, [](const Panel* panel) { return !panel->isVisible() || panel->size().isEmpty(); });
+    ASSERT_FALSE(panels.empty());
+    const auto drawnPieces = [](QQuickItem* item) {
+        int pieces = 0;
+        for (QSGNode* node = QQuickItemPrivate::get(item)->paintNode->firstChild(); node; node = node->nextSibling())
+            pieces += node->childCount();
+        return pieces;
+    };
+    for (Panel* panel : panels) EXPECT_EQ(drawnPieces(panel), 0);
+
     Play("open UIPopup_Exit");
     TestWindow::Get().Draw();
     for (Label* label : painted) EXPECT_EQ(nodeOf(label)->childCount(), 1) << label->PlainText();
+    for (Panel* panel : panels) EXPECT_GT(drawnPieces(panel), 0);
 }
 
 TEST_F(WidgetsTest, AWindowMadeAheadInAnotherLanguageIsMadeAgain) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 #include <optional>
+#include <ranges>
 #include <unordered_map>
 
 #include <QtQuick/private/qquickitem_p.h>
@@ -76,10 +77,10 @@ public:
     bool pictures = false;
 };
 
-/// The items drawn as pictures, and where each was painted for. An item whose parent is moved by something other
-/// than a tween, by part of a pixel, is painted again for its new place in the same frame: a picture drawn off its
-/// pixels would blur. It is painted from the shapes that its node kept, as asking the item to paint would ask for one
-/// more frame.
+/// The items drawn as pictures, and where each was painted for. An item that is moved or scaled by something other
+/// than a tween, itself or with its parents, is painted again for its new place in the same frame: a picture drawn off
+/// its pixels would blur. It is painted from the shapes that its node kept, as asking the item to paint would ask for
+/// one more frame.
 class Painted {
 public:
     static Painted& Get() {
@@ -117,8 +118,12 @@ private:
             const std::scoped_lock lock(_mutex);
             std::erase_if(_items, [](const auto& entry) { return !entry.second.item; });
             Placements known;
-            for (auto& [key, entry] : _items) {
-                if (!QQuickItemPrivate::get(entry.item)->effectiveVisible || entry.item->window() != &window) continue;
+            for (const Entry& entry : std::views::values(_items)) {
+                const QQuickItemPrivate& state = *QQuickItemPrivate::get(entry.item);
+                // One that paints in this frame anyway is left to do so.
+                if (!state.effectiveVisible || (state.dirtyAttributes & QQuickItemPrivate::Content) ||
+                    entry.item->window() != &window)
+                    continue;
                 if (PaintedAt(PlacementOf(*entry.item, &known)) != entry.at) moved.push_back(entry.item);
             }
         }
@@ -135,7 +140,7 @@ private:
 
 }  // namespace
 
-/// Paints an item's shapes for where it lies now.
+/// Paints an item's shapes for where it comes to rest.
 struct Shapes::Canvas {
     QQuickItem& item;
     qreal scale;
@@ -206,16 +211,31 @@ QSGNode* Shapes::ToNode(QSGNode* old, QQuickItem& item) const {
     auto* node = old ? static_cast<ShapesNode*>(old) : new ShapesNode;
     if (&node->shapes != this) node->shapes = *this;
     const Placement placed = PlacementOf(item);
-    if (std::exchange(node->pictures, placed.upright) != placed.upright) {
+    const bool pictured = placed.upright && std::isfinite(placed.origin.x()) && std::isfinite(placed.origin.y()) &&
+                          FitsPicture(placed.scale);
+    if (std::exchange(node->pictures, pictured) != pictured) {
         while (QSGNode* child = node->firstChild()) delete child;
     }
-    Painted::Get().Remember(item, placed.upright ? std::optional(PaintedAt(placed)) : std::nullopt);
-    if (placed.upright) {
+    Painted::Get().Remember(item, pictured ? std::optional(PaintedAt(placed)) : std::nullopt);
+    if (pictured) {
         ShowPictures(*node, Canvas(item, placed));
     } else {
-        ShowMesh(*node, UIStage::PixelScale());
+        ShowMesh(*node, std::isfinite(placed.scale) && placed.scale > 0 ? placed.scale : 1);
     }
     return node;
+}
+
+bool Shapes::FitsPicture(qreal scale) const {
+    // Larger than any texture a graphics card takes; the mesh draws it all the same.
+    constexpr qreal LargestPicture = 4096;
+    std::vector<QPointF> corners;
+    for (const std::vector<Ring>& rings : _ringSets)
+        corners.insert(corners.end(), {rings.front().rect.topLeft(), rings.front().rect.bottomRight()});
+    for (const Triangle& triangle : _triangles) corners.insert(corners.end(), {triangle.a, triangle.b, triangle.c});
+    const auto [left, right] = std::ranges::minmax(corners, {}, &QPointF::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &QPointF::y);
+    const qreal largest = std::max(right.x() - left.x(), bottom.y() - top.y()) * scale;
+    return std::isfinite(largest) && largest < LargestPicture;
 }
 
 void Shapes::ShowPictures(QSGNode& root, const Canvas& canvas) const {

@@ -12,7 +12,7 @@ class QSGNode;
 
 /// Vertex-coloured 2D shapes in an item's coordinates, painted for the pixels they cover and drawn as pictures. A
 /// rounded rectangle's picture is as narrow as its corners, and only its middle is stretched across its width, so
-/// that a bar or a panel that only grows wider is not painted again.
+/// that a bar or a panel that grows wider by whole pixels is not painted again. Triangles are drawn over the rings.
 class Shapes {
 public:
     using Ring = Mesh::Ring;
@@ -31,6 +31,7 @@ public:
 
 private:
     struct Canvas;
+    bool FitsPicture(qreal scale) const;
     void ShowPictures(QSGNode& root, const Canvas& canvas) const;
     void ShowMesh(QSGNode& root, qreal scale) const;
 
