@@ -76,7 +76,9 @@ TEST(ShapesTest, ARoundedRectangleIsPaintedNarrowAndStretchedToTheSamePixels) {
         SCOPED_TRACE(testing::Message() << shape.rect.width() << " wide, radius " << shape.radius);
         const std::vector<Mesh::Ring> rings = Plate(shape.rect, shape.radius);
         const Mesh::Narrowed narrowed = Mesh::NarrowRings(rings);
-        const QImage picture = narrowed.mesh.Paint(narrowed.size);
+        Mesh narrow;
+        narrow.AddRings(narrowed.rings);
+        const QImage picture = narrow.Paint(narrowed.size);
 
         Mesh whole;
         std::vector<Mesh::Ring> placed = rings;

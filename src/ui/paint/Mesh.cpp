@@ -228,8 +228,27 @@ Mesh::Narrowed Mesh::NarrowRings(std::vector<Ring> rings) {
     narrowed.size = {static_cast<int>(std::ceil(outer.right())) - narrowed.origin.x() - narrowed.stretch,
                      static_cast<int>(std::ceil(outer.bottom())) - narrowed.origin.y()};
     for (Ring& ring : rings) ring.rect = ring.rect.translated(-narrowed.origin).adjusted(0, 0, -narrowed.stretch, 0);
-    narrowed.mesh.AddRings(rings);
+    narrowed.rings = std::move(rings);
     return narrowed;
+}
+
+QByteArray Mesh::KeyOf(const std::vector<Ring>& rings) {
+    // The mesh is made from nothing else, and far more slowly than these are read. Places are told apart to a 1024th
+    // of a pixel, finer than the mesh's points are snapped, so that the same shape worked out along other ways shares
+    // its picture.
+    constexpr qreal Steps = 1024;
+    QByteArray key;
+    key.reserve(static_cast<qsizetype>(rings.size() * (5 * sizeof(std::int64_t) + 2 * sizeof(QRgba64))));
+    const auto add = [&key](const auto& value) {
+        key.append(reinterpret_cast<const char*>(&value), static_cast<qsizetype>(sizeof(value)));
+    };
+    for (const Ring& ring : rings) {
+        for (qreal value : {ring.rect.x(), ring.rect.y(), ring.rect.width(), ring.rect.height(), ring.radius})
+            add(static_cast<std::int64_t>(std::llround(value * Steps)));
+        add(ring.top.rgba64());
+        add(ring.bottom.rgba64());
+    }
+    return key.toBase64();
 }
 
 QByteArray Mesh::Digest() const {

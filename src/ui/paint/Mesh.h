@@ -46,10 +46,12 @@ public:
     /// belongs to one of them.
     QImage Paint(QSize size) const;
 
-    /// The rings of one rounded rectangle in pixels, meshed as narrow as its corners allow: between them every column
-    /// is alike, so the picture keeps a few of them and its middle column is drawn `stretch` pixels wider.
+    /// The rings of one rounded rectangle in pixels, as narrow as its corners allow: between them every column is
+    /// alike, so the picture keeps a few of them and its middle column is drawn `stretch` pixels wider.
     struct Narrowed;
     static Narrowed NarrowRings(std::vector<Ring> rings);
+    /// Whatever tells the picture of one set of rings from another's, without meshing them.
+    static QByteArray KeyOf(const std::vector<Ring>& rings);
 
 private:
     void AddVertex(QPointF at, QRgb color);
@@ -60,7 +62,8 @@ private:
 };
 
 struct Mesh::Narrowed {
-    Mesh mesh;
+    /// Moved and narrowed to the picture's pixels.
+    std::vector<Ring> rings;
     /// The picture's size, and the pixel on which its top left lies.
     QSize size;
     QPoint origin;

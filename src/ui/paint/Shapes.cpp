@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <ranges>
@@ -161,15 +162,17 @@ struct Shapes::Canvas {
         return {topLeft, pixels.size() / scale};
     }
 
-    void Show(PictureNode& node, const Mesh& mesh, QSize size, const QString& kind) const {
-        if (size.isEmpty() || mesh.IsEmpty()) {
+    /// Shows the picture that `key` names, painted by `paint` where no picture of that name is at hand.
+    void Show(PictureNode& node, const QByteArray& key, QSize size, const QString& kind,
+              const std::function<QImage()>& paint) const {
+        if (size.isEmpty()) {
             node.Clear();
             return;
         }
-        const QString key = QString::asprintf("%s %d %d ", qPrintable(kind), size.width(), size.height()) +
-                            QString::fromLatin1(mesh.Digest());
         node.Show(
-            *item.window(), key, [&] { return mesh.Paint(size); }, drawn);
+            *item.window(),
+            QString::asprintf("%s %d %d ", qPrintable(kind), size.width(), size.height()) + QString::fromLatin1(key),
+            paint, drawn);
     }
 
     void ShowRings(PictureNode& node, std::vector<Mesh::Ring> rings) const {
@@ -179,7 +182,11 @@ struct Shapes::Canvas {
         }
         const Mesh::Narrowed narrowed = Mesh::NarrowRings(std::move(rings));
         const QSize size = narrowed.size;
-        Show(node, narrowed.mesh, size, "rings");
+        Show(node, Mesh::KeyOf(narrowed.rings), size, "rings", [&] {
+            Mesh mesh;
+            mesh.AddRings(narrowed.rings);
+            return mesh.Paint(size);
+        });
         const QPoint origin = narrowed.origin;
         if (narrowed.stretch == 0) {
             node.SetRect(ToItem(QRectF(QPointF(), size), origin));
@@ -263,7 +270,7 @@ void Shapes::ShowPictures(QSGNode& root, const Canvas& canvas) const {
         mesh.AddTriangle(corners[3 * i] - origin, corners[3 * i + 1] - origin, corners[3 * i + 2] - origin,
                          _triangles[i].color);
     }
-    canvas.Show(*node, mesh, size, "triangles");
+    canvas.Show(*node, mesh.Digest(), size, "triangles", [&] { return mesh.Paint(size); });
     node->SetRect(canvas.ToItem(QRectF(QPointF(), size), origin));
 }
 
