@@ -1,6 +1,9 @@
 #include <QtQuick/private/qquickitem_p.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSGGeometryNode>
+#include <QSGImageNode>
+#include <functional>
 
 #include "drive/ItemPaths.h"
 #include "drive/TestWindow.h"
@@ -131,22 +134,29 @@ TEST_F(WidgetsTest, AWindowMadeAheadIsPaintedWhileItWaitsAndTakesTexturesOnlyOnc
         EXPECT_EQ(nodeOf(label)->childCount(), 0) << label->PlainText();
     }
 
-    // Its panels are pictures too, painted while it waited, and drawn once it opens.
+    // Its panels wait as triangles, with no pictures to take, and are drawn once it opens.
     std::vector<Panel*> panels = FindAll<Panel>(exit);
     std::erase_if(panels, [](const Panel* panel) { return !panel->isVisible() || panel->size().isEmpty(); });
     ASSERT_FALSE(panels.empty());
-    const auto drawnPieces = [](QQuickItem* item) {
-        int pieces = 0;
-        for (QSGNode* node = QQuickItemPrivate::get(item)->paintNode->firstChild(); node; node = node->nextSibling())
-            pieces += node->childCount();
-        return pieces;
+    struct Drawn {
+        int pictures = 0, points = 0;
     };
-    for (Panel* panel : panels) EXPECT_EQ(drawnPieces(panel), 0);
+    const auto drawnOf = [](QQuickItem* item) {
+        Drawn drawn;
+        const std::function<void(QSGNode*)> visit = [&](QSGNode* node) {
+            if (dynamic_cast<QSGImageNode*>(node)) ++drawn.pictures;
+            if (auto* shape = dynamic_cast<QSGGeometryNode*>(node)) drawn.points += shape->geometry()->vertexCount();
+            for (QSGNode* child = node->firstChild(); child; child = child->nextSibling()) visit(child);
+        };
+        if (QSGNode* node = QQuickItemPrivate::get(item)->paintNode) visit(node);
+        return drawn;
+    };
+    for (Panel* panel : panels) EXPECT_EQ(drawnOf(panel).pictures, 0);
 
     Play("open UIPopup_Exit");
     TestWindow::Get().Draw();
     for (Label* label : painted) EXPECT_EQ(nodeOf(label)->childCount(), 1) << label->PlainText();
-    for (Panel* panel : panels) EXPECT_GT(drawnPieces(panel), 0);
+    for (Panel* panel : panels) EXPECT_GT(drawnOf(panel).points, 0);
 }
 
 TEST_F(WidgetsTest, AWindowMadeAheadInAnotherLanguageIsMadeAgain) {

@@ -7,6 +7,7 @@
 #include "ui/base/UIComponent.h"
 #include "ui/paint/Sprites.h"
 #include "ui/widgets/Icon.h"
+#include "ui/widgets/Label.h"
 
 namespace {
 
@@ -54,9 +55,8 @@ UIComponent* LayoutsAhead::Take(const std::string& address) {
     if (!taken) return nullptr;
     // Its pictures, painted while it waited, become textures in the next frame.
     UIComponent* made = taken.mapped();
-    for (QQuickItem* item : FindAll<QQuickItem>(made)) {
-        if (item->flags() & QQuickItem::ItemHasContents) item->update();
-    }
+    for (Label* label : FindAll<Label>(made)) label->update();
+    for (Icon* icon : FindAll<Icon>(made)) icon->update();
     return made;
 }
 

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <optional>
 #include <ranges>
-#include <unordered_map>
 
 #include <QtQuick/private/qquickitem_p.h>
 #include <QPointer>
@@ -35,24 +34,25 @@ struct Placement {
     bool upright = true;
 };
 
-/// Where items already placed lie, so that items with the same parents place those once.
-using Placements = std::unordered_map<const QQuickItem*, Placement>;
-
-Placement PlacementOf(const QQuickItem& item, Placements* known = nullptr) {
-    if (known) {
-        if (const auto found = known->find(&item); found != known->end()) return found->second;
-    }
-    const QQuickItem* parent = item.parentItem();
-    Placement placed = parent ? PlacementOf(*parent, known) : Placement{item.window()->effectiveDevicePixelRatio()};
-    // As Qt places an item in its parent: moved, and scaled about its transform origin.
+/// How an item lies in the window, from how its parent lies there: as Qt places an item in its parent, moved, and
+/// scaled about its transform origin.
+Placement PlacedIn(const Placement& parent, const QQuickItem& item) {
     const ItemRest rest = RestOf(item);
     const QPointF pivot = item.transformOriginPoint();
-    placed.origin += placed.scale * (QPointF(rest.x, rest.y) + pivot * (1 - rest.scale));
+    Placement placed = parent;
+    placed.origin += parent.scale * (QPointF(rest.x, rest.y) + pivot * (1 - rest.scale));
     placed.scale *= rest.scale;
     placed.upright =
         placed.upright && item.rotation() == 0 && rest.scale > 0 && QQuickItemPrivate::get(&item)->transforms.isEmpty();
-    if (known) known->emplace(&item, placed);
     return placed;
+}
+
+/// The window's own placement, in its pixels.
+Placement WindowPlacement(const QQuickWindow& window) { return {window.effectiveDevicePixelRatio()}; }
+
+Placement PlacementOf(const QQuickItem& item) {
+    const QQuickItem* parent = item.parentItem();
+    return PlacedIn(parent ? PlacementOf(*parent) : WindowPlacement(*item.window()), item);
 }
 
 /// Where a picture starts within a pixel, in eighths along each axis, how large it is painted, and whether upright.
@@ -76,67 +76,50 @@ class ShapesNode : public QSGNode {
 public:
     Shapes shapes;
     bool pictures = false;
+    /// Where its pictures were painted for, while they are drawn.
+    std::optional<PaintedAt> paintedAt;
 };
 
-/// The items drawn as pictures, and where each was painted for. An item that is moved or scaled by something other
-/// than a tween, itself or with its parents, is painted again for its new place in the same frame: a picture drawn off
-/// its pixels would blur. It is painted from the shapes that its node kept, as asking the item to paint would ask for
-/// one more frame.
-class Painted {
+/// An item that is moved or scaled by something other than a tween, itself or with its parents, is painted again for
+/// its new place in the same frame: a picture drawn off its pixels would blur. It is painted from the shapes that its
+/// node kept, as asking the item to paint would ask for one more frame. Only what is shown is looked at.
+class Watch {
 public:
-    static Painted& Get() {
-        static Painted painted;
-        return painted;
-    }
-
     /// While the window synchronises.
-    void Remember(QQuickItem& item, std::optional<PaintedAt> at) {
-        const std::scoped_lock lock(_mutex);
-        if (!at) {
-            _items.erase(&item);
-            return;
-        }
-        _items.insert_or_assign(&item, Entry{&item, *at});
-        QQuickWindow* window = item.window();
-        if (QPointer<QQuickWindow>& watched = _watched[window]; !watched) {
-            watched = window;
-            QObject::connect(
-                window, &QQuickWindow::beforeSynchronizing, window, [this, window] { Check(*window); },
-                Qt::DirectConnection);
-        }
+    static void Window(QQuickWindow& window) {
+        static std::mutex mutex;
+        static std::vector<QPointer<QQuickWindow>> watched;
+        const std::scoped_lock lock(mutex);
+        std::erase_if(watched, [](const QPointer<QQuickWindow>& each) { return !each; });
+        if (std::ranges::any_of(watched, [&](const QPointer<QQuickWindow>& each) { return each == &window; })) return;
+        watched.emplace_back(&window);
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window, [&window] { Check(window); }, Qt::DirectConnection);
     }
 
 private:
-    struct Entry {
-        QPointer<QQuickItem> item;
-        PaintedAt at;
-    };
-
     /// As the window starts to synchronise, before it takes the items that changed.
-    void Check(const QQuickWindow& window) {
+    static void Check(QQuickWindow& window) {
         std::vector<QQuickItem*> moved;
-        {
-            const std::scoped_lock lock(_mutex);
-            std::erase_if(_items, [](const auto& entry) { return !entry.second.item; });
-            Placements known;
-            for (const Entry& entry : std::views::values(_items)) {
-                const QQuickItemPrivate& state = *QQuickItemPrivate::get(entry.item);
-                // One that paints in this frame anyway is left to do so.
-                if (!state.effectiveVisible || (state.dirtyAttributes & QQuickItemPrivate::Content) ||
-                    entry.item->window() != &window)
-                    continue;
-                if (PaintedAt(PlacementOf(*entry.item, &known)) != entry.at) moved.push_back(entry.item);
-            }
-        }
+        Visit(*window.contentItem(), WindowPlacement(window), moved);
         for (QQuickItem* item : moved) {
-            if (auto* node = dynamic_cast<ShapesNode*>(QQuickItemPrivate::get(item)->paintNode))
-                node->shapes.ToNode(node, *item);
+            auto* node = static_cast<ShapesNode*>(QQuickItemPrivate::get(item)->paintNode);
+            node->shapes.ToNode(node, *item);
         }
     }
 
-    std::mutex _mutex;
-    std::unordered_map<const QQuickItem*, Entry> _items;
-    std::unordered_map<const QQuickWindow*, QPointer<QQuickWindow>> _watched;
+    static void Visit(QQuickItem& item, const Placement& parent, std::vector<QQuickItem*>& moved) {
+        const Placement placed = PlacedIn(parent, item);
+        const QQuickItemPrivate& state = *QQuickItemPrivate::get(&item);
+        // One that paints in this frame anyway is left to do so.
+        if (auto* node = dynamic_cast<ShapesNode*>(state.paintNode);
+            node && node->paintedAt && !(state.dirtyAttributes & QQuickItemPrivate::Content) &&
+            *node->paintedAt != PaintedAt(placed))
+            moved.push_back(&item);
+        for (QQuickItem* child : state.childItems) {
+            if (child->isVisible() && (child->opacity() > 0 || !IsUndrawn(*child))) Visit(*child, placed, moved);
+        }
+    }
 };
 
 }  // namespace
@@ -147,10 +130,9 @@ struct Shapes::Canvas {
     qreal scale;
     /// Where the item's origin falls within a pixel.
     QPointF phase;
-    bool drawn;
 
     Canvas(QQuickItem& item, const Placement& placed)
-        : item(item), scale(placed.scale), phase(QPointF(PaintedAt(placed).phase) / Phases), drawn(!IsUndrawn(item)) {}
+        : item(item), scale(placed.scale), phase(QPointF(PaintedAt(placed).phase) / Phases) {}
 
     QPointF ToPixels(QPointF at) const { return at * scale + phase; }
     /// From a picture's pixels, whose origin lies on the pixel `origin`, back to the item's coordinates.
@@ -172,7 +154,7 @@ struct Shapes::Canvas {
         node.Show(
             *item.window(),
             QString::asprintf("%s %d %d ", qPrintable(kind), size.width(), size.height()) + QString::fromLatin1(key),
-            paint, drawn);
+            paint, true);
     }
 
     void ShowRings(PictureNode& node, std::vector<Mesh::Ring> rings) const {
@@ -211,19 +193,22 @@ void Shapes::AddTriangle(QPointF a, QPointF b, QPointF c, QColor color) { _trian
 
 QSGNode* Shapes::ToNode(QSGNode* old, QQuickItem& item) const {
     if ((_ringSets.empty() && _triangles.empty()) || !item.window()) {
-        Painted::Get().Remember(item, std::nullopt);
         delete old;
         return nullptr;
     }
     auto* node = old ? static_cast<ShapesNode*>(old) : new ShapesNode;
     if (&node->shapes != this) node->shapes = *this;
     const Placement placed = PlacementOf(item);
-    const bool pictured = placed.upright && std::isfinite(placed.origin.x()) && std::isfinite(placed.origin.y()) &&
-                          FitsPicture(placed.scale);
+    // What waits undrawn, made ahead, is meshed, so that it opens with nothing to paint or to upload: its layout may
+    // still change then. It is painted the next time it changes once shown.
+    const bool drawn = !IsUndrawn(item);
+    const bool pictured = drawn && placed.upright && std::isfinite(placed.origin.x()) &&
+                          std::isfinite(placed.origin.y()) && FitsPicture(placed.scale);
     if (std::exchange(node->pictures, pictured) != pictured) {
         while (QSGNode* child = node->firstChild()) delete child;
     }
-    Painted::Get().Remember(item, pictured ? std::optional(PaintedAt(placed)) : std::nullopt);
+    node->paintedAt = pictured ? std::optional(PaintedAt(placed)) : std::nullopt;
+    Watch::Window(*item.window());
     if (pictured) {
         ShowPictures(*node, Canvas(item, placed));
     } else {
