@@ -72,7 +72,19 @@ QRect FlashedPixels() {
     return changed;
 }
 
-using ShippedWindowTest = GameTest;
+class ShippedWindowTest : public GameTest {
+protected:
+    /// The frames that the window shows while the game plays on for `seconds` of its real clock.
+    int FramesIn(double seconds) {
+        QQuickWindow& window = TestWindow::Get().Window();
+        std::atomic<int> swaps = 0;
+        const auto counting = QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window, [&] { ++swaps; }, Qt::DirectConnection);
+        Advance(seconds);
+        QObject::disconnect(counting);
+        return swaps;
+    }
+};
 
 // Without a graphics card the battle's picture is drawn after the window's frame, where it once took the whole
 // window's viewport: above an open tab the figures left the picture and only their bars were seen.
@@ -103,12 +115,7 @@ TEST_F(ShippedWindowTest, InBattleTheWindowDrawsAtMostOneFrameABeat) {
     constexpr double Seconds = 2, HighestRate = 60;
     TestWindow::Get().Resize({540, 960});
     Play("battle late\n wait 1");
-    QQuickWindow& window = TestWindow::Get().Window();
-    std::atomic<int> swaps = 0;
-    const auto counting = QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window, [&] { ++swaps; }, Qt::DirectConnection);
-    Advance(Seconds);
-    QObject::disconnect(counting);
+    const int swaps = FramesIn(Seconds);
     EXPECT_GT(swaps, 0);
     EXPECT_LE(swaps, Seconds * HighestRate * 1.1 + 2);
 }
@@ -118,30 +125,20 @@ TEST_F(ShippedWindowTest, InBattleTheWindowDrawsAtMostOneFrameABeat) {
 TEST_F(ShippedWindowTest, AsleepTheWindowDrawsOnlyWhatTheCoverShows) {
     TestWindow::Get().Resize({540, 960});
     Play("battle new");
-    QQuickWindow& window = TestWindow::Get().Window();
-    std::atomic<int> swaps = 0;
-    const auto counting = QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window, [&] { ++swaps; }, Qt::DirectConnection);
-    const auto framesIn = [&](double seconds) {
-        const int before = swaps;
-        Advance(seconds);
-        return swaps - before;
-    };
-    EXPECT_GT(framesIn(1), 0) << "awake";
+    EXPECT_GT(FramesIn(1), 0) << "awake";
 
     MessageManager::SendMessage<MessageID::Call_SleepMode_On>();
     Advance(0.5);
-    EXPECT_EQ(framesIn(2), 0) << "asleep";
+    EXPECT_EQ(FramesIn(2), 0) << "asleep";
     // The bar that fills while the cover is held is seen.
     const QQuickItem& cover = Find("SleepCover");
     const QPointF middle = cover.mapToScene({cover.width() / 2, cover.height() / 2});
     TestWindow::Get().Press(middle);
-    EXPECT_GT(framesIn(0.5), 0) << "asleep, with the cover held";
+    EXPECT_GT(FramesIn(0.5), 0) << "asleep, with the cover held";
     TestWindow::Get().Release(middle);
 
     MessageManager::SendMessage<MessageID::Call_SleepMode_Off>();
-    EXPECT_GT(framesIn(1), 0) << "awake again";
-    QObject::disconnect(counting);
+    EXPECT_GT(FramesIn(1), 0) << "awake again";
 }
 
 }  // namespace
