@@ -8,12 +8,18 @@
 #include "drive/ItemPaths.h"
 #include "drive/TestWindow.h"
 #include "engine/LifeCycle.h"
+#include "fixtures/FixtureSave.h"
 #include "frame/bus/MessageManager.h"
+#include "frame/define/PopupNames.h"
 #include "frame/format/Tags.h"
 #include "game/GameTest.h"
 #include "player/Data_User.h"
 #include "rules/Data_Ability.h"
+#include "rules/Data_Pet.h"
+#include "rules/Data_Skill.h"
+#include "screens/content/pvp/UIPopupPvPReadyItem.h"
 #include "ui/base/Items.h"
+#include "ui/base/Requests.h"
 #include "ui/base/UISpawnPool.h"
 #include "ui/base/UIStage.h"
 #include "ui/common/UIItem.h"
@@ -114,6 +120,65 @@ TEST_F(WidgetsTest, AWindowMadeAheadOpensAsOneMadeAtTheTap) {
             expect count UIPopup_UserInfo/UICostumeItem_Button = 0
             expect text UIPopup_UserInfo/values has 0.0%)");
     EXPECT_EQ(&Find("UIPopup_UserInfo"), profile);
+}
+
+TEST_F(WidgetsTest, TheArenaChooserMakesItsRowsAheadAndKeepsThemForEachList) {
+    EnterBattle(FixtureSave(Fixture::LateGame));
+    UIStage& stage = UIStage::Current();
+    PreloadAll(stage);
+    UIComponent* chooser = MadeAhead(stage, "UIPopup_PvPReadyItem");
+    ASSERT_NE(chooser, nullptr);
+    const auto made = [&] {
+        return std::pair(FindAll<UIPopupPvPReadyItem_SkillButton>(chooser).size(),
+                         FindAll<UIPopupPvPReadyItem_PetButton>(chooser).size());
+    };
+    const auto madeAhead = made();
+
+    // The names of what each list shows, in its order.
+    const auto user = MessageManager::Ask<MessageID::Get_UserData>().value();
+    const auto names = [](const auto& list, auto shown) {
+        std::vector<std::string> names;
+        for (const auto& item : list) {
+            if (shown(*item)) names.push_back(item->Name());
+        }
+        return names;
+    };
+    const auto skills = [&](bool passive) {
+        return names(user->Skills(), [&](const Data_Skill& skill) {
+            return skill.Level() > 0 && skill.Type() != Type_Skill::Pet &&
+                   (skill.Type() == Type_Skill::Passive) == passive;
+        });
+    };
+    const std::vector<std::string> pets = names(user->Pets(), [](const Data_Pet& pet) { return pet.Level() > 0; });
+    EXPECT_EQ(madeAhead, std::pair(std::max(skills(false).size(), skills(true).size()), pets.size()));
+
+    const struct {
+        Type_PvPSlot slot;
+        std::vector<std::string> shown;
+        std::string row, other, info;
+    } lists[] = {
+        {Type_PvPSlot::PassiveSkill, skills(true), "UIPopupPvPReadyItem_SkillButton", "UIPopupPvPReadyItem_PetButton",
+         "UIPopupPvPReadyItem_SkillSelectionInfo"},
+        {Type_PvPSlot::Pet, pets, "UIPopupPvPReadyItem_PetButton", "UIPopupPvPReadyItem_SkillButton",
+         "UIPopupPvPReadyItem_PetSelectionInfo"},
+        {Type_PvPSlot::ActiveSkill, skills(false), "UIPopupPvPReadyItem_SkillButton", "UIPopupPvPReadyItem_PetButton",
+         "UIPopupPvPReadyItem_SkillSelectionInfo"},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.row);
+        ASSERT_GT(list.shown.size(), 1u);
+        OpenPopup(PopupName::UIPopup_PvPReadyItem, Msg_PvPBattleItem{.ItemType = list.slot, .Index = 1});
+        Play("wait 0.1");
+        EXPECT_EQ(&Find("UIPopup_PvPReadyItem"), chooser);
+        EXPECT_EQ(FindItems(stage, list.row).size(), list.shown.size());
+        EXPECT_EQ(FindItems(stage, list.other).size(), 0u);
+        EXPECT_EQ(made(), madeAhead);
+        // A row made ahead answers a tap with its own item.
+        Tap(list.row + "[1]");
+        EXPECT_NE(TextOf(list.info).find(list.shown[1]), std::string::npos) << TextOf(list.info);
+        ClosePopup(PopupName::UIPopup_PvPReadyItem);
+        Play("wait 0.1");
+    }
 }
 
 TEST_F(WidgetsTest, AWindowMadeAheadIsPaintedWhileItWaitsAndTakesTexturesOnlyOnceItOpens) {

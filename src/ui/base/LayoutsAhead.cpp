@@ -75,6 +75,7 @@ void LayoutsAhead::MakeNext() {
             const QScopedValueRollback making(busy, true);
             UIComponent& made = _maker(address, _shelf);
             _ready.emplace(address, &made);
+            made.MakeAhead();
             // Its pictures are read ahead too, on other threads, so that its first frame does not wait for them.
             for (const Icon* icon : FindAll<Icon>(&made)) {
                 if (!icon->Sprite().empty()) Sprites::Fetch(icon->Sprite());

@@ -26,6 +26,9 @@ public:
 
     /// Brings a freshly made layout to life, parents before children.
     static void Wake(QQuickItem& root);
+    /// A layout's root, made ahead of its first use while there is time, may make now what it would otherwise make
+    /// when it is shown.
+    virtual void MakeAhead() {}
 
 protected:
     void SettingChanged() {}

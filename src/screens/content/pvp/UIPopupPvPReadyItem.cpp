@@ -15,9 +15,16 @@ void UIPopupPvPReadyItem::SetData(const std::any& data) {
     _title->SetTextId(pets ? TextManager::Text_ChoosePet : TextManager::Text_ChooseSkill);
     ::SetActive(_petSelection, pets);
     ::SetActive(_skillSelection, !pets);
-    for (UIComponent* row : std::exchange(_rows, {})) row->Destroy();
     pets ? ListPets() : ListSkills();
     _list->SetVerticalNormalizedPosition(1);
+}
+
+void UIPopupPvPReadyItem::MakeAhead() {
+    // Enough rows for either list as the player's collection stands, so that the window opens without making any.
+    MakeRows(_skillRows, *_skillItemObj, std::max(Skills(false).size(), Skills(true).size()));
+    MakeRows(_petRows, *_petItemObj, Pets().size());
+    for (UIPopupPvPReadyItem_SkillButton* row : _skillRows) row->SetActive(false);
+    for (UIPopupPvPReadyItem_PetButton* row : _petRows) row->SetActive(false);
 }
 
 void UIPopupPvPReadyItem::AddMessageListener() {
@@ -33,30 +40,51 @@ void UIPopupPvPReadyItem::AddMessageListener() {
 }
 
 template <class Row>
-Row& UIPopupPvPReadyItem::AddRow(QQmlComponent& rowTemplate) {
-    auto& row = dynamic_cast<Row&>(*rowTemplate.beginCreate(rowTemplate.creationContext()));
-    Place(&row, _list->Content());
-    rowTemplate.completeCreate();
-    _rows.push_back(&row);
-    return row;
+void UIPopupPvPReadyItem::MakeRows(std::vector<Row*>& rows, QQmlComponent& rowTemplate, size_t count) {
+    while (rows.size() < count) {
+        auto& row = dynamic_cast<Row&>(*rowTemplate.beginCreate(rowTemplate.creationContext()));
+        Place(&row, _list->Content());
+        rowTemplate.completeCreate();
+        rows.push_back(&row);
+    }
 }
 
-void UIPopupPvPReadyItem::ListSkills() {
-    const bool passives = _msgData.ItemType == Type_PvPSlot::PassiveSkill;
+template <class Row, class Item>
+void UIPopupPvPReadyItem::ShowRows(std::vector<Row*>& rows, QQmlComponent& rowTemplate,
+                                   const std::vector<std::shared_ptr<Item>>& items) {
+    MakeRows(rows, rowTemplate, items.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->SetActive(i < items.size());
+        if (i < items.size()) rows[i]->Set(items[i], IsInLineUp(*items[i]));
+    }
+}
+
+std::vector<std::shared_ptr<Data_Skill>> UIPopupPvPReadyItem::Skills(bool passives) {
     auto skills = UserData()->Skills();
     std::erase_if(skills, [passives](const auto& skill) {
         return skill->Level() <= 0 || skill->Type() == Type_Skill::Pet ||
                (skill->Type() == Type_Skill::Passive) != passives;
     });
-    for (const auto& skill : skills)
-        AddRow<UIPopupPvPReadyItem_SkillButton>(*_skillItemObj).Set(skill, IsInLineUp(*skill));
+    return skills;
+}
+
+std::vector<std::shared_ptr<Data_Pet>> UIPopupPvPReadyItem::Pets() {
+    auto pets = UserData()->Pets();
+    std::erase_if(pets, [](const auto& pet) { return pet->Level() <= 0; });
+    return pets;
+}
+
+void UIPopupPvPReadyItem::ListSkills() {
+    const auto skills = Skills(_msgData.ItemType == Type_PvPSlot::PassiveSkill);
+    ShowRows(_petRows, *_petItemObj, std::vector<std::shared_ptr<Data_Pet>>());
+    ShowRows(_skillRows, *_skillItemObj, skills);
     SendMessage<Event_PvPReadyUI_SelectionSkill>(skills.empty() ? nullptr : skills.front());
 }
 
 void UIPopupPvPReadyItem::ListPets() {
-    auto pets = UserData()->Pets();
-    std::erase_if(pets, [](const auto& pet) { return pet->Level() <= 0; });
-    for (const auto& pet : pets) AddRow<UIPopupPvPReadyItem_PetButton>(*_petItemObj).Set(pet, IsInLineUp(*pet));
+    const auto pets = Pets();
+    ShowRows(_skillRows, *_skillItemObj, std::vector<std::shared_ptr<Data_Skill>>());
+    ShowRows(_petRows, *_petItemObj, pets);
     SendMessage<Event_PvPReadyUI_SelectionPet>(pets.empty() ? nullptr : pets.front());
 }
 

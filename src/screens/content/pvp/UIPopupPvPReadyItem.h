@@ -6,6 +6,9 @@
 #include "screens/growth/skill/UISkillItem_Button.h"
 #include "ui/popup/UIPopup_Common.h"
 
+class UIPopupPvPReadyItem_PetButton;
+class UIPopupPvPReadyItem_SkillButton;
+
 /// Picks a skill or a pet for one slot of the arena line-up. Its data is a Msg_PvPBattleItem that names the slot.
 class UIPopupPvPReadyItem : public UIBasePopup {
     Q_OBJECT
@@ -20,13 +23,19 @@ class UIPopupPvPReadyItem : public UIBasePopup {
 
 public:
     void SetData(const std::any& data) override;
+    void MakeAhead() override;
 
 protected:
     void AddMessageListener() override;
 
 private:
     template <class Row>
-    Row& AddRow(QQmlComponent& rowTemplate);
+    void MakeRows(std::vector<Row*>& rows, QQmlComponent& rowTemplate, size_t count);
+    /// A row for each item, in their order. Rows are kept for the next time, and those left over are hidden.
+    template <class Row, class Item>
+    void ShowRows(std::vector<Row*>& rows, QQmlComponent& rowTemplate, const std::vector<std::shared_ptr<Item>>& items);
+    std::vector<std::shared_ptr<Data_Skill>> Skills(bool passives);
+    std::vector<std::shared_ptr<Data_Pet>> Pets();
     void ListSkills();
     void ListPets();
     bool IsInLineUp(const Data_Skill& skill);
@@ -34,7 +43,8 @@ private:
     void EquipSelection();
 
     Msg_PvPBattleItem _msgData;
-    std::vector<UIComponent*> _rows;
+    std::vector<UIPopupPvPReadyItem_SkillButton*> _skillRows;
+    std::vector<UIPopupPvPReadyItem_PetButton*> _petRows;
 };
 
 class UIPopupPvPReadyItem_PetButton : public UIBaseButton {
