@@ -237,6 +237,47 @@ TEST_F(WidgetsTest, AWindowMadeAheadInAnotherLanguageIsMadeAgain) {
     EXPECT_NE(TextOf("UIPopup_Exit").find("Quit Game"), std::string::npos) << TextOf("UIPopup_Exit");
 }
 
+TEST_F(WidgetsTest, APanelThatKeepsMovingByPartsOfAPixelIsPaintedAgainOnlyOnceItStops) {
+    EnterBattle();
+    UIStage& stage = UIStage::Current();
+    auto& cell = static_cast<UIItem&>(stage.Create("UIItem", stage));
+    UIComponent::Wake(cell);
+    cell.Set(Type_Item::Gold, 0, 1);
+    auto& face = static_cast<Panel&>(Find("UIItem/face"));
+    // The texture of its picture: another is taken when it is painted for another place within a pixel.
+    const auto picture = [&]() -> QSGTexture* {
+        const std::function<QSGTexture*(QSGNode*)> find = [&](QSGNode* node) -> QSGTexture* {
+            if (auto* image = dynamic_cast<QSGImageNode*>(node)) return image->texture();
+            for (QSGNode* child = node->firstChild(); child; child = child->nextSibling()) {
+                if (QSGTexture* texture = find(child)) return texture;
+            }
+            return nullptr;
+        };
+        QSGNode* node = QQuickItemPrivate::get(&face)->paintNode;
+        return node ? find(node) : nullptr;
+    };
+    // The battle goes on between frames, so that each is drawn.
+    const auto frame = [this] {
+        Step();
+        TestWindow::Get().Draw();
+    };
+    frame();
+    QSGTexture* const resting = picture();
+    ASSERT_NE(resting, nullptr);
+
+    const qreal start = cell.x();
+    for (int moved = 1; moved <= 6; ++moved) {
+        cell.setX(start + 0.3 * moved / UIStage::PixelScale());
+        frame();
+        EXPECT_EQ(picture(), resting) << moved;
+    }
+    frame();
+    QSGTexture* const stopped = picture();
+    EXPECT_NE(stopped, resting);
+    frame();
+    EXPECT_EQ(picture(), stopped);
+}
+
 TEST_F(WidgetsTest, AReusedItemCellKeepsNothingOfItsLastItem) {
     EnterBattle();
     UIStage& stage = UIStage::Current();

@@ -68,6 +68,10 @@ struct PaintedAt {
         return static_cast<int>(std::round((along - std::floor(along)) * Phases)) % static_cast<int>(Phases);
     }
     bool operator==(const PaintedAt&) const = default;
+    /// Moved by part of a pixel, and nothing else.
+    bool OnlyMovedFrom(const PaintedAt& before) const {
+        return phase != before.phase && scale == before.scale && upright == before.upright;
+    }
 };
 
 /// The shapes of one item: a picture for each set of rings and one for its triangles, or one mesh of them all where it
@@ -76,13 +80,15 @@ class ShapesNode : public QSGNode {
 public:
     Shapes shapes;
     bool pictures = false;
-    /// Where its pictures were painted for, while they are drawn.
-    std::optional<PaintedAt> paintedAt;
+    /// Where its pictures were painted for, while they are drawn, and where the item was in the frame before.
+    std::optional<PaintedAt> paintedAt, seenAt;
 };
 
 /// An item that is moved or scaled by something other than a tween, itself or with its parents, is painted again for
 /// its new place in the same frame: a picture drawn off its pixels would blur. It is painted from the shapes that its
 /// node kept, as asking the item to paint would ask for one more frame. Only what is shown is looked at.
+/// One that keeps moving by parts of a pixel, as a bar that follows a fighter does, is drawn from its picture as it
+/// goes, which blurs it by less than a pixel, and painted again in the first frame in which it stays where it was.
 class Watch {
 public:
     /// While the window synchronises.
@@ -113,9 +119,12 @@ private:
         const QQuickItemPrivate& state = *QQuickItemPrivate::get(&item);
         // One that paints in this frame anyway is left to do so.
         if (auto* node = dynamic_cast<ShapesNode*>(state.paintNode);
-            node && node->paintedAt && !(state.dirtyAttributes & QQuickItemPrivate::Content) &&
-            *node->paintedAt != PaintedAt(placed))
-            moved.push_back(&item);
+            node && node->paintedAt && !(state.dirtyAttributes & QQuickItemPrivate::Content)) {
+            const PaintedAt now(placed);
+            const bool moving = now != node->seenAt && now.OnlyMovedFrom(*node->seenAt);
+            node->seenAt = now;
+            if (now != *node->paintedAt && !moving) moved.push_back(&item);
+        }
         for (QQuickItem* child : state.childItems) {
             if (child->isVisible() && (child->opacity() > 0 || !IsUndrawn(*child))) Visit(*child, placed, moved);
         }
@@ -207,7 +216,7 @@ QSGNode* Shapes::ToNode(QSGNode* old, QQuickItem& item) const {
     if (std::exchange(node->pictures, pictured) != pictured) {
         while (QSGNode* child = node->firstChild()) delete child;
     }
-    node->paintedAt = pictured ? std::optional(PaintedAt(placed)) : std::nullopt;
+    node->paintedAt = node->seenAt = pictured ? std::optional(PaintedAt(placed)) : std::nullopt;
     Watch::Window(*item.window());
     if (pictured) {
         ShowPictures(*node, Canvas(item, placed));
