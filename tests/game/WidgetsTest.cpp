@@ -15,9 +15,11 @@
 #include "game/GameTest.h"
 #include "player/Data_User.h"
 #include "rules/Data_Ability.h"
+#include "rules/Data_Equipment.h"
 #include "rules/Data_Pet.h"
 #include "rules/Data_Skill.h"
 #include "screens/content/pvp/UIPopupPvPReadyItem.h"
+#include "screens/growth/storage/UIPopup_Equipments.h"
 #include "ui/base/Items.h"
 #include "ui/base/Requests.h"
 #include "ui/base/UISpawnPool.h"
@@ -112,6 +114,20 @@ TEST_F(WidgetsTest, AWindowMadeAheadOpensAsOneMadeAtTheTap) {
     EXPECT_EQ(FindItems(stage, "UIPopup_Stage_Button").size(), 20u);
     EXPECT_TRUE(IsInView("UIPopup_Stage_Button[15]"));
     EXPECT_TRUE(TextOf("UIPopup_Stage_Button[19]").starts_with("20 ")) << TextOf("UIPopup_Stage_Button[19]");
+    Play("back");
+
+    // The equipment chooser lists the swords, which it opens on, while it waits.
+    UIComponent* chooser = MadeAhead(stage, "UIPopup_Equipments");
+    ASSERT_NE(chooser, nullptr);
+    const auto swords = static_cast<size_t>(std::ranges::count_if(User().Equipments(), [](const auto& item) {
+        return item->Type() == Type_Equipment::Sword && item->Level() > 0;
+    }));
+    ASSERT_GT(swords, 0u);
+    std::vector<UIPopup_Equipments_ItemButton*> rows = FindAll<UIPopup_Equipments_ItemButton>(chooser);
+    EXPECT_EQ(static_cast<size_t>(std::ranges::count_if(rows, &QQuickItem::isVisible)), swords);
+    Play("open UIPopup_Equipments");
+    EXPECT_EQ(&Find("UIPopup_Equipments"), chooser);
+    EXPECT_EQ(FindItems(stage, "UIPopup_Equipments_ItemButton").size(), swords);
     Play("back");
 
     // It found the cells of its repeaters when it was made, as a window made at the tap does.

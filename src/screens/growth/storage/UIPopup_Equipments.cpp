@@ -10,6 +10,11 @@ void UIPopup_Equipments::SetData(const std::any& data) {
     if (!std::exchange(_init, true)) SendMessage<MessageID::Event_EquipmentList_SelectionTap>(Type_Equipment::Sword);
 }
 
+void UIPopup_Equipments::MakeAhead() {
+    // The list that it opens on, so that its rows are painted while it waits.
+    for (UIPopup_Equipments_List* list : FindAll<UIPopup_Equipments_List>(this)) list->Build(Type_Equipment::Sword);
+}
+
 void UIPopup_Equipments_ItemButton::Set(std::shared_ptr<Data_InventoryInbox> inventoryInbox,
                                         std::shared_ptr<Data_Equipment> equipmentData) {
     _equipmentData = std::move(equipmentData);

@@ -12,6 +12,7 @@ class UIPopup_Equipments : public UIBasePopup {
 
 public:
     void SetData(const std::any& data) override;
+    void MakeAhead() override;
 
 private:
     bool _init = false;
@@ -43,13 +44,14 @@ class UIPopup_Equipments_List : public UIBase {
     QML_ELEMENT
     Q_PROPERTY(int rowCount READ RowCount CONSTANT)
 
+public:
+    void Build(Type_Equipment type);
+
 protected:
     void AddMessageListener() override;
 
 private:
     static int RowCount() { return LargestEquipmentKind(); }
-
-    void Build(Type_Equipment type);
 
     std::shared_ptr<Data_InventoryInbox> _inventoryInbox;
     /// The rows in use.
