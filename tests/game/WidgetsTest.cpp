@@ -16,9 +16,12 @@
 #include "player/Data_User.h"
 #include "rules/Data_Ability.h"
 #include "rules/Data_Equipment.h"
+#include "rules/Data_GamePass.h"
 #include "rules/Data_Pet.h"
 #include "rules/Data_Skill.h"
+#include "screens/content/pass/UIPopup_GamePass.h"
 #include "screens/content/pvp/UIPopupPvPReadyItem.h"
+#include "screens/content/stage/UIPopup_Stage.h"
 #include "screens/growth/storage/UIPopup_Equipments.h"
 #include "ui/base/Items.h"
 #include "ui/base/Requests.h"
@@ -106,15 +109,30 @@ TEST_F(WidgetsTest, AWindowMadeAheadOpensAsOneMadeAtTheTap) {
     UIStage& stage = UIStage::Current();
     PreloadAll(stage);
 
-    // Its list made all its rows ahead, and it still opens on the stage reached.
-    const UIComponent* stages = MadeAhead(stage, "UIPopup_Stage");
+    // Its list made all its rows ahead and filled them for the land played last, and it still opens on the stage
+    // reached.
+    UIComponent* stages = MadeAhead(stage, "UIPopup_Stage");
     ASSERT_NE(stages, nullptr);
+    const std::vector<UIPopup_Stage_Button*> waiting = FindAll<UIPopup_Stage_Button>(stages);
+    ASSERT_EQ(waiting.size(), 20u);
+    const std::vector<Label*> numbers = FindAll<Label>(waiting.back());
+    EXPECT_TRUE(std::ranges::any_of(numbers, [](const Label* label) { return label->PlainText() == "20"; }));
     Play("open UIPopup_Stage");
     EXPECT_EQ(&Find("UIPopup_Stage"), stages);
     EXPECT_EQ(FindItems(stage, "UIPopup_Stage_Button").size(), 20u);
     EXPECT_TRUE(IsInView("UIPopup_Stage_Button[15]"));
     EXPECT_TRUE(TextOf("UIPopup_Stage_Button[19]").starts_with("20 ")) << TextOf("UIPopup_Stage_Button[19]");
     Play("back");
+
+    // The pass lists the steps of the one it opens on while it waits.
+    UIComponent* pass = MadeAhead(stage, "UIPopup_GamePass");
+    ASSERT_NE(pass, nullptr);
+    const std::vector<UIPopup_GamePass_ItemButton*> steps = FindAll<UIPopup_GamePass_ItemButton>(pass);
+    const Data_GamePass& first = *User().GamePassInfos().front();
+    EXPECT_EQ(std::ranges::count_if(steps, &QQuickItem::isVisible), first.Count());
+    const std::vector<Label*> goals = FindAll<Label>(steps.front());
+    EXPECT_TRUE(
+        std::ranges::any_of(goals, [&](const Label* label) { return label->Text() == first.GetPassGoalString(0); }));
 
     // The equipment chooser lists the swords, which it opens on, while it waits.
     UIComponent* chooser = MadeAhead(stage, "UIPopup_Equipments");

@@ -5,6 +5,12 @@
 #include "tables/GamePass.h"
 #include "ui/base/Screen.h"
 
+namespace {
+
+constexpr Type_GamePass FirstPass = Type_GamePass::Level1;
+
+}  // namespace
+
 void UIPopup_GamePass_ItemButton::Set(Type_GamePass passType, int index) {
     _gamePassData = UserData()->GamePassInfos().at(ToIndex(passType));
     _index = index;
@@ -49,16 +55,23 @@ void UIPopup_GamePass_ItemButton::Claim(bool normal) {
 }
 
 void UIPopup_GamePass::AddMessageListener() {
-    AddListener<MessageID::Event_GamePass_SelectionTap>([this](Type_GamePass type) {
-        _gameData = UserData()->GamePassInfos().at(ToIndex(type));
-        UpdateList();
-    });
+    AddListener<MessageID::Event_GamePass_SelectionTap>(&UIPopup_GamePass::Choose);
     AddListener<MessageID::Event_PlayFab_BuyComplete>(&UIPopup_GamePass::UpdateList);
 }
 
 void UIPopup_GamePass::Start() {
     SendMessage<MessageID::Event_GamePass_SelectionGroupTap>(Type_GamePass_Group::Level);
-    SendMessage<MessageID::Event_GamePass_SelectionTap>(Type_GamePass::Level1);
+    SendMessage<MessageID::Event_GamePass_SelectionTap>(FirstPass);
+}
+
+void UIPopup_GamePass::MakeAhead() {
+    // The pass that it opens on, so that its rows are painted while it waits.
+    Choose(FirstPass);
+}
+
+void UIPopup_GamePass::Choose(Type_GamePass type) {
+    _gameData = UserData()->GamePassInfos().at(ToIndex(type));
+    UpdateList();
 }
 
 void UIPopup_GamePass::Update() {

@@ -52,6 +52,9 @@ class UIPopup_GamePass : public UIBasePopup {
     UI_SETTING(float, slotHeight, 200)
     UI_SETTING(float, checkHeight, 6465)
 
+public:
+    void MakeAhead() override;
+
 protected:
     void AddMessageListener() override;
     void OnEnable() override { UpdateList(); }
@@ -61,6 +64,7 @@ protected:
 private:
     static int MostSteps();
     DeferredRows* Rows() { return &_rows; }
+    void Choose(Type_GamePass type);
     void UpdateList();
 
     /// Null until a pass has been chosen.

@@ -24,10 +24,16 @@ void UIPopup_Stage_Button::Set(int stageID) {
     }
 }
 
-void UIPopup_Stage::SetData(const std::any&) {
+void UIPopup_Stage::SetData(const std::any&) { ChooseWorld(PlayedWorld()); }
+
+void UIPopup_Stage::MakeAhead() {
+    // Its rows are painted while it waits.
+    if (const World* world = PlayedWorld()) UpdateInfo(_currentWorldID = world->Index);
+}
+
+const World* UIPopup_Stage::PlayedWorld() {
     const int played = UserData()->LastPlayedStageIndex();
-    ChooseWorld(
-        World::FindEntity([played](const World& world) { return std::ranges::count(world.stages, played) > 0; }));
+    return World::FindEntity([played](const World& world) { return std::ranges::count(world.stages, played) > 0; });
 }
 
 void UIPopup_Stage::AddMessageListener() {

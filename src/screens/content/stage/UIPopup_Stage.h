@@ -39,6 +39,7 @@ class UIPopup_Stage : public UIBasePopup {
 
 public:
     void SetData(const std::any& data) override;
+    void MakeAhead() override;
 
 protected:
     void AddMessageListener() override;
@@ -48,6 +49,8 @@ private:
     static int StageCount();
     static int LootCount();
     DeferredRows* Rows() { return &_rows; }
+    /// The land of the stage played last, which the window opens on.
+    const Table::World* PlayedWorld();
     void ChooseWorld(const Table::World* world);
     void UpdateInfo(int worldID);
 
