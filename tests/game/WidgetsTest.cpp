@@ -233,7 +233,7 @@ TEST_F(WidgetsTest, AWindowMadeAheadIsPaintedWhileItWaitsAndTakesTexturesOnlyOnc
         EXPECT_EQ(nodeOf(label)->childCount(), 0) << label->PlainText();
     }
 
-    // Its panels wait as triangles, with no pictures to take, and are drawn once it opens.
+    // Its panels wait painted, with no textures taken and nothing to draw, and are drawn from pictures once it opens.
     std::vector<Panel*> panels = FindAll<Panel>(exit);
     std::erase_if(panels, [](const Panel* panel) { return !panel->isVisible() || panel->size().isEmpty(); });
     ASSERT_FALSE(panels.empty());
@@ -243,19 +243,25 @@ TEST_F(WidgetsTest, AWindowMadeAheadIsPaintedWhileItWaitsAndTakesTexturesOnlyOnc
     const auto drawnOf = [](QQuickItem* item) {
         Drawn drawn;
         const std::function<void(QSGNode*)> visit = [&](QSGNode* node) {
-            if (dynamic_cast<QSGImageNode*>(node)) ++drawn.pictures;
-            if (auto* shape = dynamic_cast<QSGGeometryNode*>(node)) drawn.points += shape->geometry()->vertexCount();
+            if (dynamic_cast<QSGImageNode*>(node)) {
+                ++drawn.pictures;
+            } else if (auto* shape = dynamic_cast<QSGGeometryNode*>(node)) {
+                drawn.points += shape->geometry()->vertexCount();
+            }
             for (QSGNode* child = node->firstChild(); child; child = child->nextSibling()) visit(child);
         };
         if (QSGNode* node = QQuickItemPrivate::get(item)->paintNode) visit(node);
         return drawn;
     };
-    for (Panel* panel : panels) EXPECT_EQ(drawnOf(panel).pictures, 0);
+    for (Panel* panel : panels) {
+        EXPECT_EQ(drawnOf(panel).pictures, 0);
+        EXPECT_EQ(drawnOf(panel).points, 0);
+    }
 
     Play("open UIPopup_Exit");
     TestWindow::Get().Draw();
     for (Label* label : painted) EXPECT_EQ(nodeOf(label)->childCount(), 1) << label->PlainText();
-    for (Panel* panel : panels) EXPECT_GT(drawnOf(panel).points, 0);
+    for (Panel* panel : panels) EXPECT_GT(drawnOf(panel).pictures, 0);
 }
 
 TEST_F(WidgetsTest, AWindowMadeAheadInAnotherLanguageIsMadeAgain) {

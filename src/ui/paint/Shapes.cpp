@@ -82,6 +82,8 @@ public:
     bool pictures = false;
     /// Where its pictures were painted for, while they are drawn, and where the item was in the frame before.
     std::optional<PaintedAt> paintedAt, seenAt;
+    /// Painted while its window waited undrawn, made ahead: its pictures are images without textures until it is shown.
+    bool waiting = false;
 };
 
 /// An item that is moved or scaled by something other than a tween, itself or with its parents, is painted again for
@@ -89,6 +91,7 @@ public:
 /// node kept, as asking the item to paint would ask for one more frame. Only what is shown is looked at.
 /// One that keeps moving by parts of a pixel, as a bar that follows a fighter does, is drawn from its picture as it
 /// goes, which blurs it by less than a pixel, and painted again in the first frame in which it stays where it was.
+/// One painted while its window waited undrawn takes its textures in the first frame in which it is shown.
 class Watch {
 public:
     /// While the window synchronises.
@@ -119,7 +122,9 @@ private:
         const QQuickItemPrivate& state = *QQuickItemPrivate::get(&item);
         // One that paints in this frame anyway is left to do so.
         if (auto* node = dynamic_cast<ShapesNode*>(state.paintNode);
-            node && node->paintedAt && !(state.dirtyAttributes & QQuickItemPrivate::Content)) {
+            node && node->waiting && !(state.dirtyAttributes & QQuickItemPrivate::Content)) {
+            moved.push_back(&item);
+        } else if (node && node->paintedAt && !(state.dirtyAttributes & QQuickItemPrivate::Content)) {
             const PaintedAt now(placed);
             const bool moving = now != node->seenAt && now.OnlyMovedFrom(*node->seenAt);
             node->seenAt = now;
@@ -139,9 +144,11 @@ struct Shapes::Canvas {
     qreal scale;
     /// Where the item's origin falls within a pixel.
     QPointF phase;
+    /// As PictureNode::Show takes it.
+    bool drawn;
 
-    Canvas(QQuickItem& item, const Placement& placed)
-        : item(item), scale(placed.scale), phase(QPointF(PaintedAt(placed).phase) / Phases) {}
+    Canvas(QQuickItem& item, const Placement& placed, bool drawn)
+        : item(item), scale(placed.scale), phase(QPointF(PaintedAt(placed).phase) / Phases), drawn(drawn) {}
 
     QPointF ToPixels(QPointF at) const { return at * scale + phase; }
     /// From a picture's pixels, whose origin lies on the pixel `origin`, back to the item's coordinates.
@@ -163,7 +170,7 @@ struct Shapes::Canvas {
         node.Show(
             *item.window(),
             QString::asprintf("%s %d %d ", qPrintable(kind), size.width(), size.height()) + QString::fromLatin1(key),
-            paint, true);
+            paint, drawn);
     }
 
     void ShowRings(PictureNode& node, std::vector<Mesh::Ring> rings) const {
@@ -208,18 +215,18 @@ QSGNode* Shapes::ToNode(QSGNode* old, QQuickItem& item) const {
     auto* node = old ? static_cast<ShapesNode*>(old) : new ShapesNode;
     if (&node->shapes != this) node->shapes = *this;
     const Placement placed = PlacementOf(item);
-    // What waits undrawn, made ahead, is meshed, so that it opens with nothing to paint or to upload: its layout may
-    // still change then. It is painted the next time it changes once shown.
-    const bool drawn = !IsUndrawn(item);
-    const bool pictured = drawn && placed.upright && std::isfinite(placed.origin.x()) &&
-                          std::isfinite(placed.origin.y()) && FitsPicture(placed.scale);
+    const bool pictured = placed.upright && std::isfinite(placed.origin.x()) && std::isfinite(placed.origin.y()) &&
+                          FitsPicture(placed.scale);
     if (std::exchange(node->pictures, pictured) != pictured) {
         while (QSGNode* child = node->firstChild()) delete child;
     }
     node->paintedAt = node->seenAt = pictured ? std::optional(PaintedAt(placed)) : std::nullopt;
+    // What waits undrawn, made ahead, keeps its pictures as images, so that it opens with nothing to paint: a texture
+    // would take room in the window's shared texture for nothing until then.
+    node->waiting = pictured && IsUndrawn(item);
     Watch::Window(*item.window());
     if (pictured) {
-        ShowPictures(*node, Canvas(item, placed));
+        ShowPictures(*node, Canvas(item, placed, !node->waiting));
     } else {
         ShowMesh(*node, std::isfinite(placed.scale) && placed.scale > 0 ? placed.scale : 1);
     }
