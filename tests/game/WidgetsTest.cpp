@@ -277,7 +277,7 @@ TEST_F(WidgetsTest, AWindowMadeAheadInAnotherLanguageIsMadeAgain) {
     EXPECT_NE(TextOf("UIPopup_Exit").find("Quit Game"), std::string::npos) << TextOf("UIPopup_Exit");
 }
 
-TEST_F(WidgetsTest, APanelThatKeepsMovingByPartsOfAPixelIsPaintedAgainOnlyOnceItStops) {
+TEST_F(WidgetsTest, APanelMovedByPartOfAPixelIsPaintedAgainAtOnceOrOnceItStopsMoving) {
     EnterBattle();
     UIStage& stage = UIStage::Current();
     auto& cell = static_cast<UIItem&>(stage.Create("UIItem", stage));
@@ -296,26 +296,34 @@ TEST_F(WidgetsTest, APanelThatKeepsMovingByPartsOfAPixelIsPaintedAgainOnlyOnceIt
         QSGNode* node = QQuickItemPrivate::get(&face)->paintNode;
         return node ? find(node) : nullptr;
     };
-    // The battle goes on between frames, so that each is drawn.
-    const auto frame = [this] {
-        Step();
+    const qreal start = cell.x();
+    const auto moveTo = [&](qreal pixels) {
+        cell.setX(start + pixels / UIStage::PixelScale());
         TestWindow::Get().Draw();
+        return picture();
     };
-    frame();
-    QSGTexture* const resting = picture();
+    // A frame in which the panel stays where it is, drawn for the sake of something else.
+    Label& other = *FindAll<Label>(&cell).front();
+    const auto still = [&] {
+        other.update();
+        TestWindow::Get().Draw();
+        return picture();
+    };
+    QSGTexture* const resting = moveTo(0);
     ASSERT_NE(resting, nullptr);
 
-    const qreal start = cell.x();
-    for (int moved = 1; moved <= 6; ++moved) {
-        cell.setX(start + 0.3 * moved / UIStage::PixelScale());
-        frame();
-        EXPECT_EQ(picture(), resting) << moved;
-    }
-    frame();
-    QSGTexture* const stopped = picture();
-    EXPECT_NE(stopped, resting);
-    frame();
-    EXPECT_EQ(picture(), stopped);
+    // Moved once, it is sharp in that very frame, even if no other frame follows.
+    QSGTexture* const once = moveTo(0.5);
+    EXPECT_NE(once, resting);
+    EXPECT_EQ(still(), once);
+
+    // Moved again in each frame, it keeps the picture of its first step until it stays put.
+    QSGTexture* const first = moveTo(0.8);
+    EXPECT_NE(first, once);
+    for (const qreal pixels : {1.1, 1.3, 1.6}) EXPECT_EQ(moveTo(pixels), first) << pixels;
+    QSGTexture* const stopped = still();
+    EXPECT_NE(stopped, first);
+    EXPECT_EQ(still(), stopped);
 }
 
 TEST_F(WidgetsTest, AReusedItemCellKeepsNothingOfItsLastItem) {

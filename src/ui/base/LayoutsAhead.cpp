@@ -1,6 +1,7 @@
 #include "ui/base/LayoutsAhead.h"
 
 #include <QScopedValueRollback>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "ui/base/Items.h"
@@ -73,16 +74,16 @@ void LayoutsAhead::MakeNext() {
         if (_ready.contains(address)) continue;
         try {
             const QScopedValueRollback making(busy, true);
-            UIComponent& made = _maker(address, _shelf);
-            _ready.emplace(address, &made);
-            made.MakeAhead();
+            std::unique_ptr<UIComponent> made(&_maker(address, _shelf));
+            made->MakeAhead();
             // Its pictures are read ahead too, on other threads, so that its first frame does not wait for them.
-            for (const Icon* icon : FindAll<Icon>(&made)) {
+            for (const Icon* icon : FindAll<Icon>(made.get())) {
                 if (!icon->Sprite().empty()) Sprites::Fetch(icon->Sprite());
             }
+            _ready.emplace(address, made.release());
             break;
         } catch (const std::exception&) {
-            // Opening the window reports it.
+            // Opening the window makes it again, and reports what fails.
         }
     }
     if (!IsMaking()) _tick.stop();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -80,8 +81,11 @@ class ShapesNode : public QSGNode {
 public:
     Shapes shapes;
     bool pictures = false;
-    /// Where its pictures were painted for, while they are drawn, and where the item was in the frame before.
+    /// Where its pictures were painted for, while they are drawn, and where the item was when last looked at.
     std::optional<PaintedAt> paintedAt, seenAt;
+    /// The frame in which it was last looked at, and whether it had moved by part of a pixel since the frame before.
+    std::uint64_t seenIn = 0;
+    bool stepped = false;
     /// Painted while its window waited undrawn, made ahead: its pictures are images without textures until it is shown.
     bool waiting = false;
 };
@@ -89,8 +93,9 @@ public:
 /// An item that is moved or scaled by something other than a tween, itself or with its parents, is painted again for
 /// its new place in the same frame: a picture drawn off its pixels would blur. It is painted from the shapes that its
 /// node kept, as asking the item to paint would ask for one more frame. Only what is shown is looked at.
-/// One that keeps moving by parts of a pixel, as a bar that follows a fighter does, is drawn from its picture as it
-/// goes, which blurs it by less than a pixel, and painted again in the first frame in which it stays where it was.
+/// One that keeps moving by parts of a pixel from frame to frame, as a bar that follows a fighter does, is drawn from
+/// its picture as it goes, which blurs it by less than a pixel, and painted again in the first frame in which it stays
+/// where it was.
 /// One painted while its window waited undrawn takes its textures in the first frame in which it is shown.
 class Watch {
 public:
@@ -106,9 +111,16 @@ public:
             &window, &QQuickWindow::beforeSynchronizing, &window, [&window] { Check(window); }, Qt::DirectConnection);
     }
 
+    /// Counts the frames of the windows that draw on this thread.
+    static std::uint64_t& Frame() {
+        thread_local std::uint64_t frame = 0;
+        return frame;
+    }
+
 private:
     /// As the window starts to synchronise, before it takes the items that changed.
     static void Check(QQuickWindow& window) {
+        ++Frame();
         std::vector<QQuickItem*> moved;
         Visit(*window.contentItem(), WindowPlacement(window), moved);
         for (QQuickItem* item : moved) {
@@ -126,8 +138,10 @@ private:
             moved.push_back(&item);
         } else if (node && node->paintedAt && !(state.dirtyAttributes & QQuickItemPrivate::Content)) {
             const PaintedAt now(placed);
-            const bool moving = now != node->seenAt && now.OnlyMovedFrom(*node->seenAt);
+            const bool stepped = node->seenIn + 1 == Frame() && now.OnlyMovedFrom(*node->seenAt);
+            const bool moving = std::exchange(node->stepped, stepped) && stepped;
             node->seenAt = now;
+            node->seenIn = Frame();
             if (now != *node->paintedAt && !moving) moved.push_back(&item);
         }
         for (QQuickItem* child : state.childItems) {
@@ -221,6 +235,7 @@ QSGNode* Shapes::ToNode(QSGNode* old, QQuickItem& item) const {
         while (QSGNode* child = node->firstChild()) delete child;
     }
     node->paintedAt = node->seenAt = pictured ? std::optional(PaintedAt(placed)) : std::nullopt;
+    node->seenIn = Watch::Frame();
     // What waits undrawn, made ahead, keeps its pictures as images, so that it opens with nothing to paint: a texture
     // would take room in the window's shared texture for nothing until then.
     node->waiting = pictured && IsUndrawn(item);

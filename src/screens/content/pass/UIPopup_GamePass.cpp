@@ -1,5 +1,7 @@
 #include "screens/content/pass/UIPopup_GamePass.h"
 
+#include <utility>
+
 #include "engine/Numbers.h"
 #include "rules/Data_GamePass.h"
 #include "tables/GamePass.h"
@@ -59,14 +61,20 @@ void UIPopup_GamePass::AddMessageListener() {
     AddListener<MessageID::Event_PlayFab_BuyComplete>(&UIPopup_GamePass::UpdateList);
 }
 
+void UIPopup_GamePass::OnEnable() {
+    // The first time, Start chooses the pass to show.
+    if (_started) UpdateList();
+}
+
 void UIPopup_GamePass::Start() {
+    _started = true;
     SendMessage<MessageID::Event_GamePass_SelectionGroupTap>(Type_GamePass_Group::Level);
     SendMessage<MessageID::Event_GamePass_SelectionTap>(FirstPass);
 }
 
 void UIPopup_GamePass::MakeAhead() {
-    // The pass that it opens on, so that its rows are painted while it waits.
-    Choose(FirstPass);
+    // The pass that it opens on, so that its rows are painted while it waits. The player's record may not be read yet.
+    if (UserData() && std::cmp_less(ToIndex(FirstPass), UserData()->GamePassInfos().size())) Choose(FirstPass);
 }
 
 void UIPopup_GamePass::Choose(Type_GamePass type) {

@@ -57,7 +57,7 @@ public:
 
 protected:
     void AddMessageListener() override;
-    void OnEnable() override { UpdateList(); }
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 
@@ -69,5 +69,6 @@ private:
 
     /// Null until a pass has been chosen.
     std::shared_ptr<Data_GamePass> _gameData;
+    bool _started = false;
     DeferredRows _rows{MostSteps()};
 };

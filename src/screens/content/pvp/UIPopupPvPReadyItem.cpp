@@ -21,6 +21,7 @@ void UIPopupPvPReadyItem::SetData(const std::any& data) {
 
 void UIPopupPvPReadyItem::MakeAhead() {
     // Enough rows for either list as the player's collection stands, so that the window opens without making any.
+    if (!UserData()) return;
     MakeRows(_skillRows, *_skillItemObj, std::max(Skills(false).size(), Skills(true).size()));
     MakeRows(_petRows, *_petItemObj, Pets().size());
     for (UIPopupPvPReadyItem_SkillButton* row : _skillRows) row->SetActive(false);

@@ -27,7 +27,8 @@ void UIPopup_Stage_Button::Set(int stageID) {
 void UIPopup_Stage::SetData(const std::any&) { ChooseWorld(PlayedWorld()); }
 
 void UIPopup_Stage::MakeAhead() {
-    // Its rows are painted while it waits.
+    // Its rows are painted while it waits. The player's record may not be read yet.
+    if (!UserData()) return;
     if (const World* world = PlayedWorld()) UpdateInfo(_currentWorldID = world->Index);
 }
 

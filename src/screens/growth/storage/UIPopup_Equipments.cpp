@@ -11,7 +11,8 @@ void UIPopup_Equipments::SetData(const std::any& data) {
 }
 
 void UIPopup_Equipments::MakeAhead() {
-    // The list that it opens on, so that its rows are painted while it waits.
+    // The list that it opens on, so that its rows are painted while it waits. The player's record may not be read yet.
+    if (!UserData()) return;
     for (UIPopup_Equipments_List* list : FindAll<UIPopup_Equipments_List>(this)) list->Build(Type_Equipment::Sword);
 }
 
