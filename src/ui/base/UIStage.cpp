@@ -4,6 +4,7 @@
 
 #include <private/qquickwindow_p.h>
 #include <QFontDatabase>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
 
 #include "engine/Drawables.h"
@@ -39,6 +40,13 @@ UIStage::UIStage(QQuickItem& host)
     }
     _qml.addImportPath(QString::fromStdString(ShippedFile("qml")));
 
+    if (QQuickWindow* window = host.window()) {
+        // The interface is nearly all blended pictures over one opaque picture of the battle, so a depth buffer would
+        // sort almost nothing, and testing each pixel against it costs a software rasteriser more than it saves.
+        QQuickGraphicsConfiguration graphics;
+        graphics.setDepthBufferFor2D(false);
+        window->setGraphicsConfiguration(graphics);
+    }
     setParentItem(&host);
     setTransformOrigin(TopLeft);
     setClip(true);
