@@ -1,10 +1,14 @@
 #include "GameTest.h"
+#include "drive/TestWindow.h"
 #include "engine/Drawables.h"
 #include "frame/bus/MessageManager.h"
 #include "frame/define/ConstantSets.h"
 #include "player/Data_User.h"
 #include "rules/Data_Pet.h"
 #include "rules/Data_Skill.h"
+#include "view/gl/Surface.h"
+
+#include <QQuickWindow>
 
 namespace {
 
@@ -49,6 +53,20 @@ TEST_F(PetDetail, FastBrowsingLeavesOnlyTheLastPetsModelAndButton) {
 
     Back();
     EXPECT_TRUE(PreviewedModels().empty());
+}
+
+TEST_F(PetDetail, ThePreviewIsDrawnWithThePixelsThatShowIt) {
+    Play("battle mid\ntap PetTab\ntap list/UIPetItem[0]\ntap UIPetItem_DetailButton\nwait 1");
+    const QQuickItem& preview = Find("UICommonRenderTexture");
+    if (preview.window()->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        GTEST_SKIP() << "previews are drawn with OpenGL only on a display";
+    TestWindow::Get().Grab();
+    const auto* surface = static_cast<const Surface*>(preview.findChild<QQuickFramebufferObject*>());
+    ASSERT_TRUE(surface && surface->isVisible());
+    // The window is smaller than the layout, whose size the preview would otherwise be drawn at.
+    const QSizeF shown = preview.mapRectToScene(preview.boundingRect()).size() * preview.window()->devicePixelRatio();
+    ASSERT_LT(shown.width(), preview.width());
+    EXPECT_EQ(surface->Pixels(), shown.toSize());
 }
 
 }  // namespace

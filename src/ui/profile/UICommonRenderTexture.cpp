@@ -4,6 +4,7 @@
 #include "engine/Scenes.h"
 #include "frame/ResourceLoad.h"
 #include "frame/define/ConstantSets.h"
+#include "ui/base/UIStage.h"
 #include "view/SceneView.h"
 
 namespace {
@@ -63,6 +64,8 @@ void UICommonRenderTexture::OnDestroy() {
 
 void UICommonRenderTexture::updatePolish() {
     if (!_rootPos) return;
+    // As many pixels as the stage shows it with: its window's scale as it grows in does not count.
+    _image->SetResolutionScale(static_cast<float>(UIStage::PixelScale()));
     _image->setSize(size());
     _image->Sync();
 }

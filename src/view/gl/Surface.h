@@ -14,6 +14,8 @@ public:
 
     /// A `lagging` picture may be shown on the next frame, and the one before it on this.
     void Show(Picture picture, QSize pixels, bool lagging = false);
+    /// Of the texture it draws into.
+    QSize Pixels() const { return _pixels; }
     Renderer* createRenderer() const override;
 
 private:
