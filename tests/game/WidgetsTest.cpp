@@ -24,6 +24,7 @@
 #include "screens/content/stage/UIPopup_Stage.h"
 #include "screens/growth/storage/UIPopup_Equipments.h"
 #include "ui/base/Items.h"
+#include "ui/base/LayoutsAhead.h"
 #include "ui/base/Requests.h"
 #include "ui/base/UISpawnPool.h"
 #include "ui/base/UIStage.h"
@@ -275,6 +276,31 @@ TEST_F(WidgetsTest, AWindowMadeAheadInAnotherLanguageIsMadeAgain) {
     Play("battle new\n open UIPopup_Exit");
     EXPECT_TRUE(korean.isNull());
     EXPECT_NE(TextOf("UIPopup_Exit").find("Quit Game"), std::string::npos) << TextOf("UIPopup_Exit");
+}
+
+TEST_F(WidgetsTest, AWindowWhoseFillingAheadFailsIsDroppedAndTheNextIsStillMade) {
+    Play("battle new");
+    struct Failing : UIComponent {
+        void MakeAhead() override { throw std::runtime_error("its rows could not be filled"); }
+    };
+    std::map<std::string, QPointer<UIComponent>> made;
+    LayoutsAhead ahead(UIStage::Current(), [&](const std::string& address, QQuickItem& shelf) -> UIComponent& {
+        UIComponent* window = address == "failing" ? new Failing : new UIComponent;
+        window->setParentItem(&shelf);
+        made[address] = window;
+        return *window;
+    });
+    ahead.Make({"failing", "whole"});
+    QElapsedTimer waited;
+    waited.start();
+    while (ahead.IsMaking() && waited.elapsed() < 10'000) QCoreApplication::processEvents();
+    ASSERT_FALSE(ahead.IsMaking());
+
+    // Half filled, it is never handed out, so that opening the window makes it anew.
+    EXPECT_TRUE(made["failing"].isNull());
+    EXPECT_EQ(ahead.Take("failing"), nullptr);
+    const std::unique_ptr<UIComponent> whole(ahead.Take("whole"));
+    EXPECT_EQ(whole.get(), made["whole"]);
 }
 
 TEST_F(WidgetsTest, APanelMovedByPartOfAPixelIsPaintedAgainAtOnceOrOnceItStopsMoving) {
